@@ -1,0 +1,35 @@
+# Vantiqo Pelmory: the two commands are `make run` and `make test`.
+
+FUZZ_SECONDS ?= 60
+JOBS ?= 2
+
+.PHONY: run build test fuzz deps format clean
+
+deps:
+	@scripts/install-deps
+
+# The release build: the program in build/release/cd/ with the sample edition beside it.
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+run: build
+	build/release/cd/vantiqo-pelmory
+
+# A separate build under AddressSanitizer and UndefinedBehaviorSanitizer, and every test.
+test: deps
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	ctest --preset test
+
+# Every fuzz target for FUZZ_SECONDS seconds each (clang, ASan and UBSan).
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/run-fuzzers build/fuzz $(FUZZ_SECONDS)
+
+format:
+	find src tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

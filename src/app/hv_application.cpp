@@ -1,0 +1,32 @@
+#include "app/hv_application.h"
+
+#include <exception>
+
+#include "app/app_name.h"
+#include "platform/dialogs.h"
+
+namespace app {
+
+HvApplication::HvApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(kProductTitle);
+  setOrganizationName(QStringLiteral("Vantiqo Software Ltd"));
+}
+
+void HvApplication::ShowException(const char* what) {
+  if (dialogs_ != nullptr)
+    dialogs_->ShowMessage(platform::Dialogs::Icon::Error, kProductTitle,
+                          QString::fromLocal8Bit(what));
+}
+
+bool HvApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    ShowException(error.what());
+  } catch (...) {
+    ShowException("Unexpected error");
+  }
+  return false;
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace app {
+class AppFrame;
+}
+
+// The control screen: the program's hub, full screen. Its creation lays it out for the
+// screen, applies the stored options and loads the gazetteer.
+class THVHomeWin final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The options that the program saves when it quits.
+  struct Options {
+    bool musicOn = true;
+    bool userMusic = false;
+    bool scrollingTitles = false;
+    bool captions = false;
+  };
+
+  explicit THVHomeWin(app::AppFrame& frame);
+
+  Options CurrentOptions() const;
+  // Takes the keyboard focus off whichever control holds it.
+  void ClearActiveControl();
+  void ReleaseMiniMapPicture() { miniMapPicture_ = QImage(); }
+
+  int LeftColumnWidth() const { return leftColumnWidth_; }
+  int MiniMapWidth() const { return miniMapWidth_; }
+
+  QLabel* ProdTitle = nullptr;
+  QPushButton* CloseBtn = nullptr;
+  // Show and music options.
+  QCheckBox* MusicOn = nullptr;
+  QRadioButton* RadioButton1 = nullptr;  // "Product text"
+  QRadioButton* RadioButton2 = nullptr;  // "Scrolling titles"
+  QRadioButton* RadioButton3 = nullptr;  // "Captions"
+  QMenu* MusicMenu = nullptr;
+  QAction* StandardMusic = nullptr;
+  QAction* MusicIHaveLoaded = nullptr;
+
+ private:
+  void CreateControls();
+  void SetUp();
+  void ApplyStoredOptions();
+  void CloseBtnClick();
+
+  app::AppFrame& frame_;
+  QWidget* optionsBox_ = nullptr;
+  QImage miniMapPicture_;
+  int leftColumnWidth_ = 0;
+  int miniMapWidth_ = 0;
+};

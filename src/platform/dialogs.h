@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+
+namespace platform {
+
+// Every modal question the program asks goes through this interface, so that tests can
+// answer it without a person and without a real window.
+class Dialogs {
+ public:
+  enum class Icon { Error, Warning, Information };
+
+  virtual ~Dialogs() = default;
+
+  // An OK box.
+  virtual void ShowMessage(Icon icon, const QString& title, const QString& text) = 0;
+  // A box with Retry and Cancel; true when the user chose Cancel.
+  virtual bool AskRetryOrCancel(const QString& title, const QString& text) = 0;
+  // Shows one of the program's own dialogs modally and returns its result code.
+  virtual int ExecModal(QDialog& dialog) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include "platform/message_dialogs.h"
+
+#include <QDialog>
+#include <QMessageBox>
+
+namespace platform {
+
+void MessageDialogs::ShowMessage(Icon icon, const QString& title, const QString& text) {
+  QMessageBox box(icon == Icon::Error     ? QMessageBox::Critical
+                  : icon == Icon::Warning ? QMessageBox::Warning
+                                          : QMessageBox::Information,
+                  title, text, QMessageBox::Ok);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.exec();
+}
+
+bool MessageDialogs::AskRetryOrCancel(const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Retry | QMessageBox::Cancel);
+  box.setDefaultButton(QMessageBox::Retry);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  return box.exec() == QMessageBox::Cancel;
+}
+
+int MessageDialogs::ExecModal(QDialog& dialog) {
+  return dialog.exec();
+}
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+namespace platform {
+
+// The dialogs interface on the application's standard modal message boxes.
+class MessageDialogs final : public Dialogs {
+ public:
+  void ShowMessage(Icon icon, const QString& title, const QString& text) override;
+  bool AskRetryOrCancel(const QString& title, const QString& text) override;
+  int ExecModal(QDialog& dialog) override;
+};
+
+}  // namespace platform

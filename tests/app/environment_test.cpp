@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/app_frame.h"
+#include "data/gazetteer.h"
+#include "platform/settings_store.h"
+#include "support/fake_dialogs.h"
+#include "support/fake_system.h"
+
+namespace {
+
+using Icon = platform::Dialogs::Icon;
+
+// One program instance on a machine that the test describes.
+struct Instance {
+  explicit Instance(const QString& folder)
+      : store(folder + "/user", folder + "/machine"), frame(system, dialogs, store, gazetteer) {
+    system.runtimeFolder = folder;
+  }
+  fixtures::FakeSystem system;
+  fixtures::FakeDialogs dialogs;
+  platform::SettingsStore store;
+  data::Gazetteer gazetteer;
+  app::AppFrame frame;
+};
+
+TEST(CheckEnvironment, ScreenDepthAndMemory) {
+  struct Case {
+    const char* name;
+    int width, height, depth;
+    uint64_t memory;
+    bool quits;
+    const char* message;  // expanded text, or nullptr for no message
+    bool lowMemory;
+  };
+  const Case cases[] = {
+      {"exactly 800 x 600", 800, 600, 24, 1ull << 30, false, nullptr, false},
+      {"799 wide", 799, 600, 24, 1ull << 30, true,
+       "Set screen area to at least 800 x 600 in High or True Colour", false},
+      {"599 high", 1024, 599, 24, 1ull << 30, true,
+       "Set screen area to at least 800 x 600 in High or True Colour", false},
+      {"15-bit colour", 800, 600, 15, 1ull << 30, false,
+       "Vantiqo Pelmory is designed for Display Properties Settings of High (16-bit) or True "
+       "(24-bit) Colour.",
+       false},
+      {"just under 60,000,000 bytes", 800, 600, 16, 59'999'999, false, nullptr, true},
+      {"60,000,000 bytes", 800, 600, 16, 60'000'000, false, nullptr, false},
+      {"12 MiB", 800, 600, 16, 12'582'912, false,
+       "Vantiqo Pelmory is designed for machines with 16MB memory or more. With less it runs "
+       "slowly and may fail.",
+       true},
+      {"one byte over 12 MiB", 800, 600, 16, 12'582'913, false, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    Instance run(dir.path());
+    run.system.screen = {c.width, c.height, c.depth};
+    run.system.memory = c.memory;
+    run.frame.CheckEnvironment();
+
+    EXPECT_EQ(run.frame.Quitting(), c.quits);
+    EXPECT_EQ(run.frame.ScreenWidth(), c.width);
+    EXPECT_EQ(run.frame.ScreenHeight(), c.height);
+    if (c.message == nullptr) {
+      EXPECT_TRUE(run.dialogs.messages.empty());
+    } else {
+      ASSERT_EQ(run.dialogs.messages.size(), 1u);
+      EXPECT_EQ(run.dialogs.messages[0].text, QString::fromUtf8(c.message));
+      EXPECT_EQ(run.dialogs.messages[0].title,
+                c.quits ? QString("Vantiqo Pelmory Error") : QString("Vantiqo Pelmory Warning"));
+    }
+    if (!c.quits) {
+      EXPECT_EQ(run.frame.LowMemory(), c.lowMemory);
+      EXPECT_EQ(run.frame.MemoryMB(), static_cast<int>(c.memory / 1048576));
+      EXPECT_TRUE(run.frame.IsNtFamily());
+      EXPECT_FALSE(run.frame.OldWindows95());
+      EXPECT_EQ(run.frame.OsVersion(), 6 * 256 + 1);
+    }
+  }
+}
+
+TEST(CheckEnvironment, SecondInstanceReportsAndEnds) {
+  QTemporaryDir dir;
+  Instance first(dir.path());
+  first.frame.CheckEnvironment();
+  ASSERT_FALSE(first.frame.Quitting());
+
+  Instance second(dir.path());
+  second.frame.CheckEnvironment();
+  ASSERT_EQ(second.dialogs.messages.size(), 1u);
+  EXPECT_EQ(second.dialogs.messages[0].icon, Icon::Error);
+  EXPECT_EQ(second.dialogs.messages[0].title, "Vantiqo Pelmory Error");
+  EXPECT_EQ(second.dialogs.messages[0].text, "Vantiqo Pelmory is already running");
+  EXPECT_EQ(second.system.endedWith, 0);
+  EXPECT_TRUE(second.frame.Quitting());
+
+  // The first runs on and keeps the marker: a third start is refused too.
+  EXPECT_FALSE(first.frame.Quitting());
+  Instance third(dir.path());
+  third.frame.CheckEnvironment();
+  EXPECT_EQ(third.system.endedWith, 0);
+}
+
+TEST(CheckEnvironment, RunsOnceAndFindsTheDataBesideTheProgram) {
+  QTemporaryDir dir;
+  Instance run(dir.path());
+  run.system.programFile = "/media/cdrom/vantiqo-pelmory";
+  run.frame.EnsureEnvironmentChecked();
+  EXPECT_EQ(run.frame.DataRoot(), "/media/cdrom/");
+  EXPECT_EQ(run.frame.PhotoRoot(), "/media/cdrom/");
+  EXPECT_FALSE(run.frame.DevelopmentMode());
+  EXPECT_EQ(run.frame.MakeDataPath("000\\J0.dat"), "/media/cdrom/000/J0.dat");
+  EXPECT_EQ(run.frame.MakeDataPath("BTab.dat"), "/media/cdrom/BTab.dat");
+
+  // Later windows find the checks done and do not run them again.
+  run.system.screen = {640, 480, 8};
+  run.frame.EnsureEnvironmentChecked();
+  EXPECT_EQ(run.frame.ScreenWidth(), 800);
+  EXPECT_TRUE(run.dialogs.messages.empty());
+  // The settings key now exists in both copies.
+  EXPECT_TRUE(
+      QFile::exists(run.store.KeyFile(platform::SettingsStore::Root::User, app::State::kKeyPath)));
+  EXPECT_TRUE(QFile::exists(
+      run.store.KeyFile(platform::SettingsStore::Root::Machine, app::State::kKeyPath)));
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+namespace fixtures {
+
+// Answers the program's dialogs from a script and records what was shown.
+class FakeDialogs final : public platform::Dialogs {
+ public:
+  struct Message {
+    Icon icon;
+    QString title;
+    QString text;
+  };
+
+  void ShowMessage(Icon icon, const QString& title, const QString& text) override;
+  bool AskRetryOrCancel(const QString& title, const QString& text) override;
+  int ExecModal(QDialog& dialog) override;
+
+  std::vector<Message> messages;
+  std::deque<bool> retryCancelAnswers;  // true: Cancel; an empty queue answers Cancel
+  // Runs the program's own modal dialogs; by default the dialog is rejected unseen.
+  std::function<int(QDialog&)> modal;
+  int modalCount = 0;
+};
+
+}  // namespace fixtures

@@ -1,0 +1,70 @@
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace fixtures {
+
+std::string PlaceName(int n) {
+  static const char* const kFirst[] = {"Bel", "Cor", "Dun", "Fal", "Gar", "Hol", "Kel", "Lor",
+                                       "Mar", "Nor", "Pel", "Ros", "Sal", "Tor", "Val", "Wen"};
+  static const char* const kLast[] = {"ford", "mere", "ton", "wick", "by", "combe", "stow", "ley"};
+  std::string name = std::string(kFirst[n % 16]) + kLast[(n / 16) % 8];
+  if (n >= 128) name += " " + std::to_string(n / 128);
+  return name;
+}
+
+data::EditionSource SmallEdition(int places, int viewsPerPlace) {
+  data::EditionSource edition;
+  edition.headerText = "Fixture edition";
+  edition.mapWidth = 1000;
+  edition.mapHeight = 1000;
+  for (int p = 0; p < places; ++p) {
+    data::PlaceSource place;
+    place.name = PlaceName(p);
+    place.x = 40 + (p * 97) % 920;
+    place.y = 20 + (p * 53) % 960;
+    for (int v = 0; v < viewsPerPlace; ++v) {
+      data::ViewSource view;
+      view.title = "View " + std::to_string(v + 1);
+      view.body = "A photograph of " + place.name + ".";
+      view.year = static_cast<int16_t>(1900 + (p * 7 + v) % 100);
+      place.views.push_back(view);
+    }
+    edition.places.push_back(place);
+  }
+  return edition;
+}
+
+QByteArray GazetteerBytes(const data::GazetteerTables& tables, uint8_t key) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(data::WriteGazetteer(buffer, tables, key));
+  return bytes;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteDisc(const QString& folder, const data::GazetteerTables& tables,
+               const std::optional<QByteArray>& extraText,
+               const std::optional<QByteArray>& startHere) {
+  WriteFile(folder + QStringLiteral("/BTab.dat"), GazetteerBytes(tables));
+  if (extraText) WriteFile(folder + QStringLiteral("/ExtraText.txt"), *extraText);
+  if (startHere) WriteFile(folder + QStringLiteral("/StartHere.txt"), *startHere);
+}
+
+}  // namespace fixtures

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "data/edition_tables.h"
+#include "data/gazetteer_file.h"
+
+namespace fixtures {
+
+// A distinct, pronounceable place name for each number.
+std::string PlaceName(int n);
+
+// A small valid edition: `places` places on a loose grid inside a 1000 x 1000 map, each with
+// `viewsPerPlace` views dated from 1900 on. The defaults are the smallest the file accepts.
+data::EditionSource SmallEdition(int places = 50, int viewsPerPlace = 2);
+
+// The bytes of a gazetteer file for the tables.
+QByteArray GazetteerBytes(const data::GazetteerTables& tables, uint8_t key = data::kGazetteerKey);
+
+// Writes a disc folder: "BTab.dat" and, when given, the two side texts as they stand.
+void WriteDisc(const QString& folder, const data::GazetteerTables& tables,
+               const std::optional<QByteArray>& extraText = std::nullopt,
+               const std::optional<QByteArray>& startHere = std::nullopt);
+
+void WriteFile(const QString& path, const QByteArray& bytes);
+QByteArray ReadFile(const QString& path);
+
+}  // namespace fixtures
