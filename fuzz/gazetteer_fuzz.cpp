@@ -1,46 +1,69 @@
-// Fuzz target for the gazetteer reader. The input is a gazetteer file whose record blocks
-// are not scrambled: reading it with key 0 is the same as scrambling those blocks with the
-// disc key first, so mutations reach the structure instead of keystream noise.
+// Fuzz target for the gazetteer reader and the queries on what it accepts. The input is a
+// gazetteer file whose record blocks are not scrambled: reading it with key 0 is the same as
+// scrambling those blocks with the disc key first, so mutations reach the structure instead
+// of keystream noise.
 
 #include <QBuffer>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 
+#include "data/gazetteer.h"
 #include "data/gazetteer_file.h"
+#include "platform/dialogs.h"
 
 namespace {
 
-// Touches a view's name the way the name list and the lookup by name do.
-size_t NameLength(const data::ViewRecord& view) {
-  size_t length = 0;
-  for (int i = 0; i < view.TitleOffset - 2; ++i) length += view.Text[i] != 0;
-  return length;
-}
+class SilentDialogs final : public platform::Dialogs {
+ public:
+  void ShowMessage(Icon, const QString&, const QString&) override {}
+  bool AskRetryOrCancel(const QString&, const QString&) override { return true; }
+  int ExecModal(QDialog&) override { return 0; }
+};
 
-// Follows every index that the queries follow, so that a file the reader accepts but that
-// leads outside a table shows up here.
-size_t Walk(const data::GazetteerTables& t) {
-  size_t sum = 0;
-  const auto chain = [&](int v) {
-    while (v != -1) {
-      const data::ViewRecord& view = t.ViewTable.at(static_cast<size_t>(v));
-      sum += NameLength(view) +
-             static_cast<size_t>(t.PlaceTable.at(static_cast<size_t>(view.Place)).x);
-      v = view.NextPlaceView;
-    }
-  };
-  chain(0);
-  for (const int16_t v : t.NameIndex) chain(v);
-  for (const int16_t p : t.RowIndex)
-    sum += static_cast<size_t>(t.PlaceTable.at(static_cast<size_t>(p)).y);
-  for (const data::EastWestEntry& e : t.EastWestIndex)
-    sum += static_cast<size_t>(t.PlaceTable.at(static_cast<size_t>(e.place)).EastWestPosition);
-  for (const data::PlaceRecord& place : t.PlaceTable) {
-    const data::ViewRecord& first = t.ViewTable.at(static_cast<size_t>(place.FirstView));
-    sum += static_cast<size_t>(t.EastWestIndex.at(static_cast<size_t>(place.EastWestPosition)).x);
-    for (const char* c = first.Text + first.BodyOffset; *c != 0; ++c) ++sum;
+// Runs every query that follows an index of the tables, so that a file the reader accepts
+// but that leads a query outside a table shows up here.
+void Exercise(data::Gazetteer& g) {
+  QStringList names;
+  g.FillPlaceNames(names);
+  for (const char* typed : {"a", "Zz", "Belford: V", "m"})
+    g.FindPlaceByName(QString::fromLatin1(typed));
+  const int places = g.PlaceCount();
+  for (int p = 0; p < places && p < 64; ++p) {
+    g.PlaceName(p);
+    g.StepNorth(p, false);
+    g.StepSouth(p, false);
+    g.StepEast(p, false);
+    g.StepWest(p, false);
+    g.NearestPlace(g.Place(p).x + 3, g.Place(p).y - 2, 40);
   }
-  return sum;
+  for (int v = 0; v < g.ViewCount() && v < 64; ++v) {
+    g.ViewTitle(v);
+    g.TitleLine(v);
+    g.Body(v);
+    g.PhotoFileName(v);
+  }
+  SilentDialogs dialogs;
+  data::SearchRequest request;
+  request.terms = {"e", "", "a", ""};
+  if (g.SearchCaptions(request) > 0) {
+    for (int p = 0; p < places && p < 64; ++p) {
+      g.StepNorth(p, true);
+      g.StepEast(p, true);
+    }
+    g.ApplyCoastRoute(dialogs);
+    for (int p = 0; p < places && p < 64; ++p) {
+      g.StepClockwise(p);
+      g.StepWest(p, true);
+    }
+  }
+  g.SelectByYears(1900, 2100);
+  g.LatestDatedYear();
+  for (int kind = 0; kind < 4; ++kind) {
+    g.BuildShowList(kind);
+    for (int p = g.ShowHead(), n = 0; p >= 0 && n < 8; p = g.RemoveFromShowList(p), ++n)
+      g.NextShowView(p, -1);
+  }
 }
 
 }  // namespace
@@ -53,9 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   QBuffer buffer(&file);
   buffer.open(QIODevice::ReadOnly);
   data::GazetteerTables tables;
-  if (data::ReadGazetteer(buffer, tables, 0) == data::GazetteerError::None) {
-    volatile size_t sink = Walk(tables);
-    (void)sink;
-  }
+  if (data::ReadGazetteer(buffer, tables, 0) != data::GazetteerError::None) return 0;
+  data::Gazetteer gazetteer;
+  if (gazetteer.UseTables(std::move(tables))) Exercise(gazetteer);
   return 0;
 }

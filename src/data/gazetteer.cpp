@@ -1,6 +1,9 @@
 #include "data/gazetteer.h"
 
 #include <QFile>
+#include <algorithm>
+
+#include "platform/dialogs.h"
 
 namespace data {
 
@@ -9,19 +12,27 @@ GazetteerError Gazetteer::Load(const QString& tablePath, const QString& extraTex
   Release();
   QFile file(tablePath);
   if (!file.open(QIODevice::ReadOnly)) return GazetteerError::CannotOpen;
-  const GazetteerError error = ReadGazetteer(file, tables_);
+  GazetteerTables read;
+  const GazetteerError error = ReadGazetteer(file, read);
   file.close();
   if (error != GazetteerError::None) return error;
+  UseTables(std::move(read));  // the reader has checked the indices
+  extraText_ = ReadFirstLine(extraTextPath, 255);
+  startHereText_ = ReadFirstLine(startHerePath, 199);
+  return GazetteerError::None;
+}
 
+bool Gazetteer::UseTables(GazetteerTables tables) {
+  Release();
+  if (tables.PlaceTable.empty() || !CheckTableIndices(tables)) return false;
+  tables_ = std::move(tables);
   for (int p = 0; p < PlaceCount() && static_cast<int>(insetPlaces_.size()) < kMaxInsetPlaces;
        ++p) {
     if (tables_.PlaceTable[static_cast<size_t>(p)].StepFlags & kInsetPlace)
       insetPlaces_.push_back(static_cast<int16_t>(p));
   }
-  extraText_ = ReadFirstLine(extraTextPath, 255);
-  startHereText_ = ReadFirstLine(startHerePath, 199);
   ResetSelections();
-  return GazetteerError::None;
+  return true;
 }
 
 void Gazetteer::Release() {
@@ -41,6 +52,7 @@ void Gazetteer::ResetSelections() {
   const size_t places = static_cast<size_t>(PlaceCount());
   for (auto* links : {&foundPrev_, &foundNext_, &routePrev_, &routeNext_, &showPrev_, &showNext_})
     links->assign(places, -1);
+  for (ViewRecord& view : tables_.ViewTable) view.TopicMaskB &= ~kFoundMark;
   foundHead_ = foundTail_ = showHead_ = showTail_ = showStart_ = -1;
 }
 
@@ -50,6 +62,576 @@ std::optional<std::string> Gazetteer::ReadFirstLine(const QString& path, int max
   const QByteArray line = file.readLine(maxChars + 1);
   if (line.isEmpty() || line == "\n") return std::nullopt;
   return line.toStdString();
+}
+
+}  // namespace data
+
+// ---------------------------------------------------------------------------------------
+// Captions
+
+namespace data {
+namespace {
+
+char Upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Length of a zero-terminated string that starts at `offset` of a caption area.
+int CaptionStringLength(const ViewRecord& view, int offset) {
+  int length = 0;
+  while (offset + length < kCaptionBytes && view.Text[offset + length] != '\0') ++length;
+  return length;
+}
+
+int Square(int value) {
+  return value * value;
+}
+
+// Whole-chain walks are bounded by the number of places, so a chain that has been closed
+// into a ring (the coast route) or broken cannot keep a walk going.
+struct Candidate {
+  int x = 0;
+  int y = 0;
+  int16_t place = -1;
+};
+
+// The step search: walk the candidates in their sorted order to the first one inside the
+// cone of the direction (diagonal included); then go on while the distance along the
+// direction alone could still beat the best, keeping a candidate inside the cone that is
+// strictly nearer. `along` and `across` give a candidate's offsets from the start.
+template <typename Next>
+int16_t StepWalk(int x0, int y0, bool alongY, Next next) {
+  Candidate c;
+  const auto offsets = [&](const Candidate& k, int& along2, int& across2) {
+    along2 = alongY ? Square(k.y - y0) : Square(k.x - x0);
+    across2 = alongY ? Square(k.x - x0) : Square(k.y - y0);
+  };
+  int along2 = 0;
+  int across2 = 0;
+  bool found = false;
+  while (next(c)) {
+    offsets(c, along2, across2);
+    if (along2 >= across2) {
+      found = true;
+      break;
+    }
+  }
+  if (!found) return -1;
+  int16_t best = c.place;
+  int bestD = along2 + across2;
+  while (next(c)) {
+    offsets(c, along2, across2);
+    if (along2 > bestD) break;
+    if (across2 > along2) continue;
+    if (along2 + across2 < bestD) {
+      best = c.place;
+      bestD = along2 + across2;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+int Gazetteer::EndViewOf(int p) const {
+  const int next = View(FirstViewOf(p)).NextPlaceView;
+  return next == -1 ? ViewCount() : next;
+}
+
+QString Gazetteer::PlaceName(int p) const {
+  const ViewRecord& view = View(FirstViewOf(p));
+  return QString::fromLatin1(view.Text,
+                             std::min(view.TitleOffset - 2, CaptionStringLength(view, 0)));
+}
+
+QString Gazetteer::ViewTitle(int v) const {
+  return QString::fromLatin1(View(v).Text, CaptionStringLength(View(v), 0));
+}
+
+QString Gazetteer::TitleLine(int v) const {
+  const ViewRecord& view = View(v);
+  return QString::fromLatin1(view.Text + view.TitleOffset,
+                             CaptionStringLength(view, view.TitleOffset));
+}
+
+QString Gazetteer::Body(int v) const {
+  const ViewRecord& view = View(v);
+  return QString::fromLatin1(view.Text + view.BodyOffset,
+                             CaptionStringLength(view, view.BodyOffset));
+}
+
+void Gazetteer::SetFoundMark(int v, bool on) {
+  uint32_t& mask = tables_.ViewTable[static_cast<size_t>(v)].TopicMaskB;
+  mask = on ? (mask | kFoundMark) : (mask & ~kFoundMark);
+}
+
+// ---------------------------------------------------------------------------------------
+// Names
+
+void Gazetteer::FillPlaceNames(QStringList& list) const {
+  list.clear();
+  for (int v = 0; v >= 0 && v < ViewCount(); v = View(v).NextPlaceView) {
+    const ViewRecord& view = View(v);
+    list.append(QString::fromLatin1(view.Text,
+                                    std::min(view.TitleOffset - 2, CaptionStringLength(view, 0))));
+  }
+}
+
+int16_t Gazetteer::FindPlaceByName(const QString& text) const {
+  if (text.isEmpty() || !Loaded()) return -1;
+  const QByteArray typed = text.toLatin1();
+  const char first = Upper(typed[0]);
+  const char second = typed.size() > 1 ? Upper(typed[1]) : 'A';
+  if (first < 'A' || first > 'Z' || second < 'A' || second > 'Z') return -1;
+
+  int v = tables_.NameIndex[static_cast<size_t>((first - 'A') * 26 + (second - 'A'))];
+  while (v >= 0 && v < ViewCount()) {
+    // Compare over the typed text, ignoring case, but never beyond the caption area: the
+    // title string ends with a zero inside it, which stops every longer text.
+    const ViewRecord& view = View(v);
+    int order = 0;
+    for (qsizetype i = 0; i < typed.size() && order == 0; ++i) {
+      const auto a = static_cast<unsigned char>(Upper(typed[i]));
+      const auto b = i < kCaptionBytes ? static_cast<unsigned char>(Upper(view.Text[i])) : 0;
+      order = a < b ? -1 : (a > b ? 1 : 0);
+    }
+    if (order == 0) return view.Place;
+    if (order < 0) return -1;
+    v = view.NextPlaceView;
+  }
+  return -1;
+}
+
+QString Gazetteer::PhotoFileName(int v) const {
+  const char* code = View(v).PhotoCode;
+  QString name;
+  name += QLatin1Char(code[0]);
+  name += QLatin1Char('\\');
+  name += QLatin1Char(code[0]);
+  name += QLatin1Char(code[1]);
+  name += QStringLiteral("\\P0");
+  name += QLatin1Char(code[2]);
+  name += QLatin1Char(code[3]);
+  name += QStringLiteral(".JPG");
+  return name;
+}
+
+// ---------------------------------------------------------------------------------------
+// Nearest places
+
+int16_t Gazetteer::NearestPlace(int x, int y, int radius) const {
+  if (!Loaded()) return -1;
+  // The row index is only where the walk starts; a point off the map starts at its edge.
+  const int row = std::clamp(y, 0, MapHeight() - 1);
+  const int16_t start = tables_.RowIndex[static_cast<size_t>(row)];
+  int16_t best = start;
+  int bestD = Square(x - Place(start).x) + Square(y - Place(start).y);
+  for (int j = start - 1; j >= 0 && Square(y - Place(j).y) < bestD; --j) {
+    const int d = Square(x - Place(j).x) + Square(y - Place(j).y);
+    if (d < bestD) {
+      best = static_cast<int16_t>(j);
+      bestD = d;
+    }
+  }
+  for (int j = start + 1; j < PlaceCount() && Square(y - Place(j).y) < bestD; ++j) {
+    const int d = Square(x - Place(j).x) + Square(y - Place(j).y);
+    if (d < bestD) {
+      best = static_cast<int16_t>(j);
+      bestD = d;
+    }
+  }
+  return (radius == -1 || int64_t{radius} * radius >= bestD) ? best : int16_t{-1};
+}
+
+int16_t Gazetteer::NearestFoundPlace(int x, int y, int radius) const {
+  constexpr int kFar = 64'000'000;
+  int16_t best = -1;
+  int bestD = kFar;
+  int steps = 0;
+  for (int16_t p = foundHead_; p != -1 && steps < PlaceCount(); p = FoundNext(p), ++steps) {
+    const int d = Square(x - Place(p).x) + Square(y - Place(p).y);
+    if (d < bestD) {
+      best = p;
+      bestD = d;
+    }
+  }
+  if (best == -1) return -1;
+  return (radius == -1 || int64_t{radius} * radius >= bestD) ? best : int16_t{-1};
+}
+
+int16_t Gazetteer::NearestShowPlace(int x, int y) const {
+  int16_t best = -1;
+  int bestD = 64'000'000;
+  int steps = 0;
+  for (int16_t p = showHead_; p != -1 && steps < PlaceCount(); ++steps) {
+    const int d = Square(x - Place(p).x) + Square(y - Place(p).y);
+    if (d < bestD) {
+      best = p;
+      bestD = d;
+    }
+    if (p == showTail_) break;
+    p = ShowNext(p);
+  }
+  return best;
+}
+
+// ---------------------------------------------------------------------------------------
+// Steps
+
+int16_t Gazetteer::ChainStep(const std::vector<int16_t>& links, int16_t from, int start) const {
+  const int16_t next = links[static_cast<size_t>(from)];
+  return next == start ? int16_t{-1} : next;
+}
+
+int16_t Gazetteer::StepNorth(int p, bool withinSet) const {
+  const int x0 = Place(p).x, y0 = Place(p).y;
+  int16_t at = static_cast<int16_t>(p);
+  int steps = 0;
+  return StepWalk(x0, y0, true, [&](Candidate& c) {
+    if (++steps > PlaceCount()) return false;
+    at = withinSet ? ChainStep(foundPrev_, at, p) : static_cast<int16_t>(at - 1);
+    if (at < 0) return false;
+    c = {Place(at).x, Place(at).y, at};
+    return true;
+  });
+}
+
+int16_t Gazetteer::StepSouth(int p, bool withinSet) const {
+  const int x0 = Place(p).x, y0 = Place(p).y;
+  int16_t at = static_cast<int16_t>(p);
+  int steps = 0;
+  return StepWalk(x0, y0, true, [&](Candidate& c) {
+    if (++steps > PlaceCount()) return false;
+    at = withinSet ? ChainStep(foundNext_, at, p)
+                   : static_cast<int16_t>(at + 1 < PlaceCount() ? at + 1 : -1);
+    if (at < 0) return false;
+    c = {Place(at).x, Place(at).y, at};
+    return true;
+  });
+}
+
+int16_t Gazetteer::StepWest(int p, bool withinSet) const {
+  const int x0 = Place(p).x, y0 = Place(p).y;
+  int steps = 0;
+  if (withinSet) {
+    int16_t at = static_cast<int16_t>(p);
+    return StepWalk(x0, y0, false, [&](Candidate& c) {
+      if (++steps > PlaceCount() || (at = ChainStep(routePrev_, at, p)) < 0) return false;
+      c = {Place(at).x, Place(at).y, at};
+      return true;
+    });
+  }
+  int e = Place(p).EastWestPosition;
+  return StepWalk(x0, y0, false, [&](Candidate& c) {
+    if (--e < 0) return false;
+    const EastWestEntry& entry = tables_.EastWestIndex[static_cast<size_t>(e)];
+    c = {entry.x, entry.y, entry.place};
+    return true;
+  });
+}
+
+int16_t Gazetteer::StepEast(int p, bool withinSet) const {
+  const int x0 = Place(p).x, y0 = Place(p).y;
+  int steps = 0;
+  if (withinSet) {
+    int16_t at = static_cast<int16_t>(p);
+    return StepWalk(x0, y0, false, [&](Candidate& c) {
+      if (++steps > PlaceCount() || (at = ChainStep(routeNext_, at, p)) < 0) return false;
+      c = {Place(at).x, Place(at).y, at};
+      return true;
+    });
+  }
+  int e = Place(p).EastWestPosition;
+  return StepWalk(x0, y0, false, [&](Candidate& c) {
+    if (++e >= PlaceCount()) return false;
+    const EastWestEntry& entry = tables_.EastWestIndex[static_cast<size_t>(e)];
+    c = {entry.x, entry.y, entry.place};
+    return true;
+  });
+}
+
+int16_t Gazetteer::StepClockwise(int p) const {
+  if (!coastRouteApplied_) return -1;
+  if (IsFoundPlace(p)) return routeNext_[static_cast<size_t>(p)];
+  return NearestFoundPlace(Place(p).x, Place(p).y, -1);
+}
+
+int16_t Gazetteer::StepAnticlockwise(int p) const {
+  if (!coastRouteApplied_) return -1;
+  if (IsFoundPlace(p)) return routePrev_[static_cast<size_t>(p)];
+  return NearestFoundPlace(Place(p).x, Place(p).y, -1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Found set
+
+bool Gazetteer::IsFoundPlace(int p) const {
+  if (p < 0 || p >= PlaceCount()) return false;
+  const auto i = static_cast<size_t>(p);
+  return foundPrev_[i] != -1 || foundNext_[i] != -1 || foundHead_ == p;
+}
+
+int Gazetteer::BuildFoundChains() {
+  int count = 0;
+  int16_t previous = -1;
+  for (int p = 0; p < PlaceCount(); ++p) {
+    const auto i = static_cast<size_t>(p);
+    bool any = false;
+    for (int v = FirstViewOf(p); v < EndViewOf(p) && !any; ++v) any = FoundMark(v);
+    foundNext_[i] = -1;
+    if (any) {
+      foundPrev_[i] = previous;
+      if (previous == -1)
+        foundHead_ = static_cast<int16_t>(p);
+      else
+        foundNext_[static_cast<size_t>(previous)] = static_cast<int16_t>(p);
+      foundTail_ = static_cast<int16_t>(p);
+      previous = static_cast<int16_t>(p);
+      ++count;
+    } else {
+      foundPrev_[i] = -1;
+    }
+  }
+
+  // The second chain: the same places from west to east.
+  previous = -1;
+  for (const EastWestEntry& entry : tables_.EastWestIndex) {
+    const auto i = static_cast<size_t>(entry.place);
+    routeNext_[i] = -1;
+    if (foundPrev_[i] != -1 || foundNext_[i] != -1) {
+      routePrev_[i] = previous;
+      if (previous != -1) routeNext_[static_cast<size_t>(previous)] = entry.place;
+      previous = entry.place;
+    } else {
+      routePrev_[i] = -1;
+    }
+  }
+  ++foundSetGeneration_;
+  coastRouteApplied_ = false;
+  if (count == 0) foundHead_ = foundTail_ = -1;
+  return count;
+}
+
+int Gazetteer::SelectByYears(int from, int to) {
+  if (to <= from || !Loaded()) return -1;
+  for (int v = 0; v < ViewCount(); ++v) SetFoundMark(v, View(v).Year >= from && View(v).Year <= to);
+  return BuildFoundChains();
+}
+
+int Gazetteer::SelectByTopics(uint32_t maskA, uint32_t maskB) {
+  if ((maskA == 0 && maskB == 0) || !Loaded()) return -1;
+  for (int v = 0; v < ViewCount(); ++v)
+    SetFoundMark(v, (View(v).TopicMaskA & maskA) != 0 || (View(v).TopicMaskB & maskB) != 0);
+  return BuildFoundChains();
+}
+
+void Gazetteer::ApplyCoastRoute(platform::Dialogs& dialogs) {
+  int16_t previous = kCoastRoute.back();
+  int mismatches = 0;
+  for (const int16_t q : kCoastRoute) {
+    if (IsFoundPlace(q)) {
+      routePrev_[static_cast<size_t>(q)] = previous;
+      if (previous < PlaceCount()) routeNext_[static_cast<size_t>(previous)] = q;
+      previous = q;
+    } else if (++mismatches > 20) {
+      dialogs.ShowMessage(platform::Dialogs::Icon::Error,
+                          QStringLiteral("Vantiqo Roduzir Internal Error"),
+                          QStringLiteral("List mis-match: place %1 not in found set").arg(q));
+    }
+  }
+  coastRouteApplied_ = true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Show list
+
+void Gazetteer::BuildShowList(int kind) {
+  if (!Loaded()) return;
+  showCount_ = 0;
+  showListKind_ = kind;
+  showGeneration_ = kind == kShowFoundSet ? foundSetGeneration_ : -1;
+
+  if (kind == kShowRoundCoast) {
+    int16_t previous = kCoastRoute.back();
+    for (const int16_t q : kCoastRoute) {
+      if (q >= PlaceCount() || NextShowView(q, -1) == -1) continue;
+      showPrev_[static_cast<size_t>(q)] = previous;
+      if (previous < PlaceCount()) showNext_[static_cast<size_t>(previous)] = q;
+      previous = q;
+      ++showCount_;
+    }
+    showHead_ = kCoastRoute.front();
+    showTail_ = kCoastRoute.back();
+    return;
+  }
+
+  showHead_ = showTail_ = -1;
+  int16_t previous = -1;
+  for (int p = 0; p < PlaceCount(); ++p) {
+    const auto i = static_cast<size_t>(p);
+    const bool belongs = kind == kShowBeautifulScenes ? (Place(p).ShowFlags & kShowBeautiful) != 0
+                         : kind == kShowEverywhere    ? true
+                         : kind == kShowFoundSet      ? IsFoundPlace(p)
+                                                      : false;
+    showNext_[i] = -1;
+    if (belongs) {
+      showPrev_[i] = previous;
+      if (previous == -1)
+        showHead_ = static_cast<int16_t>(p);
+      else
+        showNext_[static_cast<size_t>(previous)] = static_cast<int16_t>(p);
+      showTail_ = static_cast<int16_t>(p);
+      previous = static_cast<int16_t>(p);
+      ++showCount_;
+    } else {
+      showPrev_[i] = -1;
+    }
+  }
+}
+
+int16_t Gazetteer::NextShowView(int p, int previous) const {
+  if (p < 0 || p >= PlaceCount()) return -1;
+  const int first = FirstViewOf(p);
+  const int end = EndViewOf(p);
+  int i = previous == -1 ? first : previous + 1;
+  if (i < first) return -1;
+  switch (showListKind_) {
+    case kShowBeautifulScenes:
+      while (i < end && !(View(i).TopicMaskB & kTopicBeautiful)) ++i;
+      break;
+    case kShowRoundCoast:
+      while (i < end && !(View(i).TopicMaskA & kTopicRoundCoast)) ++i;
+      break;
+    case kShowEverywhere:
+      if (previous != -1) return -1;
+      break;
+    case kShowFoundSet:
+      while (i < end && !FoundMark(i)) ++i;
+      break;
+    default:
+      return -1;
+  }
+  return i < end ? static_cast<int16_t>(i) : int16_t{-1};
+}
+
+int16_t Gazetteer::RemoveFromShowList(int p) {
+  if (showCount_ <= 1) {
+    if (showListKind_ == kNoShow) return -1;
+    BuildShowList(showListKind_);
+    return showCount_ == 1 ? static_cast<int16_t>(p) : showStart_;
+  }
+  if (p < 0 || p >= PlaceCount()) return -1;
+  const auto i = static_cast<size_t>(p);
+  const int16_t prev = showPrev_[i];
+  const int16_t next = showNext_[i];
+  --showCount_;
+  if (prev != -1) showNext_[static_cast<size_t>(prev)] = next;
+  if (next != -1) showPrev_[static_cast<size_t>(next)] = prev;
+  if (showHead_ == p) showHead_ = next;
+  if (showTail_ == p) showTail_ = prev;
+  showPrev_[i] = showNext_[i] = -1;
+  if (showListKind_ == kShowRoundCoast) return next;
+  return NearestShowPlace(Place(p).x, Place(p).y);
+}
+
+// ---------------------------------------------------------------------------------------
+// Timeline
+
+int Gazetteer::LatestDatedYear() const {
+  constexpr int kFirstYear = 1990;
+  constexpr int kYears = 200;
+  std::array<int, kYears> histogram{};
+  int undated = 0;
+  for (const ViewRecord& view : tables_.ViewTable) {
+    if (view.Year == kNoDate) ++undated;
+    if (view.Year >= kFirstYear && view.Year < kFirstYear + kYears)
+      ++histogram[static_cast<size_t>(view.Year - kFirstYear)];
+  }
+  int most = 0;
+  int mostYear = kFirstYear;
+  for (int i = 0; i < kYears; ++i) {
+    if (histogram[static_cast<size_t>(i)] > most) {
+      most = histogram[static_cast<size_t>(i)];
+      mostYear = kFirstYear + i;
+    }
+  }
+  const int cut = undated > most ? kNoDate : mostYear;
+  int latest = 1997;
+  for (const ViewRecord& view : tables_.ViewTable) {
+    if (view.Year < cut && view.Year > latest) latest = view.Year;
+  }
+  return latest;
+}
+
+// ---------------------------------------------------------------------------------------
+// Caption search
+
+int Gazetteer::SearchCaptions(SearchRequest& request) {
+  if (!Loaded()) return -1;
+  if (request.withinFoundSet && foundTail_ == -1) return -1;
+
+  // Terms: spaces trimmed, upper-cased unless the search is case sensitive.
+  std::array<const std::string*, 2> group1{};
+  std::array<const std::string*, 2> group2{};
+  int size1 = 0, size2 = 0;
+  const std::string* longest = nullptr;
+  bool longestInGroup2 = false;
+  for (size_t t = 0; t < request.terms.size(); ++t) {
+    std::string& term = request.terms[t];
+    term.erase(0, std::min(term.find_first_not_of(' '), term.size()));
+    while (!term.empty() && term.back() == ' ') term.pop_back();
+    if (term.empty()) continue;
+    if (!request.caseSensitive) {
+      for (char& c : term) c = Upper(c);
+    }
+    if (t < 2)
+      group1[static_cast<size_t>(size1++)] = &term;
+    else
+      group2[static_cast<size_t>(size2++)] = &term;
+    if (longest == nullptr || term.size() > longest->size()) {
+      longest = &term;
+      longestInGroup2 = t >= 2;
+    }
+  }
+  if (size1 == 0 && size2 == 0) return -1;
+
+  // Test the group more likely to fail first; the result is the same either way.
+  if (size1 == 0 || (size1 == 2 && size2 == 1) || (size1 == size2 && longestInGroup2)) {
+    std::swap(group1, group2);
+    std::swap(size1, size2);
+  }
+
+  const auto groupPasses = [&](const ViewRecord& view,
+                               const std::array<const std::string*, 2>& group, int size) {
+    for (int t = 0; t < size; ++t) {
+      const std::string& term = *group[static_cast<size_t>(t)];
+      if (TextContains(view.Text, kCaptionBytes, term, request.caseSensitive)) return true;
+      if (!request.titlesOnly &&
+          TextContains(view.Text + view.BodyOffset, kCaptionBytes - view.BodyOffset, term,
+                       request.caseSensitive))
+        return true;
+    }
+    return false;
+  };
+  const auto test = [&](int v) {
+    const ViewRecord& view = View(v);
+    SetFoundMark(
+        v, groupPasses(view, group1, size1) && (size2 == 0 || groupPasses(view, group2, size2)));
+  };
+
+  if (request.withinFoundSet) {
+    int steps = 0;
+    for (int16_t p = foundHead_; p != -1 && steps < PlaceCount(); ++steps) {
+      const int16_t next = FoundNext(p);
+      for (int v = FirstViewOf(p); v < EndViewOf(p); ++v) {
+        if (FoundMark(v)) test(v);
+      }
+      p = next;
+    }
+  } else {
+    for (int v = 0; v < ViewCount(); ++v) test(v);
+  }
+  return BuildFoundChains();
 }
 
 }  // namespace data

@@ -39,6 +39,25 @@ data::EditionSource SmallEdition(int places, int viewsPerPlace) {
   return edition;
 }
 
+data::EditionSource Edition(const std::vector<PlaceAt>& places, int mapSize) {
+  data::EditionSource edition;
+  edition.headerText = "Fixture edition";
+  edition.mapWidth = edition.mapHeight = mapSize;
+  for (const PlaceAt& at : places) {
+    data::PlaceSource place;
+    place.name = at.name;
+    place.x = at.x;
+    place.y = at.y;
+    data::ViewSource view;
+    view.title = "View";
+    view.body = "A photograph of " + at.name + ".";
+    view.year = 1950;
+    place.views.push_back(view);
+    edition.places.push_back(place);
+  }
+  return edition;
+}
+
 QByteArray GazetteerBytes(const data::GazetteerTables& tables, uint8_t key) {
   QByteArray bytes;
   QBuffer buffer(&bytes);

@@ -17,6 +17,15 @@ std::string PlaceName(int n);
 // `viewsPerPlace` views dated from 1900 on. The defaults are the smallest the file accepts.
 data::EditionSource SmallEdition(int places = 50, int viewsPerPlace = 2);
 
+// An edition of the given places, each with one view "View" dated 1950, on a map of
+// mapSize x mapSize; tests add views and flags as they need.
+struct PlaceAt {
+  std::string name;
+  int x;
+  int y;
+};
+data::EditionSource Edition(const std::vector<PlaceAt>& places, int mapSize = 1000);
+
 // The bytes of a gazetteer file for the tables.
 QByteArray GazetteerBytes(const data::GazetteerTables& tables, uint8_t key = data::kGazetteerKey);
 

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   const QByteArray root = sandbox.path().toLocal8Bit();
   for (const char* folder : {"config", "xdg", "runtime", "home"})
     QDir(sandbox.path()).mkdir(QString::fromLatin1(folder));
+  QFile::setPermissions(sandbox.path() + QStringLiteral("/runtime"),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   setenv("XDG_CONFIG_HOME", (root + "/config").constData(), 1);
   setenv("XDG_CONFIG_DIRS", (root + "/xdg").constData(), 1);
   setenv("XDG_RUNTIME_DIR", (root + "/runtime").constData(), 1);
