@@ -102,12 +102,12 @@ struct Candidate {
 template <typename Next>
 int16_t StepWalk(int x0, int y0, bool alongY, Next next) {
   Candidate c;
-  const auto offsets = [&](const Candidate& k, int& along2, int& across2) {
+  const auto offsets = [&](const Candidate& k, int64_t& along2, int64_t& across2) {
     along2 = alongY ? Square(k.y - y0) : Square(k.x - x0);
     across2 = alongY ? Square(k.x - x0) : Square(k.y - y0);
   };
-  int along2 = 0;
-  int across2 = 0;
+  int64_t along2 = 0;
+  int64_t across2 = 0;
   bool found = false;
   while (next(c)) {
     offsets(c, along2, across2);
@@ -118,7 +118,7 @@ int16_t StepWalk(int x0, int y0, bool alongY, Next next) {
   }
   if (!found) return -1;
   int16_t best = c.place;
-  int bestD = along2 + across2;
+  int64_t bestD = along2 + across2;
   while (next(c)) {
     offsets(c, along2, across2);
     if (along2 > bestD) break;
@@ -225,16 +225,16 @@ int16_t Gazetteer::NearestPlace(int x, int y, int radius) const {
   const int row = std::clamp(y, 0, MapHeight() - 1);
   const int16_t start = tables_.RowIndex[static_cast<size_t>(row)];
   int16_t best = start;
-  int bestD = Square(x - Place(start).x) + Square(y - Place(start).y);
+  int64_t bestD = Square(x - Place(start).x) + Square(y - Place(start).y);
   for (int j = start - 1; j >= 0 && Square(y - Place(j).y) < bestD; --j) {
-    const int d = Square(x - Place(j).x) + Square(y - Place(j).y);
+    const int64_t d = Square(x - Place(j).x) + Square(y - Place(j).y);
     if (d < bestD) {
       best = static_cast<int16_t>(j);
       bestD = d;
     }
   }
   for (int j = start + 1; j < PlaceCount() && Square(y - Place(j).y) < bestD; ++j) {
-    const int d = Square(x - Place(j).x) + Square(y - Place(j).y);
+    const int64_t d = Square(x - Place(j).x) + Square(y - Place(j).y);
     if (d < bestD) {
       best = static_cast<int16_t>(j);
       bestD = d;
@@ -246,10 +246,10 @@ int16_t Gazetteer::NearestPlace(int x, int y, int radius) const {
 int16_t Gazetteer::NearestFoundPlace(int x, int y, int radius) const {
   constexpr int kFar = 64'000'000;
   int16_t best = -1;
-  int bestD = kFar;
+  int64_t bestD = kFar;
   int steps = 0;
   for (int16_t p = foundHead_; p != -1 && steps < PlaceCount(); p = FoundNext(p), ++steps) {
-    const int d = Square(x - Place(p).x) + Square(y - Place(p).y);
+    const int64_t d = Square(x - Place(p).x) + Square(y - Place(p).y);
     if (d < bestD) {
       best = p;
       bestD = d;
@@ -261,10 +261,10 @@ int16_t Gazetteer::NearestFoundPlace(int x, int y, int radius) const {
 
 int16_t Gazetteer::NearestShowPlace(int x, int y) const {
   int16_t best = -1;
-  int bestD = 64'000'000;
+  int64_t bestD = 64'000'000;
   int steps = 0;
   for (int16_t p = showHead_; p != -1 && steps < PlaceCount(); ++steps) {
-    const int d = Square(x - Place(p).x) + Square(y - Place(p).y);
+    const int64_t d = Square(x - Place(p).x) + Square(y - Place(p).y);
     if (d < bestD) {
       best = p;
       bestD = d;

@@ -73,10 +73,13 @@ bool CheckTableIndices(const GazetteerTables& t) {
     if (!InRange(p, 0, places - 1)) return false;
   }
   for (const EastWestEntry& entry : t.EastWestIndex) {
-    if (!InRange(entry.place, 0, places - 1)) return false;
+    if (!InRange(entry.place, 0, places - 1) || !InRange(entry.x, 0, t.MapWidth - 1) ||
+        !InRange(entry.y, 0, t.MapHeight - 1))
+      return false;
   }
   for (const PlaceRecord& place : t.PlaceTable) {
-    if (!InRange(place.FirstView, 0, views - 1) || !InRange(place.EastWestPosition, 0, places - 1))
+    if (!InRange(place.x, 0, t.MapWidth - 1) || !InRange(place.y, 0, t.MapHeight - 1) ||
+        !InRange(place.FirstView, 0, views - 1) || !InRange(place.EastWestPosition, 0, places - 1))
       return false;
   }
   for (int v = 0; v < views; ++v) {

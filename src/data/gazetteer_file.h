@@ -41,10 +41,11 @@ GazetteerError ReadGazetteer(QIODevice& file, GazetteerTables& tables, uint8_t k
 // or the device fails.
 bool WriteGazetteer(QIODevice& file, const GazetteerTables& tables, uint8_t key = kGazetteerKey);
 
-// True when every index field that the program follows points inside its table: each view's
-// place, each place's first view and east-west position, the name, row and east-west index
-// entries, NextPlaceView (-1 or a later view, so that chains end), and the caption offsets
-// 2 <= TitleOffset < BodyOffset with the title and body strings ending inside the caption area.
+// True when every index field that the program follows points inside its table and every
+// position lies on the map: each place's and east-west entry's x and y, each view's place, each
+// place's first view and east-west position, the name, row and east-west index entries,
+// NextPlaceView (-1 or a later view, so that chains end), and the caption offsets 2 <= TitleOffset
+// < BodyOffset with the title and body strings ending inside the caption area.
 bool CheckTableIndices(const GazetteerTables& tables);
 
 }  // namespace data
