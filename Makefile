@@ -3,7 +3,7 @@
 FUZZ_SECONDS ?= 60
 JOBS ?= 2
 
-.PHONY: run build test fuzz deps format clean
+.PHONY: run build test fuzz bench deps format clean
 
 deps:
 	@scripts/install-deps
@@ -27,6 +27,16 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	scripts/run-fuzzers build/fuzz $(FUZZ_SECONDS)
+
+# Every benchmark program, five repetitions, medians beside the plain way of doing the job.
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	for b in build/bench/bench/*_bench; do \
+	  $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+	      --benchmark_out=$$b.json --benchmark_out_format=json || exit 1; \
+	done
+	scripts/bench-ratios build/bench/bench/*_bench.json
 
 format:
 	find src tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
