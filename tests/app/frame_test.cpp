@@ -85,8 +85,6 @@ TEST_F(FrameTest, RunsFromStartToExitAndSavesTheOptions) {
   EXPECT_TRUE(home.MusicOn->isChecked());
   EXPECT_TRUE(home.MusicIHaveLoaded->isChecked());
   EXPECT_TRUE(home.RadioButton2->isChecked());
-  EXPECT_EQ(home.geometry(), QRect(0, 0, 800, 600));
-  EXPECT_EQ(frame_->HVStartWin->geometry(), QRect(219, 140, 362, 201));
 
   frame_->HVStartWin->show();
   ASSERT_TRUE(WaitFor([&] { return home.isVisible(); }));
@@ -109,6 +107,30 @@ TEST_F(FrameTest, RunsFromStartToExitAndSavesTheOptions) {
   const uint32_t expected = State::kNoHelpAtStart | State::kMusicOff | State::kCaptions;
   EXPECT_EQ(Stored(Root::User), expected);
   EXPECT_EQ(Stored(Root::Machine), expected);
+}
+
+TEST_F(FrameTest, LaysTheWindowsOutForTheScreen) {
+  fixtures::WriteDisc(Disc(), data::AssembleTables(fixtures::SmallEdition()));
+  struct Case {
+    int width, height;
+    QRect start;
+    int leftColumn, miniMap;
+  };
+  const Case cases[] = {{800, 600, QRect(219, 140, 362, 201), 356, 384},
+                        {1024, 768, QRect(280, 179, 463, 257), 455, 491}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    system_.screen = {c.width, c.height, 24};
+    Start();
+    ASSERT_FALSE(frame_->Quitting());
+    EXPECT_EQ(frame_->HVStartWin->geometry(), c.start);
+    EXPECT_EQ(frame_->HVHomeWin->geometry(), QRect(0, 0, c.width, c.height));
+    EXPECT_EQ(frame_->HVHomeWin->LeftColumnWidth(), c.leftColumn);
+    EXPECT_EQ(frame_->HVHomeWin->MiniMapWidth(), c.miniMap);
+    EXPECT_EQ(frame_->HVHomeWin->CloseBtn->geometry().left(), c.leftColumn + c.miniMap);
+    EXPECT_EQ(frame_->HVHomeWin->CloseBtn->geometry().right(), c.width - 1);
+    frame_.reset();
+  }
 }
 
 TEST_F(FrameTest, CancelReturnsToTheWindowThatAsked) {
