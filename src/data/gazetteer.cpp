@@ -283,71 +283,60 @@ int16_t Gazetteer::ChainStep(const std::vector<int16_t>& links, int16_t from, in
   return next == start ? int16_t{-1} : next;
 }
 
+int16_t Gazetteer::StepAlongTable(int p, bool withinSet, int direction) const {
+  // Candidates: the places before (north) or after (south) p in table order, or along the
+  // found set's table-order chain.
+  const std::vector<int16_t>& links = direction < 0 ? foundPrev_ : foundNext_;
+  int16_t at = static_cast<int16_t>(p);
+  int steps = 0;
+  return StepWalk(Place(p).x, Place(p).y, true, [&](Candidate& c) {
+    if (++steps > PlaceCount()) return false;
+    if (withinSet) {
+      at = ChainStep(links, at, p);
+    } else {
+      const int next = at + direction;
+      at = next >= 0 && next < PlaceCount() ? static_cast<int16_t>(next) : int16_t{-1};
+    }
+    if (at < 0) return false;
+    c = {Place(at).x, Place(at).y, at};
+    return true;
+  });
+}
+
+int16_t Gazetteer::StepAlongEastWest(int p, bool withinSet, int direction) const {
+  // Candidates: the east-west index entries before (west) or after (east) p's own, with
+  // their own positions, or the found set's second chain.
+  if (withinSet) {
+    const std::vector<int16_t>& links = direction < 0 ? routePrev_ : routeNext_;
+    int16_t at = static_cast<int16_t>(p);
+    int steps = 0;
+    return StepWalk(Place(p).x, Place(p).y, false, [&](Candidate& c) {
+      if (++steps > PlaceCount() || (at = ChainStep(links, at, p)) < 0) return false;
+      c = {Place(at).x, Place(at).y, at};
+      return true;
+    });
+  }
+  int e = Place(p).EastWestPosition;
+  return StepWalk(Place(p).x, Place(p).y, false, [&](Candidate& c) {
+    e += direction;
+    if (e < 0 || e >= PlaceCount()) return false;
+    const EastWestEntry& entry = tables_.EastWestIndex[static_cast<size_t>(e)];
+    c = {entry.x, entry.y, entry.place};
+    return true;
+  });
+}
+
 int16_t Gazetteer::StepNorth(int p, bool withinSet) const {
-  const int x0 = Place(p).x, y0 = Place(p).y;
-  int16_t at = static_cast<int16_t>(p);
-  int steps = 0;
-  return StepWalk(x0, y0, true, [&](Candidate& c) {
-    if (++steps > PlaceCount()) return false;
-    at = withinSet ? ChainStep(foundPrev_, at, p) : static_cast<int16_t>(at - 1);
-    if (at < 0) return false;
-    c = {Place(at).x, Place(at).y, at};
-    return true;
-  });
+  return StepAlongTable(p, withinSet, -1);
 }
-
 int16_t Gazetteer::StepSouth(int p, bool withinSet) const {
-  const int x0 = Place(p).x, y0 = Place(p).y;
-  int16_t at = static_cast<int16_t>(p);
-  int steps = 0;
-  return StepWalk(x0, y0, true, [&](Candidate& c) {
-    if (++steps > PlaceCount()) return false;
-    at = withinSet ? ChainStep(foundNext_, at, p)
-                   : static_cast<int16_t>(at + 1 < PlaceCount() ? at + 1 : -1);
-    if (at < 0) return false;
-    c = {Place(at).x, Place(at).y, at};
-    return true;
-  });
+  return StepAlongTable(p, withinSet, 1);
 }
-
 int16_t Gazetteer::StepWest(int p, bool withinSet) const {
-  const int x0 = Place(p).x, y0 = Place(p).y;
-  int steps = 0;
-  if (withinSet) {
-    int16_t at = static_cast<int16_t>(p);
-    return StepWalk(x0, y0, false, [&](Candidate& c) {
-      if (++steps > PlaceCount() || (at = ChainStep(routePrev_, at, p)) < 0) return false;
-      c = {Place(at).x, Place(at).y, at};
-      return true;
-    });
-  }
-  int e = Place(p).EastWestPosition;
-  return StepWalk(x0, y0, false, [&](Candidate& c) {
-    if (--e < 0) return false;
-    const EastWestEntry& entry = tables_.EastWestIndex[static_cast<size_t>(e)];
-    c = {entry.x, entry.y, entry.place};
-    return true;
-  });
+  return StepAlongEastWest(p, withinSet, -1);
 }
-
 int16_t Gazetteer::StepEast(int p, bool withinSet) const {
-  const int x0 = Place(p).x, y0 = Place(p).y;
-  int steps = 0;
-  if (withinSet) {
-    int16_t at = static_cast<int16_t>(p);
-    return StepWalk(x0, y0, false, [&](Candidate& c) {
-      if (++steps > PlaceCount() || (at = ChainStep(routeNext_, at, p)) < 0) return false;
-      c = {Place(at).x, Place(at).y, at};
-      return true;
-    });
-  }
-  int e = Place(p).EastWestPosition;
-  return StepWalk(x0, y0, false, [&](Candidate& c) {
-    if (++e >= PlaceCount()) return false;
-    const EastWestEntry& entry = tables_.EastWestIndex[static_cast<size_t>(e)];
-    c = {entry.x, entry.y, entry.place};
-    return true;
-  });
+  return StepAlongEastWest(p, withinSet, 1);
 }
 
 int16_t Gazetteer::StepClockwise(int p) const {

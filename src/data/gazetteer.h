@@ -137,6 +137,9 @@ class Gazetteer {
   void SetFoundMark(int v, bool on);
   // Builds both found-set chains from the views' marks; the number of places found.
   int BuildFoundChains();
+  // North (-1) or south (+1), and west (-1) or east (+1).
+  int16_t StepAlongTable(int p, bool withinSet, int direction) const;
+  int16_t StepAlongEastWest(int p, bool withinSet, int direction) const;
   // The next place along a chain, -1 at its end or once it comes back round to `start`.
   int16_t ChainStep(const std::vector<int16_t>& links, int16_t from, int start) const;
 
