@@ -131,6 +131,32 @@ int16_t StepWalk(int x0, int y0, bool alongY, Next next) {
   return best;
 }
 
+// Links the places for which `member` holds into a chain in table order (north to south);
+// the others get no links. Returns how many were linked; head and tail are -1 for none.
+template <typename Member>
+int ChainInTableOrder(int places, std::vector<int16_t>& prev, std::vector<int16_t>& next,
+                      int16_t& head, int16_t& tail, Member member) {
+  int count = 0;
+  int16_t previous = -1;
+  head = tail = -1;
+  for (int p = 0; p < places; ++p) {
+    const auto i = static_cast<size_t>(p);
+    next[i] = -1;
+    if (!member(p)) {
+      prev[i] = -1;
+      continue;
+    }
+    prev[i] = previous;
+    if (previous == -1)
+      head = static_cast<int16_t>(p);
+    else
+      next[static_cast<size_t>(previous)] = static_cast<int16_t>(p);
+    tail = previous = static_cast<int16_t>(p);
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 int Gazetteer::EndViewOf(int p) const {
@@ -361,29 +387,16 @@ bool Gazetteer::IsFoundPlace(int p) const {
 }
 
 int Gazetteer::BuildFoundChains() {
-  int count = 0;
-  int16_t previous = -1;
-  for (int p = 0; p < PlaceCount(); ++p) {
-    const auto i = static_cast<size_t>(p);
-    bool any = false;
-    for (int v = FirstViewOf(p); v < EndViewOf(p) && !any; ++v) any = FoundMark(v);
-    foundNext_[i] = -1;
-    if (any) {
-      foundPrev_[i] = previous;
-      if (previous == -1)
-        foundHead_ = static_cast<int16_t>(p);
-      else
-        foundNext_[static_cast<size_t>(previous)] = static_cast<int16_t>(p);
-      foundTail_ = static_cast<int16_t>(p);
-      previous = static_cast<int16_t>(p);
-      ++count;
-    } else {
-      foundPrev_[i] = -1;
-    }
-  }
+  const int count =
+      ChainInTableOrder(PlaceCount(), foundPrev_, foundNext_, foundHead_, foundTail_, [&](int p) {
+        for (int v = FirstViewOf(p); v < EndViewOf(p); ++v) {
+          if (FoundMark(v)) return true;
+        }
+        return false;
+      });
 
   // The second chain: the same places from west to east.
-  previous = -1;
+  int16_t previous = -1;
   for (const EastWestEntry& entry : tables_.EastWestIndex) {
     const auto i = static_cast<size_t>(entry.place);
     routeNext_[i] = -1;
@@ -397,7 +410,6 @@ int Gazetteer::BuildFoundChains() {
   }
   ++foundSetGeneration_;
   coastRouteApplied_ = false;
-  if (count == 0) foundHead_ = foundTail_ = -1;
   return count;
 }
 
@@ -454,28 +466,19 @@ void Gazetteer::BuildShowList(int kind) {
     return;
   }
 
-  showHead_ = showTail_ = -1;
-  int16_t previous = -1;
-  for (int p = 0; p < PlaceCount(); ++p) {
-    const auto i = static_cast<size_t>(p);
-    const bool belongs = kind == kShowBeautifulScenes ? (Place(p).ShowFlags & kShowBeautiful) != 0
-                         : kind == kShowEverywhere    ? true
-                         : kind == kShowFoundSet      ? IsFoundPlace(p)
-                                                      : false;
-    showNext_[i] = -1;
-    if (belongs) {
-      showPrev_[i] = previous;
-      if (previous == -1)
-        showHead_ = static_cast<int16_t>(p);
-      else
-        showNext_[static_cast<size_t>(previous)] = static_cast<int16_t>(p);
-      showTail_ = static_cast<int16_t>(p);
-      previous = static_cast<int16_t>(p);
-      ++showCount_;
-    } else {
-      showPrev_[i] = -1;
-    }
-  }
+  showCount_ =
+      ChainInTableOrder(PlaceCount(), showPrev_, showNext_, showHead_, showTail_, [&](int p) {
+        switch (kind) {
+          case kShowBeautifulScenes:
+            return (Place(p).ShowFlags & kShowBeautiful) != 0;
+          case kShowEverywhere:
+            return true;
+          case kShowFoundSet:
+            return IsFoundPlace(p);
+          default:
+            return false;
+        }
+      });
 }
 
 int16_t Gazetteer::NextShowView(int p, int previous) const {
