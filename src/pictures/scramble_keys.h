@@ -1,0 +1,18 @@
+#pragma once
+
+// Constants of the scrambling keystreams, shared by the program that reads the disc and the
+// edition builder that writes it. Changing any of them makes every existing disc unreadable.
+
+#include <cstdint>
+
+namespace pictures {
+
+// Feedback constant of the keystream generator (24 significant bits).
+inline constexpr uint32_t kFeedback = 0xB7E151;
+
+// Key names of the two mini-map pictures: the 600-line one ("mimimi.bmp") and the one for
+// larger screens ("mimi.bmp").
+inline constexpr char kSmallMiniMapLabel[] = "Rdz6";
+inline constexpr char kLargeMiniMapLabel[] = "RdzL";
+
+}  // namespace pictures

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/gazetteer_file.h"
+#include "edition.h"
+
+namespace builder {
+
+// Where each view's photo comes from, by its photo code.
+struct PhotoJob {
+  std::string code;
+  bool portrait = false;
+  QString imageFile;  // empty: the picture painter makes it from the scene and caption
+  QString scene;
+  std::string caption;  // "Place: Title", for the painter and for messages
+};
+
+struct DerivedEdition {
+  data::GazetteerTables tables;
+  std::vector<PhotoJob> photos;  // in view-table order
+};
+
+// Gives every view a photo code (keeping the author's) and derives every computed field of
+// the tables: the orders and indices, the caption offsets, the inset and show flags, and the
+// N/S/E/W step flags from the program's own step searches.
+DerivedEdition DeriveEdition(const Edition& edition);
+
+// The photo file's path relative to the disc ("B/BE/P007.JPG") and its key name ("P007.JPG").
+QString PhotoPath(const std::string& code);
+QString PhotoKeyName(const std::string& code);
+
+// A picture cropped to the slot's proportions and scaled to the slot: 400 x 600 for a portrait
+// photo, 768 x 512 for a landscape one.
+QImage FitToSlot(const QImage& image, bool portrait);
+
+// The map's 114 tiles and two mini-map pictures as they go on the disc, unscrambled: keyed
+// by their path on the disc ("000/012.bmp", "mimimi.bmp", "mimi.bmp").
+std::map<QString, QImage> CutMap(const QImage& map, int mapWidth, int mapHeight);
+
+class DiscBuilder {
+ public:
+  // Progress lines: a counter that the caller may show on one terminal line.
+  using Progress = std::function<void(const QString& step, int done, int total)>;
+
+  explicit DiscBuilder(Progress progress = {}) : progress_(std::move(progress)) {}
+
+  // Builds the disc into a temporary folder beside the target, then puts it in place of the
+  // target in one step: an interrupted or failed build leaves the old disc as it was. Files
+  // of the target that the edition did not make (such as the program) are kept. Returns
+  // false with a message on failure; `written` describes what went onto the disc.
+  bool Build(const Edition& edition, const QString& discFolder, QString& error,
+             QStringList& written);
+
+ private:
+  Progress progress_;
+};
+
+}  // namespace builder

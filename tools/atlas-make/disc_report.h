@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+namespace builder {
+
+// Reads a disc with the program's own loader and prints the edition as a table: each place
+// with its position, flags, views, step targets and clockwise neighbour on the coast route,
+// then the counts per tour, per timeline period and per show. False when the disc cannot be
+// read.
+bool ReportDisc(const QString& discFolder, QTextStream& out);
+
+}  // namespace builder

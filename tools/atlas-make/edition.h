@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/edition_tables.h"
+
+namespace builder {
+
+// The name of an edition's source file inside its folder.
+inline const QString kSourceFile = QStringLiteral("edition.json");
+
+// The box of the map that the city inset magnifies; inset places lie inside it.
+inline constexpr int kInsetLeft = 2342, kInsetRight = 2405, kInsetTop = 3870, kInsetBottom = 3915;
+// The tile grid that the map is cut into covers at most this much.
+inline constexpr int kMaxMapWidth = 3072, kMaxMapHeight = 4864;
+inline constexpr int kMaxViewsPerPlace = 110;
+
+struct ViewEntry {
+  data::ViewSource view;  // texts, year, topic words, portrait, photo code
+  bool photoCodeGiven = false;
+  QString imageFile;  // absolute path of the photo's image, or empty
+  QString scene;      // keywords for the picture painter when there is no image
+};
+
+struct PlaceEntry {
+  std::string name;
+  int x = 0;
+  int y = 0;
+  bool inset = false;
+  std::vector<ViewEntry> views;
+};
+
+// An edition as its author wrote it (see editions/README.md).
+struct Edition {
+  QString folder;
+  std::string headerText;
+  std::optional<std::string> extraText;
+  std::optional<std::string> startHere;
+  int mapWidth = 0;
+  int mapHeight = 0;
+  QString mapImage;  // absolute path, or empty
+  QString jingle;    // MIDI files, absolute paths or empty
+  QString showMusic;
+  std::vector<PlaceEntry> places;
+};
+
+// Reads the edition's source file. Every problem is appended with the place, view and field
+// it concerns; the edition can only be built when there is none.
+Edition ReadEdition(const QString& folder, std::vector<std::string>& problems);
+
+// Checks what the file format and the program need of the whole edition: caption sizes,
+// distinct names, positions, view counts, inset places, photo codes, the coast route.
+void ValidateEdition(const Edition& edition, std::vector<std::string>& problems);
+
+// Where a place or view is named in messages: `place 12 "Belford"`, `place 12 "Belford"
+// view 3 "The harbour"`.
+std::string PlaceLabel(const Edition& edition, size_t place);
+std::string ViewLabel(const Edition& edition, size_t place, size_t view);
+
+}  // namespace builder
