@@ -202,16 +202,22 @@ std::string ViewLabel(const Edition& edition, size_t place, size_t view) {
 }
 
 Edition ReadEdition(const QString& folder, Problems& problems) {
-  Edition edition;
-  edition.folder = QDir(folder).absolutePath();
-  const std::string source = (kSourceFile).toStdString();
   QFile file(QDir(folder).filePath(kSourceFile));
   if (!file.open(QIODevice::ReadOnly)) {
-    problems.push_back(source + ": cannot be read in " + folder.toStdString());
+    problems.push_back(kSourceFile.toStdString() + ": cannot be read in " + folder.toStdString());
+    Edition edition;
+    edition.folder = QDir(folder).absolutePath();
     return edition;
   }
+  return ParseEdition(file.readAll(), folder, problems);
+}
+
+Edition ParseEdition(const QByteArray& json, const QString& folder, Problems& problems) {
+  Edition edition;
+  edition.folder = QDir(folder).absolutePath();
+  const std::string source = kSourceFile.toStdString();
   QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+  const QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (document.isNull() || !document.isObject()) {
     problems.push_back(source + ": not a JSON object" +
                        (document.isNull() ? " (" + error.errorString().toStdString() + " at byte " +

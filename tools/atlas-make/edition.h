@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ struct Edition {
 // Reads the edition's source file. Every problem is appended with the place, view and field
 // it concerns; the edition can only be built when there is none.
 Edition ReadEdition(const QString& folder, std::vector<std::string>& problems);
+// The same for the source's text; files it names are looked for in the folder.
+Edition ParseEdition(const QByteArray& json, const QString& folder,
+                     std::vector<std::string>& problems);
 
 // Checks what the file format and the program need of the whole edition: caption sizes,
 // distinct names, positions, view counts, inset places, photo codes, the coast route.

@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
@@ -61,8 +63,17 @@ int Build(const QString& sourceFolder, const QString& discFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Painting and image scaling need the GUI library but no display.
+  // Painting and image scaling need the GUI library but no display, and a private runtime
+  // folder when the session has none.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    const QByteArray runtime =
+        QDir::tempPath().toLocal8Bit() + "/atlas-make-" + QByteArray::number(getuid());
+    QDir().mkpath(QString::fromLocal8Bit(runtime));
+    QFile::setPermissions(QString::fromLocal8Bit(runtime),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+  }
   QGuiApplication application(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() == 4 && arguments[1] == QLatin1String("build"))
