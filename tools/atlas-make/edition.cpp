@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <set>
@@ -75,8 +76,9 @@ class Fields {
       if (required) Problem(field, "missing");
       return std::nullopt;
     }
+    // Checked as a double first: a value beyond the range of int must not be converted.
     const double number = value.toDouble(0.5);
-    if (!value.isDouble() || number != static_cast<double>(static_cast<int>(number))) {
+    if (!value.isDouble() || !(number >= -1e9 && number <= 1e9) || number != std::trunc(number)) {
       Problem(field, "must be a whole number");
       return std::nullopt;
     }
