@@ -18,6 +18,7 @@
 
 #include "data/gazetteer.h"
 #include "jpeg_writer.h"
+#include "map_source.h"
 #include "pictures/hvrandom.h"
 #include "pictures/scramble_keys.h"
 
@@ -308,8 +309,20 @@ bool DiscBuilder::Build(const Edition& edition, const QString& discFolder, QStri
   if (awaiting > 0)
     written << QStringLiteral("%1 photos left to the picture painter (scene views)").arg(awaiting);
 
-  if (!edition.mapImage.isEmpty()) {
-    const QImage map(edition.mapImage);
+  if (!edition.mapImage.isEmpty() || !edition.mapDescription.isEmpty()) {
+    QImage map;
+    if (!edition.mapDescription.isEmpty()) {
+      std::vector<std::string> problems;
+      const art::MapDescription description = ReadMapDescription(edition.mapDescription, problems);
+      if (!problems.empty()) return fail(QString::fromStdString(problems.front()));
+      if (progress_) progress_(QStringLiteral("painting the map"), 0, 1);
+      std::vector<art::MapPlace> places;
+      for (const PlaceEntry& place : edition.places)
+        places.push_back({QString::fromLatin1(place.name.c_str()), place.x, place.y, place.inset});
+      map = art::PaintIslandMap(description, places, 3072, 4864);
+    } else {
+      map = QImage(edition.mapImage);
+    }
     if (map.isNull())
       return fail(QStringLiteral("cannot read the map image %1").arg(edition.mapImage));
     const std::map<QString, QImage> pieces = CutMap(map, edition.mapWidth, edition.mapHeight);

@@ -236,10 +236,13 @@ Edition ParseEdition(const QByteArray& json, const QString& folder, Problems& pr
 
   const QJsonObject map = root.value(QLatin1String("map")).toObject();
   Fields m(map, source + ": map", problems);
-  m.Known({"width", "height", "image"});
+  m.Known({"width", "height", "image", "description"});
   edition.mapWidth = m.Number("width", true).value_or(0);
   edition.mapHeight = m.Number("height", true).value_or(0);
   edition.mapImage = m.File("image", edition.folder);
+  edition.mapDescription = m.File("description", edition.folder);
+  if (!edition.mapImage.isEmpty() && !edition.mapDescription.isEmpty())
+    m.Problem("image", "give either a map image or a map description to paint, not both");
 
   const QJsonObject music = root.value(QLatin1String("music")).toObject();
   Fields mu(music, source + ": music", problems);

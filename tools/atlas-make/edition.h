@@ -42,8 +42,9 @@ struct Edition {
   std::optional<std::string> startHere;
   int mapWidth = 0;
   int mapHeight = 0;
-  QString mapImage;  // absolute path, or empty
-  QString jingle;    // MIDI files, absolute paths or empty
+  QString mapImage;        // absolute path, or empty
+  QString mapDescription;  // absolute path of the map description to paint, or empty
+  QString jingle;          // MIDI files, absolute paths or empty
   QString showMusic;
   std::vector<PlaceEntry> places;
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+namespace art {
+
+// Colours the program looks for on the map: the dots of the edition's places, and the colour
+// that a flashing dot takes.
+inline constexpr QRgb kDotYellow = 0xFFFFFF80;    // RGB(255, 255, 128)
+inline constexpr QRgb kFlashColour = 0xFF000010;  // RGB(0, 0, 16)
+inline constexpr QRgb kDotRim = 0xFF462D19;
+
+struct MapPlace {
+  QString name;
+  int x = 0;
+  int y = 0;
+  bool inset = false;  // a city district: drawn by the city picture, not as a dot
+};
+
+struct MapLabel {
+  QString name;
+  int x = 0;
+  int y = 0;
+};
+
+// What the map shows besides the edition's places (the source's map description).
+struct MapDescription {
+  std::vector<QPointF> coast;                 // the island, clockwise
+  std::vector<std::vector<QPointF>> islands;  // small islands
+  std::vector<std::vector<QPointF>> rivers;   // from source to mouth
+  std::vector<std::vector<QPointF>> borders;  // county borders
+  std::vector<MapLabel> counties;
+  MapLabel capital;
+  int capitalRadius = 70;
+  std::vector<MapPlace> places;  // the island's other places, drawn grey
+};
+
+// Paints the whole map of the island at `width` x `height` in 8 bits with one palette: sea with
+// a depth tint, relief, woods, rivers, roads, borders and names, a pale yellow dot with a dark
+// rim at every edition place and a grey one at every other place, and the city box as the
+// city's miniature. No colour other than the dots' lies within 15 per component of
+// kDotYellow or kFlashColour.
+QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& edition, int width,
+                      int height);
+
+// The coastline with its detail added: every control segment broken into wandering steps, but
+// never closer than `clearance` pixels to a point in `keepClear`.
+std::vector<QPointF> DetailedCoast(const std::vector<QPointF>& control,
+                                   const std::vector<QPointF>& keepClear, double clearance,
+                                   uint32_t seed);
+
+}  // namespace art
