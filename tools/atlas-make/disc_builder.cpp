@@ -17,6 +17,8 @@
 #include <set>
 
 #include "data/gazetteer.h"
+#include "art/noise.h"
+#include "art/scene_painter.h"
 #include "jpeg_writer.h"
 #include "map_source.h"
 #include "pictures/hvrandom.h"
@@ -181,9 +183,29 @@ DerivedEdition DeriveEdition(const Edition& edition) {
     const std::string code(record.PhotoCode, 4);
     const ViewEntry& entry = *byCode.at(code);
     derived.photos.push_back({code, entry.view.portrait, entry.imageFile, entry.scene,
-                              gazetteer.ViewTitle(v).toStdString()});
+                              gazetteer.ViewTitle(v).toStdString(), gazetteer.TitleLine(v), gazetteer.Body(v),
+                              record.TopicMaskA, record.TopicMaskB & ~data::kFoundMark});
   }
   return derived;
+}
+
+QImage PhotoPicture(const PhotoJob& job) {
+  if (job.imageFile.isEmpty()) {
+    art::SceneRequest request;
+    request.title = job.title;
+    request.body = job.body;
+    request.keywords = job.scene;
+    request.topicMaskA = job.topicMaskA;
+    request.topicMaskB = job.topicMaskB;
+    request.portrait = job.portrait;
+    request.seed = art::Hash(static_cast<uint32_t>(job.code[0]) << 8 | static_cast<uint32_t>(job.code[1]),
+                             static_cast<uint32_t>(job.code[2]) << 8 | static_cast<uint32_t>(job.code[3]), 1);
+    return art::PaintScene(request);
+  }
+  QImageReader reader(job.imageFile);
+  reader.setAutoTransform(true);
+  const QImage image = reader.read();
+  return image.isNull() ? image : FitToSlot(image, job.portrait);
 }
 
 QImage FitToSlot(const QImage& image, bool portrait) {
@@ -285,29 +307,18 @@ bool DiscBuilder::Build(const Edition& edition, const QString& discFolder, QStri
     written << QStringLiteral("StartHere.txt");
   }
 
-  int photos = 0, awaiting = 0;
+  int fromImages = 0, painted = 0;
   for (size_t i = 0; i < derived.photos.size(); ++i) {
     const PhotoJob& job = derived.photos[i];
-    if (progress_)
-      progress_(QStringLiteral("photos"), static_cast<int>(i) + 1,
-                static_cast<int>(derived.photos.size()));
-    if (job.imageFile.isEmpty()) {
-      ++awaiting;
-      continue;
-    }
-    QImageReader reader(job.imageFile);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull())
-      return fail(QStringLiteral("cannot read %1: %2").arg(job.imageFile, reader.errorString()));
-    QByteArray jpeg = EncodeJpeg(FitToSlot(image, job.portrait));
+    if (progress_) progress_(QStringLiteral("photos"), static_cast<int>(i) + 1, static_cast<int>(derived.photos.size()));
+    const QImage picture = PhotoPicture(job);
+    if (picture.isNull()) return fail(QStringLiteral("cannot read %1").arg(job.imageFile));
+    QByteArray jpeg = EncodeJpeg(picture);
     pictures::ScramblePhoto(jpeg, PhotoKeyName(job.code).toLatin1().constData());
     if (!write(PhotoPath(job.code), jpeg)) return fail(error);
-    ++photos;
+    ++(job.imageFile.isEmpty() ? painted : fromImages);
   }
-  written << QStringLiteral("%1 photos").arg(photos);
-  if (awaiting > 0)
-    written << QStringLiteral("%1 photos left to the picture painter (scene views)").arg(awaiting);
+  written << QStringLiteral("%1 photos (%2 from images, %3 painted)").arg(fromImages + painted).arg(fromImages).arg(painted);
 
   if (!edition.mapImage.isEmpty() || !edition.mapDescription.isEmpty()) {
     QImage map;

@@ -18,8 +18,16 @@ struct PhotoJob {
   bool portrait = false;
   QString imageFile;  // empty: the picture painter makes it from the scene and caption
   QString scene;
-  std::string caption;  // "Place: Title", for the painter and for messages
+  std::string caption;  // "Place: Title", for messages
+  QString title;        // the title line and body, for the painter
+  QString body;
+  uint32_t topicMaskA = 0;
+  uint32_t topicMaskB = 0;
 };
+
+// The picture for a photo: the author's image fitted to the slot, or a painted scene.
+// Returns a null image when the author's image cannot be read.
+QImage PhotoPicture(const PhotoJob& job);
 
 struct DerivedEdition {
   data::GazetteerTables tables;

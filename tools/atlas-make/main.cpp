@@ -2,6 +2,7 @@
 //
 //   atlas-make build <source folder> <disc folder>
 //   atlas-make report <disc folder>
+//   atlas-make contact-sheet <source folder> <picture file>
 
 #include <unistd.h>
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QFont>
+#include <QPainter>
 #include <QTextStream>
 #include <cstdio>
 
@@ -21,7 +24,8 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: atlas-make build <source folder> <disc folder>\n"
-               "       atlas-make report <disc folder>\n");
+               "       atlas-make report <disc folder>\n"
+               "       atlas-make contact-sheet <source folder> <picture file>\n");
   return 2;
 }
 
@@ -62,6 +66,42 @@ int Build(const QString& sourceFolder, const QString& discFolder) {
 
 }  // namespace
 
+namespace {
+
+// A contact sheet of every photo of an edition, with its caption, for the author to look at.
+int ContactSheet(const QString& sourceFolder, const QString& output) {
+  std::vector<std::string> problems;
+  const builder::Edition edition = builder::ReadEdition(sourceFolder, problems);
+  if (problems.empty()) builder::ValidateEdition(edition, problems);
+  if (!problems.empty()) {
+    for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+    return 1;
+  }
+  const builder::DerivedEdition derived = builder::DeriveEdition(edition);
+  const int columns = 8, cellW = 240, cellH = 200;
+  const int rows = static_cast<int>((derived.photos.size() + columns - 1) / columns);
+  QImage sheet(columns * cellW, rows * cellH, QImage::Format_RGB32);
+  sheet.fill(QColor(40, 40, 44));
+  QPainter painter(&sheet);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(11);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  for (size_t i = 0; i < derived.photos.size(); ++i) {
+    const QImage photo = builder::PhotoPicture(derived.photos[i]);
+    const QRect cell(static_cast<int>(i % columns) * cellW, static_cast<int>(i / columns) * cellH, cellW, cellH);
+    const QSize fit = photo.size().scaled(cellW - 10, cellH - 34, Qt::KeepAspectRatio);
+    painter.drawImage(QRect(cell.left() + (cellW - fit.width()) / 2, cell.top() + 5, fit.width(), fit.height()), photo);
+    painter.drawText(cell.adjusted(4, cellH - 28, -4, -2), Qt::AlignCenter | Qt::TextWordWrap,
+                     QString::fromLatin1(derived.photos[i].caption.c_str()));
+  }
+  painter.end();
+  return sheet.save(output) ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // Painting and image scaling need the GUI library but no display, and a private runtime
   // folder when the session has none.
@@ -78,6 +118,7 @@ int main(int argc, char** argv) {
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() == 4 && arguments[1] == QLatin1String("build"))
     return Build(arguments[2], arguments[3]);
+  if (arguments.size() == 4 && arguments[1] == QLatin1String("contact-sheet")) return ContactSheet(arguments[2], arguments[3]);
   if (arguments.size() == 3 && arguments[1] == QLatin1String("report")) {
     QTextStream out(stdout);
     return builder::ReportDisc(arguments[2], out) ? 0 : 1;
