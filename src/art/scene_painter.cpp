@@ -45,27 +45,41 @@ QColor Scale(const QColor& c, double f) {
 class Scene {
  public:
   Scene(QImage& image, const SceneRequest& request, Subject subject)
-      : image_(image), painter_(&image), random_(request.seed * 7919u + static_cast<uint32_t>(subject) * 104729u) {
+      : image_(image),
+        painter_(&image),
+        random_(request.seed * 7919u + static_cast<uint32_t>(subject) * 104729u) {
     painter_.setRenderHint(QPainter::Antialiasing);
     W = image.width();
     H = image.height();
     u = W / 768.0;  // size unit: 1 at landscape width
-    const QString text = (request.title + QLatin1Char(' ') + request.body + QLatin1Char(' ') + request.keywords).toLower();
+    const QString text =
+        (request.title + QLatin1Char(' ') + request.body + QLatin1Char(' ') + request.keywords)
+            .toLower();
     // Light and season follow the words of the caption where it names them.
-    if (Has(text, {"at night", "after dark", "lights of", "each night", "glow"})) time = Time::Night;
-    else if (Has(text, {"dusk", "evening"})) time = Time::Dusk;
-    else if (Has(text, {"sunset", "last of the"})) time = Time::Sunset;
-    else if (Has(text, {"dawn", "morning"})) time = Time::Morning;
+    if (Has(text, {"at night", "after dark", "lights of", "each night", "glow"}))
+      time = Time::Night;
+    else if (Has(text, {"dusk", "evening"}))
+      time = Time::Dusk;
+    else if (Has(text, {"sunset", "last of the"}))
+      time = Time::Sunset;
+    else if (Has(text, {"dawn", "morning"}))
+      time = Time::Morning;
     else {
-      static const Time kTimes[] = {Time::Morning, Time::Midday, Time::Midday, Time::Afternoon, Time::Afternoon, Time::Evening, Time::Sunset};
+      static const Time kTimes[] = {Time::Morning,   Time::Midday,  Time::Midday, Time::Afternoon,
+                                    Time::Afternoon, Time::Evening, Time::Sunset};
       time = kTimes[random_.Int(0, 6)];
     }
-    if (Has(text, {"winter", "snow"})) season = Season::Winter;
-    else if (Has(text, {"autumn", "october", "copper"})) season = Season::Autumn;
-    else if (Has(text, {"spring", "april", "blossom", "may "})) season = Season::Spring;
-    else if (Has(text, {"summer", "august", "july", "june"})) season = Season::Summer;
+    if (Has(text, {"winter", "snow"}))
+      season = Season::Winter;
+    else if (Has(text, {"autumn", "october", "copper"}))
+      season = Season::Autumn;
+    else if (Has(text, {"spring", "april", "blossom", "may "}))
+      season = Season::Spring;
+    else if (Has(text, {"summer", "august", "july", "june"}))
+      season = Season::Summer;
     else {
-      static const Season kSeasons[] = {Season::Spring, Season::Summer, Season::Summer, Season::Summer, Season::Autumn, Season::Winter};
+      static const Season kSeasons[] = {Season::Spring, Season::Summer, Season::Summer,
+                                        Season::Summer, Season::Autumn, Season::Winter};
       season = kSeasons[random_.Int(0, 5)];
     }
     overcast = time != Time::Night && random_.Chance(0.18);
@@ -87,36 +101,48 @@ class Scene {
 
   // A colour as the light of this picture shows it, shaded by `f` (1 lit, below 1 in shade).
   QColor Lit(const QColor& base, double f = 1.0) const {
-    QColor c = QColor::fromRgbF(static_cast<float>(base.redF() * tint.redF()), static_cast<float>(base.greenF() * tint.greenF()),
+    QColor c = QColor::fromRgbF(static_cast<float>(base.redF() * tint.redF()),
+                                static_cast<float>(base.greenF() * tint.greenF()),
                                 static_cast<float>(base.blueF() * tint.blueF()), base.alphaF());
     return Scale(c, f);
   }
   // Farther things fade into the haze.
-  QColor Far(const QColor& base, double distance) const { return MixColour(Lit(base), haze, std::clamp(distance, 0.0, 0.85)); }
+  QColor Far(const QColor& base, double distance) const {
+    return MixColour(Lit(base), haze, std::clamp(distance, 0.0, 0.85));
+  }
 
   QColor Grass() const {
     switch (season) {
-      case Season::Spring: return QColor(120, 178, 84);
-      case Season::Summer: return QColor(104, 160, 70);
-      case Season::Autumn: return QColor(150, 156, 78);
-      case Season::Winter: return QColor(150, 160, 132);
+      case Season::Spring:
+        return QColor(120, 178, 84);
+      case Season::Summer:
+        return QColor(104, 160, 70);
+      case Season::Autumn:
+        return QColor(150, 156, 78);
+      case Season::Winter:
+        return QColor(150, 160, 132);
     }
     return QColor(104, 160, 70);
   }
   QColor Foliage() {
     switch (season) {
-      case Season::Spring: return random_.Chance(0.3) ? QColor(240, 206, 220) : QColor(126, 176, 78);
-      case Season::Summer: return QColor(70 + random_.Int(0, 30), 124 + random_.Int(0, 30), 58);
+      case Season::Spring:
+        return random_.Chance(0.3) ? QColor(240, 206, 220) : QColor(126, 176, 78);
+      case Season::Summer:
+        return QColor(70 + random_.Int(0, 30), 124 + random_.Int(0, 30), 58);
       case Season::Autumn: {
-        static const QColor kLeaves[] = {QColor(196, 120, 48), QColor(176, 72, 36), QColor(210, 162, 58), QColor(120, 120, 50)};
+        static const QColor kLeaves[] = {QColor(196, 120, 48), QColor(176, 72, 36),
+                                         QColor(210, 162, 58), QColor(120, 120, 50)};
         return kLeaves[random_.Int(0, 3)];
       }
-      case Season::Winter: return QColor(118, 104, 90);
+      case Season::Winter:
+        return QColor(118, 104, 90);
     }
     return QColor(80, 130, 60);
   }
   QColor Stone() {
-    static const QColor kStones[] = {QColor(196, 184, 160), QColor(176, 170, 158), QColor(210, 196, 166), QColor(160, 150, 136),
+    static const QColor kStones[] = {QColor(196, 184, 160), QColor(176, 170, 158),
+                                     QColor(210, 196, 166), QColor(160, 150, 136),
                                      QColor(190, 176, 150)};
     return kStones[random_.Int(0, 4)];
   }
@@ -142,8 +168,10 @@ class Scene {
       painter_.setPen(Qt::NoPen);
       painter_.setBrush(glow);
       painter_.drawEllipse(sun, r * 7, r * 7);
-      painter_.setBrush(time == Time::Night ? QColor(240, 240, 225) : MixColour(sunColour, Qt::white, 0.6));
-      painter_.drawEllipse(sun, r * (time == Time::Night ? 0.6 : 0.8), r * (time == Time::Night ? 0.6 : 0.8));
+      painter_.setBrush(time == Time::Night ? QColor(240, 240, 225)
+                                            : MixColour(sunColour, Qt::white, 0.6));
+      painter_.drawEllipse(sun, r * (time == Time::Night ? 0.6 : 0.8),
+                           r * (time == Time::Night ? 0.6 : 0.8));
     }
     if (time == Time::Night) {
       painter_.setPen(Qt::NoPen);
@@ -159,9 +187,9 @@ class Scene {
   void Clouds() {
     const int count = overcast ? 14 : random_.Int(2, 8);
     const QColor lit = time == Time::Sunset || time == Time::Evening ? QColor(255, 214, 190)
-                       : Dark()                                  ? QColor(90, 90, 120)
-                       : overcast                                ? QColor(214, 216, 222)
-                                                                 : QColor(255, 255, 255);
+                       : Dark()                                      ? QColor(90, 90, 120)
+                       : overcast                                    ? QColor(214, 216, 222)
+                                                                     : QColor(255, 255, 255);
     for (int i = 0; i < count; ++i) {
       const double cx = random_.Range(-0.1, 1.1) * W, cy = random_.Range(0.08, 0.75) * horizon;
       const double size = random_.Range(40, 110) * u * (1.0 - 0.4 * cy / horizon);
@@ -178,7 +206,8 @@ class Scene {
   }
 
   // A ridge of hills whose top is at about `top`, over the whole width down to `bottom`.
-  void Hills(double top, double bottom, double amplitude, const QColor& colour, double distance, uint32_t seed) {
+  void Hills(double top, double bottom, double amplitude, const QColor& colour, double distance,
+             uint32_t seed) {
     QPainterPath path(QPointF(0, bottom));
     for (int i = 0; i <= 48; ++i) {
       const double x = W * i / 48.0;
@@ -195,8 +224,12 @@ class Scene {
 
   void Sea(double top, double bottom) {
     QLinearGradient g(0, top, 0, bottom);
-    const QColor deep = Dark() ? QColor(30, 44, 74) : overcast ? QColor(96, 118, 130) : QColor(44, 104, 150);
-    const QColor near = Dark() ? QColor(40, 56, 86) : overcast ? QColor(110, 132, 140) : QColor(70, 140, 170);
+    const QColor deep = Dark()     ? QColor(30, 44, 74)
+                        : overcast ? QColor(96, 118, 130)
+                                   : QColor(44, 104, 150);
+    const QColor near = Dark()     ? QColor(40, 56, 86)
+                        : overcast ? QColor(110, 132, 140)
+                                   : QColor(70, 140, 170);
     g.setColorAt(0, MixColour(Lit(deep), haze, 0.45));
     g.setColorAt(1, Lit(near));
     painter_.fillRect(QRectF(0, top, W, bottom - top), g);
@@ -207,7 +240,8 @@ class Scene {
       const double nearness = (y - top) / std::max(1.0, bottom - top);
       const double x = random_.Range(0, W);
       const double towardsSun = 1.0 - std::min(1.0, std::abs(x - W * sunX) / (W * 0.25));
-      QColor c = overcast ? QColor(200, 210, 215) : MixColour(QColor(255, 255, 255), sunColour, 0.4);
+      QColor c =
+          overcast ? QColor(200, 210, 215) : MixColour(QColor(255, 255, 255), sunColour, 0.4);
       c.setAlphaF(static_cast<float>(0.15 + 0.5 * towardsSun * (overcast ? 0.3 : 1.0)));
       painter_.setBrush(c);
       const double len = (4 + 18 * nearness) * u;
@@ -229,8 +263,11 @@ class Scene {
       double x = -random_.Range(0, 80) * u;
       while (x < W) {
         const double w = random_.Range(90, 220) * u * (0.5 + row * 0.5);
-        static const QColor kCrops[] = {QColor(150, 170, 80), QColor(196, 184, 100), QColor(118, 160, 76), QColor(170, 150, 96)};
-        QColor crop = season == Season::Winter ? QColor(140, 130, 110) : random_.Chance(0.55) ? Grass() : kCrops[random_.Int(0, 3)];
+        static const QColor kCrops[] = {QColor(150, 170, 80), QColor(196, 184, 100),
+                                        QColor(118, 160, 76), QColor(170, 150, 96)};
+        QColor crop = season == Season::Winter ? QColor(140, 130, 110)
+                      : random_.Chance(0.55)   ? Grass()
+                                               : kCrops[random_.Int(0, 3)];
         QPainterPath field;
         field.moveTo(x, y0);
         field.lineTo(x + w, y0);
@@ -242,7 +279,8 @@ class Scene {
       }
       painter_.setPen(QPen(Far(QColor(58, 92, 46), 0.3 * (1.0 - row / 4.0)), (1 + row) * u));
       painter_.drawLine(QPointF(0, y1), QPointF(W, y1));
-      for (int t = 0; t < 5 + row * 2; ++t) Tree(random_.Range(0, W), y1, (6 + row * 6) * u, false, 0.3 * (1.0 - row / 4.0));
+      for (int t = 0; t < 5 + row * 2; ++t)
+        Tree(random_.Range(0, W), y1, (6 + row * 6) * u, false, 0.3 * (1.0 - row / 4.0));
     }
   }
 
@@ -260,7 +298,8 @@ class Scene {
     }
     if (season == Season::Spring || season == Season::Summer) {
       painter_.setPen(Qt::NoPen);
-      static const QColor kFlowers[] = {QColor(250, 250, 250), QColor(250, 220, 60), QColor(220, 70, 80), QColor(170, 120, 210)};
+      static const QColor kFlowers[] = {QColor(250, 250, 250), QColor(250, 220, 60),
+                                        QColor(220, 70, 80), QColor(170, 120, 210)};
       for (int i = 0; i < 60; ++i) {
         painter_.setBrush(Lit(kFlowers[random_.Int(0, 3)]));
         const double y = random_.Range(top + (H - top) * 0.3, H);
@@ -293,7 +332,8 @@ class Scene {
       for (int b = 0; b < 6; ++b) {
         const double a = -std::numbers::pi / 2 + random_.Range(-0.9, 0.9);
         const QPointF from(x, ground - size * random_.Range(0.7, 1.1));
-        painter_.drawLine(from, from + QPointF(std::cos(a), std::sin(a)) * size * random_.Range(0.5, 1.0));
+        painter_.drawLine(
+            from, from + QPointF(std::cos(a), std::sin(a)) * size * random_.Range(0.5, 1.0));
       }
       return;
     }
@@ -308,7 +348,8 @@ class Scene {
   }
 
   void TreeRow(double ground, double x0, double x1, double size, double distance) {
-    for (double x = x0; x < x1; x += size * random_.Range(0.9, 1.6)) Tree(x, ground, size * random_.Range(0.8, 1.2), random_.Chance(0.15), distance);
+    for (double x = x0; x < x1; x += size * random_.Range(0.9, 1.6))
+      Tree(x, ground, size * random_.Range(0.8, 1.2), random_.Chance(0.15), distance);
   }
 
   // --- Buildings.
@@ -322,7 +363,8 @@ class Scene {
     const double cw = r.width() / columns, rh = r.height() / rows;
     for (int c = 0; c < columns; ++c) {
       for (int row = 0; row < rows; ++row) {
-        const QRectF window(r.left() + cw * (c + 0.3), r.top() + rh * (row + 0.22), cw * 0.4, rh * 0.5);
+        const QRectF window(r.left() + cw * (c + 0.3), r.top() + rh * (row + 0.22), cw * 0.4,
+                            rh * 0.5);
         const bool lit = Dark() && random_.Chance(0.6);
         painter_.setBrush(lit ? QColor(255, 214, 120) : Lit(QColor(60, 66, 80), 0.9));
         painter_.drawRect(window);
@@ -342,29 +384,34 @@ class Scene {
   void Battlements(double left, double right, double top, double size, const QColor& colour) {
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(Lit(colour));
-    for (double x = left; x + size <= right + 0.5; x += size * 2) painter_.drawRect(QRectF(x, top - size, size, size));
+    for (double x = left; x + size <= right + 0.5; x += size * 2)
+      painter_.drawRect(QRectF(x, top - size, size, size));
   }
 
   // A cottage or town house with a gable roof.
   void House(double x, double ground, double w, double h, QColor wall, QColor roof) {
-    Wall(QRectF(x, ground - h, w, h), wall, std::max(1, static_cast<int>(w / (18 * u))), std::max(1, static_cast<int>(h / (22 * u))));
+    Wall(QRectF(x, ground - h, w, h), wall, std::max(1, static_cast<int>(w / (18 * u))),
+         std::max(1, static_cast<int>(h / (22 * u))));
     GableRoof(x, x + w, ground - h, h * 0.45, roof);
     painter_.setBrush(Lit(QColor(90, 60, 40)));
     painter_.drawRect(QRectF(x + w * 0.42, ground - h * 0.35, w * 0.16, h * 0.35));
   }
 
   QColor Wallpaper() {
-    static const QColor kWalls[] = {QColor(236, 226, 204), QColor(220, 200, 170), QColor(200, 140, 110), QColor(236, 236, 230),
-                                    QColor(180, 198, 214), QColor(230, 210, 140), QColor(206, 170, 160), QColor(170, 110, 90)};
+    static const QColor kWalls[] = {
+        QColor(236, 226, 204), QColor(220, 200, 170), QColor(200, 140, 110), QColor(236, 236, 230),
+        QColor(180, 198, 214), QColor(230, 210, 140), QColor(206, 170, 160), QColor(170, 110, 90)};
     return kWalls[random_.Int(0, 7)];
   }
   QColor RoofColour() {
-    static const QColor kRoofs[] = {QColor(150, 70, 52), QColor(90, 90, 100), QColor(120, 80, 60), QColor(184, 150, 90)};
+    static const QColor kRoofs[] = {QColor(150, 70, 52), QColor(90, 90, 100), QColor(120, 80, 60),
+                                    QColor(184, 150, 90)};
     return kRoofs[random_.Int(0, 3)];
   }
 
   // A square or round tower, crenellated, with a spire or a cone when asked.
-  void TowerAt(double cx, double ground, double w, double h, const QColor& stone, bool round, int top /*0 flat 1 spire 2 cone*/) {
+  void TowerAt(double cx, double ground, double w, double h, const QColor& stone, bool round,
+               int top /*0 flat 1 spire 2 cone*/) {
     const QRectF body(cx - w / 2, ground - h, w, h);
     QLinearGradient g(body.left(), 0, body.right(), 0);
     g.setColorAt(0, Lit(stone, 1.05));
@@ -443,7 +490,8 @@ class Scene {
 
   void People(double y0, double y1, int count) {
     painter_.setPen(Qt::NoPen);
-    static const QColor kCoats[] = {QColor(180, 40, 40), QColor(40, 60, 140), QColor(230, 200, 60), QColor(60, 120, 70),
+    static const QColor kCoats[] = {QColor(180, 40, 40),   QColor(40, 60, 140),
+                                    QColor(230, 200, 60),  QColor(60, 120, 70),
                                     QColor(240, 240, 240), QColor(90, 60, 100)};
     for (int i = 0; i < count; ++i) {
       const double y = random_.Range(y0, y1);
@@ -466,8 +514,10 @@ class Scene {
     for (int y = 0; y < image_.height(); ++y) {
       QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
       for (int x = 0; x < image_.width(); ++x) {
-        const int n = static_cast<int>(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), 97) % 9) - 4;
-        row[x] = qRgb(std::clamp(qRed(row[x]) + n, 0, 255), std::clamp(qGreen(row[x]) + n, 0, 255), std::clamp(qBlue(row[x]) + n, 0, 255));
+        const int n =
+            static_cast<int>(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), 97) % 9) - 4;
+        row[x] = qRgb(std::clamp(qRed(row[x]) + n, 0, 255), std::clamp(qGreen(row[x]) + n, 0, 255),
+                      std::clamp(qBlue(row[x]) + n, 0, 255));
       }
     }
   }
@@ -476,32 +526,60 @@ class Scene {
   void SetLight() {
     switch (time) {
       case Time::Morning:
-        skyTop = QColor(120, 170, 220); skyLow = QColor(240, 222, 200); sunColour = QColor(255, 236, 190);
-        tint = QColor(255, 246, 232); sunX = random_.Range(0.15, 0.4); sunY = 0.55;
+        skyTop = QColor(120, 170, 220);
+        skyLow = QColor(240, 222, 200);
+        sunColour = QColor(255, 236, 190);
+        tint = QColor(255, 246, 232);
+        sunX = random_.Range(0.15, 0.4);
+        sunY = 0.55;
         break;
       case Time::Midday:
-        skyTop = QColor(70, 130, 210); skyLow = QColor(190, 216, 236); sunColour = QColor(255, 250, 230);
-        tint = QColor(255, 255, 255); sunX = random_.Range(0.3, 0.8); sunY = 0.18;
+        skyTop = QColor(70, 130, 210);
+        skyLow = QColor(190, 216, 236);
+        sunColour = QColor(255, 250, 230);
+        tint = QColor(255, 255, 255);
+        sunX = random_.Range(0.3, 0.8);
+        sunY = 0.18;
         break;
       case Time::Afternoon:
-        skyTop = QColor(86, 140, 210); skyLow = QColor(210, 226, 236); sunColour = QColor(255, 244, 210);
-        tint = QColor(255, 250, 240); sunX = random_.Range(0.6, 0.9); sunY = 0.3;
+        skyTop = QColor(86, 140, 210);
+        skyLow = QColor(210, 226, 236);
+        sunColour = QColor(255, 244, 210);
+        tint = QColor(255, 250, 240);
+        sunX = random_.Range(0.6, 0.9);
+        sunY = 0.3;
         break;
       case Time::Evening:
-        skyTop = QColor(96, 120, 180); skyLow = QColor(250, 206, 150); sunColour = QColor(255, 210, 140);
-        tint = QColor(255, 226, 196); sunX = random_.Range(0.65, 0.9); sunY = 0.6;
+        skyTop = QColor(96, 120, 180);
+        skyLow = QColor(250, 206, 150);
+        sunColour = QColor(255, 210, 140);
+        tint = QColor(255, 226, 196);
+        sunX = random_.Range(0.65, 0.9);
+        sunY = 0.6;
         break;
       case Time::Sunset:
-        skyTop = QColor(70, 80, 150); skyLow = QColor(250, 150, 90); sunColour = QColor(255, 170, 90);
-        tint = QColor(250, 200, 170); sunX = random_.Range(0.2, 0.8); sunY = 0.82;
+        skyTop = QColor(70, 80, 150);
+        skyLow = QColor(250, 150, 90);
+        sunColour = QColor(255, 170, 90);
+        tint = QColor(250, 200, 170);
+        sunX = random_.Range(0.2, 0.8);
+        sunY = 0.82;
         break;
       case Time::Dusk:
-        skyTop = QColor(30, 40, 90); skyLow = QColor(200, 120, 110); sunColour = QColor(250, 150, 110);
-        tint = QColor(150, 140, 170); sunX = random_.Range(0.2, 0.8); sunY = 0.95;
+        skyTop = QColor(30, 40, 90);
+        skyLow = QColor(200, 120, 110);
+        sunColour = QColor(250, 150, 110);
+        tint = QColor(150, 140, 170);
+        sunX = random_.Range(0.2, 0.8);
+        sunY = 0.95;
         break;
       case Time::Night:
-        skyTop = QColor(8, 14, 40); skyLow = QColor(40, 50, 90); sunColour = QColor(200, 210, 240);
-        tint = QColor(90, 96, 130); sunX = random_.Range(0.15, 0.85); sunY = 0.2;
+        skyTop = QColor(8, 14, 40);
+        skyLow = QColor(40, 50, 90);
+        sunColour = QColor(200, 210, 240);
+        tint = QColor(90, 96, 130);
+        sunX = random_.Range(0.15, 0.85);
+        sunY = 0.2;
         break;
     }
     if (overcast) {
@@ -546,12 +624,15 @@ QPointF Headland(Scene& s, bool left, double top, const QColor& rock) {
   p.setPen(QPen(s.Lit(rock, 0.55), 1.2 * s.u));
   for (int i = 0; i < 9; ++i) {
     const double sy = top + 24 * s.u + i * (s.H - top) / 9;
-    p.drawLine(QPointF(edge - dir * s.R().Range(40, 140) * s.u, sy), QPointF(edge + dir * 30 * s.u, sy + s.R().Range(-4, 6) * s.u));
+    p.drawLine(QPointF(edge - dir * s.R().Range(40, 140) * s.u, sy),
+               QPointF(edge + dir * 30 * s.u, sy + s.R().Range(-4, 6) * s.u));
   }
   // Foam where the sea meets the foot.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 150));
-  for (int i = 0; i < 14; ++i) p.drawEllipse(QPointF(x + dir * s.R().Range(0, 40) * s.u, s.H - s.R().Range(0, 60) * s.u), 12 * s.u, 3 * s.u);
+  for (int i = 0; i < 14; ++i)
+    p.drawEllipse(QPointF(x + dir * s.R().Range(0, 40) * s.u, s.H - s.R().Range(0, 60) * s.u),
+                  12 * s.u, 3 * s.u);
   // Turf on the top, overhanging a little.
   QPainterPath turf;
   turf.moveTo(x0, top - 6 * s.u);
@@ -587,12 +668,15 @@ void PaintLighthouse(Scene& s, const QString& text) {
   if (!Has(text, {"white"}) && s.R().Chance(0.6)) {
     p.save();
     p.setClipPath(tower);
-    for (int i = 0; i < 3; ++i) p.fillRect(QRectF(x - w, top - h * (0.25 + i * 0.28), w * 2, h * 0.12), s.Lit(QColor(196, 40, 40)));
+    for (int i = 0; i < 3; ++i)
+      p.fillRect(QRectF(x - w, top - h * (0.25 + i * 0.28), w * 2, h * 0.12),
+                 s.Lit(QColor(196, 40, 40)));
     p.restore();
   }
   // Gallery, lantern and light.
   p.fillRect(QRectF(x - w * 0.45, top - h - 4 * s.u, w * 0.9, 5 * s.u), s.Lit(QColor(40, 40, 44)));
-  p.fillRect(QRectF(x - w * 0.25, top - h - 22 * s.u, w * 0.5, 18 * s.u), s.Dark() ? QColor(255, 236, 150) : s.Lit(QColor(220, 230, 240)));
+  p.fillRect(QRectF(x - w * 0.25, top - h - 22 * s.u, w * 0.5, 18 * s.u),
+             s.Dark() ? QColor(255, 236, 150) : s.Lit(QColor(220, 230, 240)));
   QPainterPath cap;
   cap.moveTo(x - w * 0.3, top - h - 22 * s.u);
   cap.lineTo(x, top - h - 34 * s.u);
@@ -607,12 +691,14 @@ void PaintLighthouse(Scene& s, const QString& text) {
     p.drawEllipse(QPointF(x, top - h - 13 * s.u), 160 * s.u, 40 * s.u);
   }
   // A keeper's cottage.
-  s.House(x + (left ? -1 : 1) * w * 1.2 - (left ? 50 : 0) * s.u, top + 6 * s.u, 50 * s.u, 26 * s.u, QColor(240, 240, 236), QColor(80, 80, 90));
+  s.House(x + (left ? -1 : 1) * w * 1.2 - (left ? 50 : 0) * s.u, top + 6 * s.u, 50 * s.u, 26 * s.u,
+          QColor(240, 240, 236), QColor(80, 80, 90));
 }
 
 void PaintCastle(Scene& s, const QString& text, bool ruined) {
   s.Sky();
-  s.Hills(s.horizon - 30 * s.u, s.horizon + 20 * s.u, 25 * s.u, QColor(110, 140, 100), 0.6, s.R().Next());
+  s.Hills(s.horizon - 30 * s.u, s.horizon + 20 * s.u, 25 * s.u, QColor(110, 140, 100), 0.6,
+          s.R().Next());
   s.Land(s.horizon, s.H);
   QPainter& p = s.P();
   const QColor stone = s.Stone();
@@ -630,8 +716,10 @@ void PaintCastle(Scene& s, const QString& text, bool ruined) {
   s.Wall(QRectF(cx - span / 2, ground - wallH, span, wallH), stone, 0, 0, 0.95);
   s.Battlements(cx - span / 2, cx + span / 2, ground - wallH, 7 * s.u, stone);
   s.TowerAt(cx, ground - wallH + 20 * s.u, 110 * s.u, 130 * s.u, Scale(stone, 1.03), false, 0);
-  s.TowerAt(cx - span / 2, ground, 48 * s.u, towerH, stone, true, ruined ? 0 : (s.R().Chance(0.4) ? 2 : 0));
-  s.TowerAt(cx + span / 2, ground, 48 * s.u, towerH, stone, true, ruined ? 0 : (s.R().Chance(0.4) ? 2 : 0));
+  s.TowerAt(cx - span / 2, ground, 48 * s.u, towerH, stone, true,
+            ruined ? 0 : (s.R().Chance(0.4) ? 2 : 0));
+  s.TowerAt(cx + span / 2, ground, 48 * s.u, towerH, stone, true,
+            ruined ? 0 : (s.R().Chance(0.4) ? 2 : 0));
   if (Has(text, {"gatehouse", "gate"}) || s.R().Chance(0.5)) {
     s.TowerAt(cx - 34 * s.u, ground, 40 * s.u, 96 * s.u, stone, true, 0);
     s.TowerAt(cx + 34 * s.u, ground, 40 * s.u, 96 * s.u, stone, true, 0);
@@ -666,7 +754,8 @@ void PaintCastle(Scene& s, const QString& text, bool ruined) {
 
 void PaintRuin(Scene& s) {
   s.Sky();
-  s.Hills(s.horizon - 40 * s.u, s.horizon + 20 * s.u, 30 * s.u, QColor(90, 130, 90), 0.5, s.R().Next());
+  s.Hills(s.horizon - 40 * s.u, s.horizon + 20 * s.u, 30 * s.u, QColor(90, 130, 90), 0.5,
+          s.R().Next());
   s.Land(s.horizon, s.H, false);
   QPainter& p = s.P();
   const QColor stone = s.Stone();
@@ -688,7 +777,8 @@ void PaintRuin(Scene& s) {
   }
   // A ragged top.
   QPainterPath top(QPointF(cx - len / 2 - 5, ground - h - 40 * s.u));
-  for (int i = 0; i <= 20; ++i) top.lineTo(cx - len / 2 + len * i / 20.0, ground - h + s.R().Range(-10, 25) * s.u);
+  for (int i = 0; i <= 20; ++i)
+    top.lineTo(cx - len / 2 + len * i / 20.0, ground - h + s.R().Range(-10, 25) * s.u);
   top.lineTo(cx + len / 2 + 5, ground - h - 40 * s.u);
   top.closeSubpath();
   wall = wall.subtracted(top);
@@ -714,10 +804,13 @@ void PaintRuin(Scene& s) {
 
 void PaintChurch(Scene& s, const QString& text, bool cathedral) {
   s.Sky();
-  s.Hills(s.horizon - 20 * s.u, s.horizon + 20 * s.u, 20 * s.u, QColor(110, 140, 100), 0.6, s.R().Next());
+  s.Hills(s.horizon - 20 * s.u, s.horizon + 20 * s.u, 20 * s.u, QColor(110, 140, 100), 0.6,
+          s.R().Next());
   s.Land(s.horizon, s.H);
   QPainter& p = s.P();
-  const QColor stone = cathedral ? QColor(214, 204, 180) : (Has(text, {"flint", "round tower"}) ? QColor(150, 150, 146) : s.Stone());
+  const QColor stone =
+      cathedral ? QColor(214, 204, 180)
+                : (Has(text, {"flint", "round tower"}) ? QColor(150, 150, 146) : s.Stone());
   const double ground = s.H * 0.76, cx = s.W * s.R().Range(0.4, 0.6);
   const double len = (cathedral ? 520 : 300) * s.u, h = (cathedral ? 120 : 70) * s.u;
   // Nave and roof.
@@ -734,7 +827,8 @@ void PaintChurch(Scene& s, const QString& text, bool cathedral) {
     window.lineTo(x + w, ground - h * 0.2);
     p.fillPath(window, s.Dark() ? QColor(255, 200, 120) : s.Lit(QColor(60, 70, 90)));
   }
-  s.GableRoof(cx - len / 2, cx + len / 2, ground - h, h * 0.5, cathedral ? QColor(96, 110, 100) : s.RoofColour());
+  s.GableRoof(cx - len / 2, cx + len / 2, ground - h, h * 0.5,
+              cathedral ? QColor(96, 110, 100) : s.RoofColour());
   if (cathedral) {
     if (Has(text, {"dome"})) {
       // A great dome on a drum.
@@ -742,26 +836,33 @@ void PaintChurch(Scene& s, const QString& text, bool cathedral) {
       s.Wall(QRectF(cx - dw / 2, ground - h * 2.1, dw, h * 0.9), stone, 8, 1);
       QPainterPath dome;
       dome.moveTo(cx - dw / 2, ground - h * 2.1);
-      dome.cubicTo(cx - dw / 2, ground - h * 3.2, cx + dw / 2, ground - h * 3.2, cx + dw / 2, ground - h * 2.1);
+      dome.cubicTo(cx - dw / 2, ground - h * 3.2, cx + dw / 2, ground - h * 3.2, cx + dw / 2,
+                   ground - h * 2.1);
       QLinearGradient dg(cx - dw / 2, 0, cx + dw / 2, 0);
       dg.setColorAt(0, s.Lit(QColor(150, 170, 176)));
       dg.setColorAt(1, s.Lit(QColor(80, 100, 110)));
       p.fillPath(dome, dg);
       s.TowerAt(cx, ground - h * 2.92, 16 * s.u, 30 * s.u, stone, true, 2);
     } else {
-      s.TowerAt(cx + s.R().Range(-40, 40) * s.u, ground - h, 90 * s.u, h * 1.6, stone, false, Has(text, {"spire"}) ? 1 : 0);
+      s.TowerAt(cx + s.R().Range(-40, 40) * s.u, ground - h, 90 * s.u, h * 1.6, stone, false,
+                Has(text, {"spire"}) ? 1 : 0);
       s.TowerAt(cx - len / 2 + 30 * s.u, ground, 60 * s.u, h * 1.7, stone, false, 0);
       s.TowerAt(cx - len / 2 + 100 * s.u, ground, 60 * s.u, h * 1.7, stone, false, 0);
     }
   } else {
     const bool round = Has(text, {"round tower"});
     const bool spire = !round && (Has(text, {"spire"}) || s.R().Chance(0.4));
-    s.TowerAt(cx - len / 2 - 10 * s.u, ground, round ? 50 * s.u : 60 * s.u, h * 1.9, stone, round, spire ? 1 : (round ? 2 : 0));
+    s.TowerAt(cx - len / 2 - 10 * s.u, ground, round ? 50 * s.u : 60 * s.u, h * 1.9, stone, round,
+              spire ? 1 : (round ? 2 : 0));
     // Churchyard: a low wall, yews and stones.
     p.fillRect(QRectF(0, ground - 10 * s.u, s.W, 10 * s.u), s.Lit(Scale(stone, 0.9)));
-    for (int i = 0; i < 3; ++i) s.Tree(cx + len / 2 + (30 + i * 50) * s.u, ground, 34 * s.u, true, 0);
+    for (int i = 0; i < 3; ++i)
+      s.Tree(cx + len / 2 + (30 + i * 50) * s.u, ground, 34 * s.u, true, 0);
     p.setBrush(s.Lit(QColor(170, 170, 165)));
-    for (int i = 0; i < 10; ++i) p.drawRoundedRect(QRectF(s.R().Range(0, s.W), ground + s.R().Range(10, 40) * s.u, 8 * s.u, 14 * s.u), 3 * s.u, 3 * s.u);
+    for (int i = 0; i < 10; ++i)
+      p.drawRoundedRect(
+          QRectF(s.R().Range(0, s.W), ground + s.R().Range(10, 40) * s.u, 8 * s.u, 14 * s.u),
+          3 * s.u, 3 * s.u);
   }
   s.TreeRow(ground - 2 * s.u, cx + len / 2 + 160 * s.u, s.W + 30, 36 * s.u, 0.1);
   s.Foreground(ground + 20 * s.u);
@@ -771,7 +872,8 @@ void PaintHarbour(Scene& s, const QString& text) {
   s.Sky();
   // The far shore with its houses climbing the slope.
   const double shore = s.horizon + 10 * s.u;
-  s.Hills(s.horizon - 70 * s.u, shore + 40 * s.u, 40 * s.u, QColor(120, 150, 100), 0.2, s.R().Next());
+  s.Hills(s.horizon - 70 * s.u, shore + 40 * s.u, 40 * s.u, QColor(120, 150, 100), 0.2,
+          s.R().Next());
   QPainter& p = s.P();
   for (int row = 0; row < 4; ++row) {
     double x = -s.R().Range(0, 30) * s.u;
@@ -788,10 +890,13 @@ void PaintHarbour(Scene& s, const QString& text) {
   s.Sea(quay + 2, s.H);
   const int boats = Has(text, {"lifeboat"}) ? 2 : 7;
   for (int i = 0; i < boats; ++i) {
-    static const QColor kHulls[] = {QColor(40, 70, 140), QColor(200, 60, 40), QColor(240, 240, 240), QColor(30, 110, 90), QColor(230, 180, 40)};
+    static const QColor kHulls[] = {QColor(40, 70, 140), QColor(200, 60, 40), QColor(240, 240, 240),
+                                    QColor(30, 110, 90), QColor(230, 180, 40)};
     const double y = quay + s.R().Range(20, s.H - quay - 20);
     const double size = (16 + 30 * (y - quay) / (s.H - quay)) * s.u;
-    s.Boat(s.R().Range(0.05, 0.95) * s.W, y, size, Has(text, {"lifeboat"}) ? QColor(30, 70, 150) : kHulls[s.R().Int(0, 4)], s.R().Chance(0.3));
+    s.Boat(s.R().Range(0.05, 0.95) * s.W, y, size,
+           Has(text, {"lifeboat"}) ? QColor(30, 70, 150) : kHulls[s.R().Int(0, 4)],
+           s.R().Chance(0.3));
   }
   if (s.Dark()) {
     p.setPen(Qt::NoPen);
@@ -814,7 +919,8 @@ void PaintBeach(Scene& s, const QString& text) {
   QPainterPath head;
   const bool left = s.R().Chance(0.5);
   head.moveTo(left ? 0 : s.W, s.horizon - 40 * s.u);
-  head.quadTo(left ? s.W * 0.2 : s.W * 0.8, s.horizon - 30 * s.u, left ? s.W * 0.32 : s.W * 0.68, s.horizon + 2);
+  head.quadTo(left ? s.W * 0.2 : s.W * 0.8, s.horizon - 30 * s.u, left ? s.W * 0.32 : s.W * 0.68,
+              s.horizon + 2);
   head.lineTo(left ? 0 : s.W, s.horizon + 2);
   p.fillPath(head, s.Far(QColor(120, 140, 100), 0.45));
   // Surf lines.
@@ -822,26 +928,30 @@ void PaintBeach(Scene& s, const QString& text) {
   for (int i = 0; i < 4; ++i) {
     const double y = sand - 6 * s.u - i * 18 * s.u;
     QPainterPath wave(QPointF(0, y));
-    for (double x = 0; x <= s.W + 30 * s.u; x += 30 * s.u) wave.lineTo(x, y + std::sin(x / (40 * s.u) + i) * 3 * s.u);
+    for (double x = 0; x <= s.W + 30 * s.u; x += 30 * s.u)
+      wave.lineTo(x, y + std::sin(x / (40 * s.u) + i) * 3 * s.u);
     p.drawPath(wave);
   }
   QLinearGradient g(0, sand, 0, s.H);
   g.setColorAt(0, s.Lit(QColor(226, 206, 160)));
   g.setColorAt(1, s.Lit(QColor(236, 218, 176)));
   QPainterPath beach(QPointF(0, sand));
-  for (double x = 0; x <= s.W + 20 * s.u; x += 20 * s.u) beach.lineTo(x, sand + std::sin(x / (90 * s.u)) * 4 * s.u);
+  for (double x = 0; x <= s.W + 20 * s.u; x += 20 * s.u)
+    beach.lineTo(x, sand + std::sin(x / (90 * s.u)) * 4 * s.u);
   beach.lineTo(s.W + 20 * s.u, s.H);
   beach.lineTo(0, s.H);
   p.fillPath(beach, g);
   if (Has(text, {"huts"})) {
-    static const QColor kHuts[] = {QColor(220, 60, 60), QColor(60, 120, 200), QColor(250, 210, 60), QColor(90, 180, 110), QColor(240, 240, 240)};
+    static const QColor kHuts[] = {QColor(220, 60, 60), QColor(60, 120, 200), QColor(250, 210, 60),
+                                   QColor(90, 180, 110), QColor(240, 240, 240)};
     for (int i = 0; i < 8; ++i) {
       const double x = s.W * 0.05 + i * s.W * 0.11;
       s.House(x, s.H * 0.86, s.W * 0.08, 40 * s.u, kHuts[i % 5], QColor(240, 240, 240));
     }
   } else if (Has(text, {"dunes", "marram"})) {
     QPainterPath dunes(QPointF(0, s.H));
-    for (double x = 0; x <= s.W + 10 * s.u; x += 10 * s.u) dunes.lineTo(x, s.H * 0.8 - std::abs(std::sin(x / (150 * s.u))) * 40 * s.u);
+    for (double x = 0; x <= s.W + 10 * s.u; x += 10 * s.u)
+      dunes.lineTo(x, s.H * 0.8 - std::abs(std::sin(x / (150 * s.u))) * 40 * s.u);
     dunes.lineTo(s.W + 10 * s.u, s.H);
     p.fillPath(dunes, s.Lit(QColor(220, 200, 150)));
     p.setPen(QPen(s.Lit(QColor(130, 150, 80)), 1.2 * s.u));
@@ -860,7 +970,9 @@ void PaintCliffs(Scene& s, const QString& text) {
   QPainter& p = s.P();
   const bool chalk = Has(text, {"white", "chalk"});
   const bool red = Has(text, {"red", "sandstone"});
-  const QColor rock = chalk ? QColor(238, 236, 226) : red ? QColor(186, 110, 84) : QColor(170, 150, 130);
+  const QColor rock = chalk ? QColor(238, 236, 226)
+                      : red ? QColor(186, 110, 84)
+                            : QColor(170, 150, 130);
   const bool left = s.R().Chance(0.5);
   Headland(s, left, s.H * 0.45, rock);
   // Stacks standing in the sea.
@@ -880,7 +992,9 @@ void PaintCliffs(Scene& s, const QString& text) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 5; ++i) {
       p.setBrush(s.Lit(QColor(100, 100, 104)));
-      p.drawEllipse(QPointF(s.W * (left ? 0.7 : 0.25) + i * 22 * s.u, s.H * 0.86 + (i % 2) * 8 * s.u), 14 * s.u, 6 * s.u);
+      p.drawEllipse(
+          QPointF(s.W * (left ? 0.7 : 0.25) + i * 22 * s.u, s.H * 0.86 + (i % 2) * 8 * s.u),
+          14 * s.u, 6 * s.u);
     }
   }
   if (Has(text, {"wreck"})) {
@@ -906,7 +1020,8 @@ void PaintTown(Scene& s, const QString& text) {
   for (double x = -20 * s.u; x < s.W; x += 0) {
     const double w = s.R().Range(46, 76) * s.u;
     const double h = s.R().Range(60, 100) * s.u;
-    s.House(x, s.horizon + 30 * s.u, w, h * 0.7, timbered ? QColor(238, 230, 210) : s.Wallpaper(), s.RoofColour());
+    s.House(x, s.horizon + 30 * s.u, w, h * 0.7, timbered ? QColor(238, 230, 210) : s.Wallpaper(),
+            s.RoofColour());
     x += w;
   }
   QPainterPath road;
@@ -960,12 +1075,16 @@ void PaintTown(Scene& s, const QString& text) {
     }
   }
   if (Has(text, {"market", "stalls", "auction", "cheese"})) {
-    static const QColor kAwnings[] = {QColor(200, 40, 40), QColor(40, 110, 170), QColor(60, 140, 70), QColor(230, 170, 40)};
+    static const QColor kAwnings[] = {QColor(200, 40, 40), QColor(40, 110, 170),
+                                      QColor(60, 140, 70), QColor(230, 170, 40)};
     for (int i = 0; i < 6; ++i) {
-      const double x = s.R().Range(0.1, 0.8) * s.W, y = street - s.R().Range(0, 40) * s.u, w = 60 * s.u;
+      const double x = s.R().Range(0.1, 0.8) * s.W, y = street - s.R().Range(0, 40) * s.u,
+                   w = 60 * s.u;
       p.fillRect(QRectF(x, y - 30 * s.u, w, 30 * s.u), s.Lit(QColor(150, 110, 80)));
       const QColor awning = kAwnings[s.R().Int(0, 3)];
-      for (int k = 0; k < 6; ++k) p.fillRect(QRectF(x + k * w / 6, y - 44 * s.u, w / 6, 14 * s.u), s.Lit(k % 2 ? awning : QColor(245, 245, 240)));
+      for (int k = 0; k < 6; ++k)
+        p.fillRect(QRectF(x + k * w / 6, y - 44 * s.u, w / 6, 14 * s.u),
+                   s.Lit(k % 2 ? awning : QColor(245, 245, 240)));
     }
   }
   s.People(street - 20 * s.u, s.H, 30);
@@ -981,15 +1100,18 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
   if (city) {
     for (double x = -10 * s.u; x < s.W;) {
       const double w = s.R().Range(50, 110) * s.u;
-      s.Wall(QRectF(x, s.horizon - s.R().Range(10, 90) * s.u, w, ground), s.Wallpaper(), static_cast<int>(w / (20 * s.u)), 6, 0.78);
+      s.Wall(QRectF(x, s.horizon - s.R().Range(10, 90) * s.u, w, ground), s.Wallpaper(),
+             static_cast<int>(w / (20 * s.u)), 6, 0.78);
       x += w;
     }
   } else {
-    s.Hills(s.horizon - 10 * s.u, s.horizon + 20 * s.u, 14 * s.u, QColor(110, 140, 100), 0.6, s.R().Next());
+    s.Hills(s.horizon - 10 * s.u, s.horizon + 20 * s.u, 14 * s.u, QColor(110, 140, 100), 0.6,
+            s.R().Next());
     s.Land(s.horizon, s.H, false);
     s.TreeRow(ground - 4 * s.u, 0, s.W, 44 * s.u, 0.35);
   }
-  static const QColor kMaterials[] = {QColor(232, 226, 212), QColor(214, 194, 150), QColor(176, 100, 80), QColor(186, 184, 178),
+  static const QColor kMaterials[] = {QColor(232, 226, 212), QColor(214, 194, 150),
+                                      QColor(176, 100, 80), QColor(186, 184, 178),
                                       QColor(222, 208, 180)};
   const QColor stone = Has(text, {"brick"}) ? kMaterials[2] : kMaterials[s.R().Int(0, 4)];
   const int storeys = s.R().Int(2, 4);
@@ -1020,27 +1142,33 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
   s.Portico(cx, ground, porticoW, h * s.R().Range(0.95, 1.15), stone);
   // A crowning feature where the caption suggests one, or by chance.
   if (Has(text, {"clock", "parliament", "guildhall", "customs", "gatehouse", "bell"})) {
-    s.TowerAt(cx, ground - h, 46 * s.u, 120 * s.u, stone, false, Has(text, {"parliament", "gothic"}) ? 1 : 2);
+    s.TowerAt(cx, ground - h, 46 * s.u, 120 * s.u, stone, false,
+              Has(text, {"parliament", "gothic"}) ? 1 : 2);
     p.setBrush(s.Lit(QColor(250, 246, 230)));
     p.setPen(QPen(s.Lit(QColor(40, 40, 40)), 1.5 * s.u));
     p.drawEllipse(QPointF(cx, ground - h - 90 * s.u), 13 * s.u, 13 * s.u);
-  } else if (Has(text, {"museum", "gallery", "exchange", "bank", "library"}) || s.R().Chance(0.25)) {
+  } else if (Has(text, {"museum", "gallery", "exchange", "bank", "library"}) ||
+             s.R().Chance(0.25)) {
     const double dw = porticoW * 0.7;
     QPainterPath dome;
     dome.moveTo(cx - dw / 2, ground - h - 10 * s.u);
-    dome.cubicTo(cx - dw / 2, ground - h - dw * 0.75, cx + dw / 2, ground - h - dw * 0.75, cx + dw / 2, ground - h - 10 * s.u);
+    dome.cubicTo(cx - dw / 2, ground - h - dw * 0.75, cx + dw / 2, ground - h - dw * 0.75,
+                 cx + dw / 2, ground - h - 10 * s.u);
     QLinearGradient g(cx - dw / 2, 0, cx + dw / 2, 0);
     g.setColorAt(0, s.Lit(QColor(140, 170, 160)));
     g.setColorAt(1, s.Lit(QColor(80, 110, 104)));
     p.fillPath(dome, g);
   }
   if (Has(text, {"glass", "elizabethan", "prodigy"})) {
-    for (int i = 0; i < 4; ++i) s.TowerAt(cx - span / 2 + span * (0.1 + 0.27 * i), ground - h, 30 * s.u, 40 * s.u, stone, false, 2);
+    for (int i = 0; i < 4; ++i)
+      s.TowerAt(cx - span / 2 + span * (0.1 + 0.27 * i), ground - h, 30 * s.u, 40 * s.u, stone,
+                false, 2);
   }
   if (Has(text, {"palace", "guard", "horse guards", "royal"})) {
     // Railings and guards in red coats.
     p.setPen(QPen(s.Lit(QColor(30, 30, 34)), 1.4 * s.u));
-    for (double x = 0; x < s.W; x += 8 * s.u) p.drawLine(QPointF(x, ground + 40 * s.u), QPointF(x, ground + 70 * s.u));
+    for (double x = 0; x < s.W; x += 8 * s.u)
+      p.drawLine(QPointF(x, ground + 40 * s.u), QPointF(x, ground + 70 * s.u));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 4; ++i) {
       const double x = cx + (i - 1.5) * 80 * s.u;
@@ -1057,7 +1185,9 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
     paving.setColorAt(1, s.Lit(QColor(150, 144, 136)));
     p.fillRect(QRectF(0, ground, s.W, s.H - ground), paving);
     p.setPen(QPen(s.Lit(QColor(130, 124, 116)), 1 * s.u));
-    for (int i = 1; i < 8; ++i) p.drawLine(QPointF(0, ground + (s.H - ground) * i * i / 64.0), QPointF(s.W, ground + (s.H - ground) * i * i / 64.0));
+    for (int i = 1; i < 8; ++i)
+      p.drawLine(QPointF(0, ground + (s.H - ground) * i * i / 64.0),
+                 QPointF(s.W, ground + (s.H - ground) * i * i / 64.0));
     for (int side = 0; side < 2; ++side) {
       const double x = side ? s.W * 0.9 : s.W * 0.1;
       p.setPen(QPen(s.Lit(QColor(40, 40, 44)), 3 * s.u));
@@ -1091,7 +1221,8 @@ void PaintGarden(Scene& s, const QString& text, bool maze) {
     s.Portico(centre.x(), centre.y() + 4 * s.u, 40 * s.u, 30 * s.u, QColor(236, 230, 214));
     return;
   }
-  if (Has(text, {"pagoda"})) s.TowerAt(s.W * 0.6, s.H * 0.7, 50 * s.u, 220 * s.u, QColor(200, 80, 60), false, 2);
+  if (Has(text, {"pagoda"}))
+    s.TowerAt(s.W * 0.6, s.H * 0.7, 50 * s.u, 220 * s.u, QColor(200, 80, 60), false, 2);
   if (Has(text, {"palm house", "glasshouse", "orangery", "botanic"})) {
     QPainterPath glass;
     const double gx = s.W * 0.5, gy = s.H * 0.66, gw = 240 * s.u;
@@ -1100,7 +1231,9 @@ void PaintGarden(Scene& s, const QString& text, bool maze) {
     glass.closeSubpath();
     p.fillPath(glass, s.Lit(QColor(200, 226, 230, 230)));
     p.setPen(QPen(s.Lit(QColor(250, 250, 250)), 1.5 * s.u));
-    for (int i = 1; i < 10; ++i) p.drawLine(QPointF(gx - gw / 2 + gw * i / 10.0, gy), QPointF(gx - gw / 2 + gw * i / 10.0, gy - 96 * s.u + std::abs(i - 5) * 12 * s.u));
+    for (int i = 1; i < 10; ++i)
+      p.drawLine(QPointF(gx - gw / 2 + gw * i / 10.0, gy),
+                 QPointF(gx - gw / 2 + gw * i / 10.0, gy - 96 * s.u + std::abs(i - 5) * 12 * s.u));
   }
   // Flower beds and clipped hedges in rows.
   for (int row = 0; row < 5; ++row) {
@@ -1110,16 +1243,20 @@ void PaintGarden(Scene& s, const QString& text, bool maze) {
       p.setPen(Qt::NoPen);
       p.setBrush(s.Lit(QColor(50, 100, 50)));
       p.drawRoundedRect(QRectF(x, y, 90 * s.u * scale, 14 * s.u * scale), 4, 4);
-      static const QColor kFlowers[] = {QColor(230, 60, 80), QColor(250, 200, 50), QColor(170, 90, 200), QColor(250, 250, 250)};
-      const QColor f = s.season == Season::Winter ? QColor(120, 100, 90) : kFlowers[s.R().Int(0, 3)];
+      static const QColor kFlowers[] = {QColor(230, 60, 80), QColor(250, 200, 50),
+                                        QColor(170, 90, 200), QColor(250, 250, 250)};
+      const QColor f =
+          s.season == Season::Winter ? QColor(120, 100, 90) : kFlowers[s.R().Int(0, 3)];
       for (int k = 0; k < 12; ++k) {
         p.setBrush(s.Lit(f, s.R().Range(0.85, 1.1)));
-        p.drawEllipse(QPointF(x + s.R().Range(0, 90) * s.u * scale, y - 4 * s.u * scale), 4 * s.u * scale, 3 * s.u * scale);
+        p.drawEllipse(QPointF(x + s.R().Range(0, 90) * s.u * scale, y - 4 * s.u * scale),
+                      4 * s.u * scale, 3 * s.u * scale);
       }
     }
   }
   if (Has(text, {"deer", "park"})) {
-    for (int i = 0; i < 5; ++i) s.Tree(s.R().Range(0, s.W), s.H * s.R().Range(0.62, 0.7), 50 * s.u, false, 0.1);
+    for (int i = 0; i < 5; ++i)
+      s.Tree(s.R().Range(0, s.W), s.H * s.R().Range(0.62, 0.7), 50 * s.u, false, 0.1);
   }
 }
 
@@ -1130,7 +1267,8 @@ void PaintIndustry(Scene& s, const QString& text) {
   const double ground = s.H * 0.75;
   const bool weatherboard = Has(text, {"weatherboard", "tide mill"});
   const QColor brick = weatherboard ? QColor(240, 240, 236) : QColor(170, 90, 70);
-  const double cx = s.W * s.R().Range(0.35, 0.6), w = 300 * s.u, h = (weatherboard ? 110 : 150) * s.u;
+  const double cx = s.W * s.R().Range(0.35, 0.6), w = 300 * s.u,
+               h = (weatherboard ? 110 : 150) * s.u;
   s.Wall(QRectF(cx - w / 2, ground - h, w, h), brick, 10, weatherboard ? 3 : 5);
   s.GableRoof(cx - w / 2, cx + w / 2, ground - h, 40 * s.u, QColor(80, 84, 96));
   if (!weatherboard) {
@@ -1147,9 +1285,11 @@ void PaintIndustry(Scene& s, const QString& text) {
         QPainterPath kiln;
         const double kx = cx - w / 2 - 70 * s.u - i * 60 * s.u;
         kiln.moveTo(kx - 26 * s.u, ground);
-        kiln.cubicTo(kx - 34 * s.u, ground - 60 * s.u, kx - 8 * s.u, ground - 80 * s.u, kx - 6 * s.u, ground - 110 * s.u);
+        kiln.cubicTo(kx - 34 * s.u, ground - 60 * s.u, kx - 8 * s.u, ground - 80 * s.u,
+                     kx - 6 * s.u, ground - 110 * s.u);
         kiln.lineTo(kx + 6 * s.u, ground - 110 * s.u);
-        kiln.cubicTo(kx + 8 * s.u, ground - 80 * s.u, kx + 34 * s.u, ground - 60 * s.u, kx + 26 * s.u, ground);
+        kiln.cubicTo(kx + 8 * s.u, ground - 80 * s.u, kx + 34 * s.u, ground - 60 * s.u,
+                     kx + 26 * s.u, ground);
         p.fillPath(kiln, s.Lit(QColor(196, 150, 100)));
       }
     }
@@ -1170,13 +1310,15 @@ void PaintIndustry(Scene& s, const QString& text) {
     QImage reflection = QImage();
     (void)reflection;
   }
-  if (Has(text, {"engine house", "tin", "mine"})) s.TowerAt(cx - w / 2 - 50 * s.u, ground, 30 * s.u, 220 * s.u, QColor(120, 110, 100), true, 0);
+  if (Has(text, {"engine house", "tin", "mine"}))
+    s.TowerAt(cx - w / 2 - 50 * s.u, ground, 30 * s.u, 220 * s.u, QColor(120, 110, 100), true, 0);
   s.Foreground(std::max(ground + 10 * s.u, s.H * 0.9));
 }
 
 void PaintWindmill(Scene& s, const QString& text) {
   s.Sky();
-  s.Hills(s.horizon - 10 * s.u, s.horizon + 10 * s.u, 10 * s.u, QColor(110, 140, 100), 0.6, s.R().Next());
+  s.Hills(s.horizon - 10 * s.u, s.horizon + 10 * s.u, 10 * s.u, QColor(110, 140, 100), 0.6,
+          s.R().Next());
   s.Land(s.horizon, s.H);
   QPainter& p = s.P();
   const double x = s.W * s.R().Range(0.35, 0.65), ground = s.H * 0.8;
@@ -1186,7 +1328,8 @@ void PaintWindmill(Scene& s, const QString& text) {
     p.drawLine(QPointF(x + 30 * s.u, ground), QPointF(x, ground - 230 * s.u));
     for (int i = 0; i < 18; ++i) {
       const double a = i * std::numbers::pi / 9;
-      p.drawLine(QPointF(x, ground - 230 * s.u), QPointF(x, ground - 230 * s.u) + QPointF(std::cos(a), std::sin(a)) * 44 * s.u);
+      p.drawLine(QPointF(x, ground - 230 * s.u),
+                 QPointF(x, ground - 230 * s.u) + QPointF(std::cos(a), std::sin(a)) * 44 * s.u);
     }
     return;
   }
@@ -1198,7 +1341,8 @@ void PaintWindmill(Scene& s, const QString& text) {
   tower.lineTo(x + 44 * s.u, ground);
   tower.closeSubpath();
   p.fillPath(tower, s.Lit(QColor(236, 232, 224)));
-  p.fillRect(QRectF(x - 30 * s.u, ground - 216 * s.u, 60 * s.u, 18 * s.u), s.Lit(QColor(60, 60, 70)));
+  p.fillRect(QRectF(x - 30 * s.u, ground - 216 * s.u, 60 * s.u, 18 * s.u),
+             s.Lit(QColor(60, 60, 70)));
   const QPointF hub(x, ground - 206 * s.u);
   const double turn = s.R().Range(0, std::numbers::pi / 2);
   for (int i = 0; i < 4; ++i) {
@@ -1220,7 +1364,8 @@ void PaintBridge(Scene& s, const QString& text) {
   s.Sky();
   const bool modern = Has(text, {"bascule", "tower bridge", "walkway"});
   const bool city = modern || Has(text, {"london"});
-  s.Hills(s.horizon - 30 * s.u, s.horizon + 10 * s.u, 20 * s.u, city ? QColor(150, 140, 140) : QColor(110, 140, 100), 0.45, s.R().Next());
+  s.Hills(s.horizon - 30 * s.u, s.horizon + 10 * s.u, 20 * s.u,
+          city ? QColor(150, 140, 140) : QColor(110, 140, 100), 0.45, s.R().Next());
   QPainter& p = s.P();
   const double water = s.horizon + 40 * s.u;
   if (!city) s.TreeRow(water, -10, s.W + 10, 34 * s.u, 0.25);
@@ -1232,8 +1377,11 @@ void PaintBridge(Scene& s, const QString& text) {
   const QColor stone = modern ? QColor(120, 140, 150) : s.Stone();
   if (modern) {
     // Two Gothic towers joined by high walkways, the deck below.
-    for (int t = 0; t < 2; ++t) s.TowerAt(s.W * (0.32 + t * 0.36), water + 10 * s.u, 70 * s.u, 240 * s.u, QColor(200, 190, 176), false, 2);
-    p.fillRect(QRectF(s.W * 0.32, water - 200 * s.u, s.W * 0.36, 14 * s.u), s.Lit(QColor(90, 130, 170)));
+    for (int t = 0; t < 2; ++t)
+      s.TowerAt(s.W * (0.32 + t * 0.36), water + 10 * s.u, 70 * s.u, 240 * s.u,
+                QColor(200, 190, 176), false, 2);
+    p.fillRect(QRectF(s.W * 0.32, water - 200 * s.u, s.W * 0.36, 14 * s.u),
+               s.Lit(QColor(90, 130, 170)));
     p.fillRect(QRectF(left, deck, right - left, 16 * s.u), s.Lit(QColor(90, 130, 170)));
   } else {
     QPainterPath bridge;
@@ -1255,13 +1403,16 @@ void PaintBridge(Scene& s, const QString& text) {
     shadow.setAlphaF(0.3f);
     p.fillRect(QRectF(left, water + 20 * s.u, right - left, 30 * s.u), shadow);
   }
-  if (Has(text, {"toll"})) s.House(s.W * 0.08, deck, 50 * s.u, 36 * s.u, QColor(230, 220, 200), QColor(90, 80, 80));
-  if (Has(text, {"ferry", "chain"})) s.Boat(s.W * 0.5, s.H * 0.8, 60 * s.u, QColor(60, 60, 70), false);
+  if (Has(text, {"toll"}))
+    s.House(s.W * 0.08, deck, 50 * s.u, 36 * s.u, QColor(230, 220, 200), QColor(90, 80, 80));
+  if (Has(text, {"ferry", "chain"}))
+    s.Boat(s.W * 0.5, s.H * 0.8, 60 * s.u, QColor(60, 60, 70), false);
   if (city && s.Dark()) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 40; ++i) {
       p.setBrush(QColor(255, 220, 150, 200));
-      p.drawRect(QRectF(s.R().Range(0, s.W), s.R().Range(water + 10 * s.u, s.H), 2 * s.u, s.R().Range(4, 30) * s.u));
+      p.drawRect(QRectF(s.R().Range(0, s.W), s.R().Range(water + 10 * s.u, s.H), 2 * s.u,
+                        s.R().Range(4, 30) * s.u));
     }
   }
 }
@@ -1278,19 +1429,22 @@ void PaintRailway(Scene& s, const QString& text) {
     QPainterPath arch;
     arch.moveTo(cx - w / 2, ground);
     arch.lineTo(cx - w / 2, ground - h * 0.55);
-    arch.cubicTo(cx - w / 2, ground - h * 1.05, cx + w / 2, ground - h * 1.05, cx + w / 2, ground - h * 0.55);
+    arch.cubicTo(cx - w / 2, ground - h * 1.05, cx + w / 2, ground - h * 1.05, cx + w / 2,
+                 ground - h * 0.55);
     arch.lineTo(cx + w / 2, ground);
     arch.closeSubpath();
     p.fillPath(arch, s.Lit(QColor(170, 180, 186)));
     p.setPen(QPen(s.Lit(QColor(70, 80, 90)), 3 * s.u));
     for (int i = 0; i <= 12; ++i) {
       const double x = cx - w / 2 + w * i / 12.0;
-      p.drawLine(QPointF(x, ground), QPointF(x, ground - h * (0.55 + 0.3 * std::sin(std::numbers::pi * i / 12.0))));
+      p.drawLine(QPointF(x, ground),
+                 QPointF(x, ground - h * (0.55 + 0.3 * std::sin(std::numbers::pi * i / 12.0))));
     }
     p.setPen(Qt::NoPen);
     p.fillRect(QRectF(0, ground, s.W, s.H - ground), s.Lit(QColor(130, 124, 118)));
   } else {
-    s.Hills(s.horizon - 20 * s.u, s.horizon + 10 * s.u, 16 * s.u, QColor(110, 140, 100), 0.5, s.R().Next());
+    s.Hills(s.horizon - 20 * s.u, s.horizon + 10 * s.u, 16 * s.u, QColor(110, 140, 100), 0.5,
+            s.R().Next());
   }
   // Rails running towards us and a train on them.
   p.setPen(QPen(s.Lit(QColor(90, 86, 80)), 3 * s.u));
@@ -1299,14 +1453,17 @@ void PaintRailway(Scene& s, const QString& text) {
   const QColor engine = Has(text, {"cream", "brown"}) ? QColor(120, 70, 40) : QColor(30, 90, 50);
   const double tx = s.W * 0.25, ty = ground - 6 * s.u;
   p.fillRect(QRectF(tx, ty - 70 * s.u, 220 * s.u, 60 * s.u), s.Lit(engine));
-  p.fillRect(QRectF(tx + 220 * s.u, ty - 60 * s.u, 160 * s.u, 50 * s.u), s.Lit(QColor(140, 40, 40)));
+  p.fillRect(QRectF(tx + 220 * s.u, ty - 60 * s.u, 160 * s.u, 50 * s.u),
+             s.Lit(QColor(140, 40, 40)));
   p.fillRect(QRectF(tx + 30 * s.u, ty - 110 * s.u, 20 * s.u, 40 * s.u), s.Lit(QColor(30, 30, 30)));
   p.setBrush(s.Lit(QColor(30, 30, 30)));
-  for (int i = 0; i < 6; ++i) p.drawEllipse(QPointF(tx + (20 + i * 60) * s.u, ty - 8 * s.u), 12 * s.u, 12 * s.u);
+  for (int i = 0; i < 6; ++i)
+    p.drawEllipse(QPointF(tx + (20 + i * 60) * s.u, ty - 8 * s.u), 12 * s.u, 12 * s.u);
   p.setPen(Qt::NoPen);
   for (int i = 0; i < 10; ++i) {
     p.setBrush(QColor(240, 240, 240, 120));
-    p.drawEllipse(QPointF(tx + 40 * s.u - i * 18 * s.u, ty - 120 * s.u - i * 8 * s.u), (14 + i * 3) * s.u, (10 + i * 2) * s.u);
+    p.drawEllipse(QPointF(tx + 40 * s.u - i * 18 * s.u, ty - 120 * s.u - i * 8 * s.u),
+                  (14 + i * 3) * s.u, (10 + i * 2) * s.u);
   }
   s.People(ground, s.H, shed ? 20 : 0);
 }
@@ -1318,7 +1475,8 @@ void PaintMonument(Scene& s, const QString& text) {
   if (city) {
     for (double x = -10 * s.u; x < s.W;) {
       const double w = s.R().Range(60, 120) * s.u;
-      s.Wall(QRectF(x, s.horizon - s.R().Range(40, 140) * s.u, w, s.H), s.Wallpaper(), static_cast<int>(w / (20 * s.u)), 6);
+      s.Wall(QRectF(x, s.horizon - s.R().Range(40, 140) * s.u, w, s.H), s.Wallpaper(),
+             static_cast<int>(w / (20 * s.u)), 6);
       x += w;
     }
     p.fillRect(QRectF(0, s.H * 0.8, s.W, s.H * 0.2), s.Lit(QColor(150, 146, 140)));
@@ -1341,12 +1499,17 @@ void PaintMonument(Scene& s, const QString& text) {
     p.drawLine(QPointF(x, ground), QPointF(x, ground - 200 * s.u));
     for (int i = 0; i < 4; ++i) {
       const double y = ground - 190 * s.u + i * 30 * s.u;
-      p.fillRect(QRectF(i % 2 ? x : x - 120 * s.u, y, 120 * s.u, 18 * s.u), s.Lit(QColor(250, 250, 250)));
+      p.fillRect(QRectF(i % 2 ? x : x - 120 * s.u, y, 120 * s.u, 18 * s.u),
+                 s.Lit(QColor(250, 250, 250)));
     }
   } else {
     // A cenotaph or cross: a tall stepped block.
-    for (int i = 0; i < 3; ++i) p.fillRect(QRectF(x - (60 - i * 12) * s.u, ground - (i + 1) * 14 * s.u, (120 - i * 24) * s.u, 14 * s.u), s.Lit(stone, 0.9 + i * 0.03));
-    p.fillRect(QRectF(x - 26 * s.u, s.H * 0.3, 52 * s.u, ground - 42 * s.u - s.H * 0.3), s.Lit(stone));
+    for (int i = 0; i < 3; ++i)
+      p.fillRect(QRectF(x - (60 - i * 12) * s.u, ground - (i + 1) * 14 * s.u, (120 - i * 24) * s.u,
+                        14 * s.u),
+                 s.Lit(stone, 0.9 + i * 0.03));
+    p.fillRect(QRectF(x - 26 * s.u, s.H * 0.3, 52 * s.u, ground - 42 * s.u - s.H * 0.3),
+               s.Lit(stone));
     if (Has(text, {"wreath", "remember", "memorial", "cenotaph"})) {
       p.setBrush(s.Lit(QColor(200, 30, 30)));
       p.drawEllipse(QPointF(x, ground - 80 * s.u), 14 * s.u, 14 * s.u);
@@ -1357,7 +1520,8 @@ void PaintMonument(Scene& s, const QString& text) {
 
 void PaintStones(Scene& s) {
   s.Sky();
-  s.Hills(s.horizon - 30 * s.u, s.horizon + 20 * s.u, 24 * s.u, QColor(150, 120, 110), 0.5, s.R().Next());
+  s.Hills(s.horizon - 30 * s.u, s.horizon + 20 * s.u, 24 * s.u, QColor(150, 120, 110), 0.5,
+          s.R().Next());
   QPainter& p = s.P();
   const QColor heath = s.season == Season::Summer ? QColor(150, 110, 140) : QColor(150, 140, 100);
   QLinearGradient g(0, s.horizon, 0, s.H);
@@ -1369,9 +1533,11 @@ void PaintStones(Scene& s) {
   std::vector<std::pair<double, QPointF>> stones;
   for (int i = 0; i < 19; ++i) {
     const double a = i * 2 * std::numbers::pi / 19 + s.R().Range(-0.05, 0.05);
-    stones.emplace_back(std::sin(a), centre + QPointF(std::cos(a) * s.W * 0.36, std::sin(a) * s.H * 0.09));
+    stones.emplace_back(std::sin(a),
+                        centre + QPointF(std::cos(a) * s.W * 0.36, std::sin(a) * s.H * 0.09));
   }
-  std::sort(stones.begin(), stones.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(stones.begin(), stones.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [depth, at] : stones) {
     const double scale = 0.7 + 0.5 * (depth + 1) / 2;
     const double w = 22 * s.u * scale, h = s.R().Range(50, 90) * s.u * scale;
@@ -1387,7 +1553,8 @@ void PaintStones(Scene& s) {
 
 void PaintBarrow(Scene& s, const QString& text) {
   s.Sky();
-  s.Hills(s.horizon - 30 * s.u, s.horizon + 20 * s.u, 22 * s.u, QColor(120, 150, 100), 0.5, s.R().Next());
+  s.Hills(s.horizon - 30 * s.u, s.horizon + 20 * s.u, 22 * s.u, QColor(120, 150, 100), 0.5,
+          s.R().Next());
   s.Land(s.horizon, s.H);
   QPainter& p = s.P();
   const bool rings = Has(text, {"ramparts", "hill fort", "rings"});
@@ -1407,11 +1574,13 @@ void PaintBarrow(Scene& s, const QString& text) {
   const int mounds = Has(text, {"seventeen", "cemetery", "mounds"}) ? 6 : 1;
   for (int i = 0; i < mounds; ++i) {
     const double scale = mounds == 1 ? 1.0 : s.R().Range(0.35, 0.6);
-    const QPointF at = mounds == 1 ? centre : QPointF(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.64, 0.85) * s.H);
+    const QPointF at =
+        mounds == 1 ? centre : QPointF(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.64, 0.85) * s.H);
     const double w = (Has(text, {"long"}) ? 300 : 200) * s.u * scale, h = 70 * s.u * scale;
     QPainterPath mound;
     mound.moveTo(at.x() - w / 2, at.y());
-    mound.cubicTo(at.x() - w * 0.3, at.y() - h * 1.3, at.x() + w * 0.3, at.y() - h * 1.3, at.x() + w / 2, at.y());
+    mound.cubicTo(at.x() - w * 0.3, at.y() - h * 1.3, at.x() + w * 0.3, at.y() - h * 1.3,
+                  at.x() + w / 2, at.y());
     mound.closeSubpath();
     QLinearGradient g(at.x() - w / 2, 0, at.x() + w / 2, 0);
     g.setColorAt(0, s.Lit(s.Grass(), 1.1));
@@ -1422,8 +1591,10 @@ void PaintBarrow(Scene& s, const QString& text) {
 
 void PaintDowns(Scene& s, const QString& text) {
   s.Sky();
-  s.Hills(s.horizon - 60 * s.u, s.horizon + 30 * s.u, 40 * s.u, QColor(130, 160, 110), 0.5, s.R().Next());
-  s.Hills(s.horizon - 10 * s.u, s.horizon + 80 * s.u, 60 * s.u, QColor(120, 160, 90), 0.25, s.R().Next());
+  s.Hills(s.horizon - 60 * s.u, s.horizon + 30 * s.u, 40 * s.u, QColor(130, 160, 110), 0.5,
+          s.R().Next());
+  s.Hills(s.horizon - 10 * s.u, s.horizon + 80 * s.u, 60 * s.u, QColor(120, 160, 90), 0.25,
+          s.R().Next());
   s.Land(s.horizon + 60 * s.u, s.H);
   QPainter& p = s.P();
   if (Has(text, {"white horse"})) {
@@ -1477,12 +1648,18 @@ void PaintLake(Scene& s, const QString& text) {
     s.Wall(QRectF(s.W * 0.25, shore - 110 * s.u, s.W * 0.5, 110 * s.u), s.Stone(), 8, 2);
     s.Battlements(s.W * 0.25, s.W * 0.75, shore - 110 * s.u, 8 * s.u, s.Stone());
   } else if (Has(text, {"mill"})) {
-    s.House(s.W * 0.3, shore + 4 * s.u, 160 * s.u, 90 * s.u, QColor(244, 244, 240), QColor(80, 80, 90));
+    s.House(s.W * 0.3, shore + 4 * s.u, 160 * s.u, 90 * s.u, QColor(244, 244, 240),
+            QColor(80, 80, 90));
   } else if (Has(text, {"boathouse"})) {
-    s.House(s.W * 0.35, shore + 4 * s.u, 140 * s.u, 50 * s.u, QColor(150, 110, 80), QColor(200, 170, 100));
+    s.House(s.W * 0.35, shore + 4 * s.u, 140 * s.u, 50 * s.u, QColor(150, 110, 80),
+            QColor(200, 170, 100));
   }
-  const int boats = Has(text, {"sailing", "dinghies", "race", "yacht"}) ? 6 : Has(text, {"swan"}) ? 0 : 2;
-  for (int i = 0; i < boats; ++i) s.Boat(s.R().Range(0.1, 0.9) * s.W, s.R().Range(shore + 40 * s.u, s.H * 0.9), 18 * s.u, QColor(240, 240, 240), true);
+  const int boats = Has(text, {"sailing", "dinghies", "race", "yacht"}) ? 6
+                    : Has(text, {"swan"})                               ? 0
+                                                                        : 2;
+  for (int i = 0; i < boats; ++i)
+    s.Boat(s.R().Range(0.1, 0.9) * s.W, s.R().Range(shore + 40 * s.u, s.H * 0.9), 18 * s.u,
+           QColor(240, 240, 240), true);
   if (Has(text, {"swan", "lilies", "carp"})) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {
@@ -1499,17 +1676,21 @@ void PaintRiver(Scene& s, const QString& text) {
   QPainter& p = s.P();
   const double bank = s.horizon + 10 * s.u;
   s.Hills(s.horizon - 20 * s.u, bank, 14 * s.u, QColor(110, 140, 100), 0.5, s.R().Next());
-  if (Has(text, {"salt", "marsh", "saltings", "decoy", "geese", "hide", "terns", "reed", "creek"})) {
+  if (Has(text,
+          {"salt", "marsh", "saltings", "decoy", "geese", "hide", "terns", "reed", "creek"})) {
     // Flat marsh cut by winding channels, reeds in front.
     p.fillRect(QRectF(0, bank, s.W, s.H - bank), s.Lit(QColor(150, 150, 100)));
     p.setPen(QPen(MixColour(s.skyLow, QColor(80, 110, 120), 0.3), 10 * s.u));
     QPainterPath channel(QPointF(0, bank + 30 * s.u));
-    for (int i = 1; i <= 6; ++i) channel.quadTo(s.W * (i - 0.5) / 6, bank + s.R().Range(20, 120) * s.u, s.W * i / 6, bank + s.R().Range(30, 80) * s.u);
+    for (int i = 1; i <= 6; ++i)
+      channel.quadTo(s.W * (i - 0.5) / 6, bank + s.R().Range(20, 120) * s.u, s.W * i / 6,
+                     bank + s.R().Range(30, 80) * s.u);
     p.drawPath(channel);
     p.setPen(QPen(s.Lit(QColor(170, 150, 90)), 1.3 * s.u));
     for (int i = 0; i < 300; ++i) {
       const double x = s.R().Range(0, s.W), y = s.R().Range(s.H * 0.8, s.H);
-      p.drawLine(QPointF(x, y), QPointF(x + s.R().Range(-5, 5) * s.u, y - s.R().Range(10, 30) * s.u));
+      p.drawLine(QPointF(x, y),
+                 QPointF(x + s.R().Range(-5, 5) * s.u, y - s.R().Range(10, 30) * s.u));
     }
     if (Has(text, {"geese", "birds", "terns", "waders", "fowl"})) {
       p.setPen(QPen(s.Lit(QColor(50, 50, 50)), 1.4 * s.u));
@@ -1519,7 +1700,8 @@ void PaintRiver(Scene& s, const QString& text) {
         p.drawLine(c, c + QPointF(6 * s.u, -3 * s.u));
       }
     }
-    if (Has(text, {"chimney", "salt pans"})) s.TowerAt(s.W * 0.7, bank + 10 * s.u, 16 * s.u, 90 * s.u, QColor(170, 90, 70), false, 0);
+    if (Has(text, {"chimney", "salt pans"}))
+      s.TowerAt(s.W * 0.7, bank + 10 * s.u, 16 * s.u, 90 * s.u, QColor(170, 90, 70), false, 0);
     return;
   }
   QLinearGradient water(0, bank, 0, s.H);
@@ -1529,17 +1711,21 @@ void PaintRiver(Scene& s, const QString& text) {
   if (Has(text, {"embankment", "london", "city"})) {
     for (double x = 0; x < s.W;) {
       const double w = s.R().Range(50, 110) * s.u;
-      s.Wall(QRectF(x, bank - s.R().Range(40, 130) * s.u, w, s.R().Range(40, 130) * s.u + 2), s.Wallpaper(), static_cast<int>(w / (16 * s.u)), 5);
+      s.Wall(QRectF(x, bank - s.R().Range(40, 130) * s.u, w, s.R().Range(40, 130) * s.u + 2),
+             s.Wallpaper(), static_cast<int>(w / (16 * s.u)), 5);
       x += w;
     }
     p.fillRect(QRectF(0, bank, s.W, 14 * s.u), s.Lit(QColor(150, 150, 146)));
   }
   if (Has(text, {"ferry", "boats", "catamaran", "river buses", "dragon"})) {
-    for (int i = 0; i < 3; ++i) s.Boat(s.R().Range(0.15, 0.85) * s.W, s.R().Range(bank + 60 * s.u, s.H * 0.9), 30 * s.u, QColor(230, 230, 230), false);
+    for (int i = 0; i < 3; ++i)
+      s.Boat(s.R().Range(0.15, 0.85) * s.W, s.R().Range(bank + 60 * s.u, s.H * 0.9), 30 * s.u,
+             QColor(230, 230, 230), false);
   }
   if (Has(text, {"fort"})) {
     s.Wall(QRectF(s.W * 0.55, bank - 60 * s.u, 200 * s.u, 60 * s.u), QColor(180, 170, 150), 4, 1);
-    s.Battlements(s.W * 0.55, s.W * 0.55 + 200 * s.u, bank - 60 * s.u, 8 * s.u, QColor(180, 170, 150));
+    s.Battlements(s.W * 0.55, s.W * 0.55 + 200 * s.u, bank - 60 * s.u, 8 * s.u,
+                  QColor(180, 170, 150));
   }
 }
 
@@ -1581,7 +1767,9 @@ void PaintSkyline(Scene& s, const QString& text, bool modern) {
     for (double x = -10 * s.u; x < s.W;) {
       const double w = s.R().Range(40, 90) * s.u;
       const double h = s.R().Range(40, 150) * s.u * (row == 0 ? 1.3 : 0.8);
-      s.Wall(QRectF(x, water - h, w, h + 2), row == 0 ? QColor(170, 170, 176) : s.Wallpaper(), static_cast<int>(w / (12 * s.u)), static_cast<int>(h / (14 * s.u)), row == 0 ? 0.85 : 1.0);
+      s.Wall(QRectF(x, water - h, w, h + 2), row == 0 ? QColor(170, 170, 176) : s.Wallpaper(),
+             static_cast<int>(w / (12 * s.u)), static_cast<int>(h / (14 * s.u)),
+             row == 0 ? 0.85 : 1.0);
       x += w + (row == 0 ? s.R().Range(0, 30) * s.u : 0);
     }
   }
@@ -1607,9 +1795,11 @@ void PaintSkyline(Scene& s, const QString& text, bool modern) {
     const double x = s.W * s.R().Range(0.35, 0.65);
     QPainterPath dome;
     dome.moveTo(x - 60 * s.u, water - 150 * s.u);
-    dome.cubicTo(x - 60 * s.u, water - 240 * s.u, x + 60 * s.u, water - 240 * s.u, x + 60 * s.u, water - 150 * s.u);
+    dome.cubicTo(x - 60 * s.u, water - 240 * s.u, x + 60 * s.u, water - 240 * s.u, x + 60 * s.u,
+                 water - 150 * s.u);
     p.fillPath(dome, s.Lit(QColor(120, 140, 146)));
-    p.fillRect(QRectF(x - 66 * s.u, water - 152 * s.u, 132 * s.u, 152 * s.u), s.Lit(QColor(210, 204, 190)));
+    p.fillRect(QRectF(x - 66 * s.u, water - 152 * s.u, 132 * s.u, 152 * s.u),
+               s.Lit(QColor(210, 204, 190)));
   }
   QLinearGradient river(0, water, 0, s.H);
   river.setColorAt(0, s.Lit(QColor(90, 110, 130)));
@@ -1619,7 +1809,8 @@ void PaintSkyline(Scene& s, const QString& text, bool modern) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 80; ++i) {
       p.setBrush(QColor(255, 214, 140, 180));
-      p.drawRect(QRectF(s.R().Range(0, s.W), s.R().Range(water + 4, s.H), 2 * s.u, s.R().Range(4, 24) * s.u));
+      p.drawRect(QRectF(s.R().Range(0, s.W), s.R().Range(water + 4, s.H), 2 * s.u,
+                        s.R().Range(4, 24) * s.u));
     }
   }
 }
@@ -1631,7 +1822,8 @@ void PaintTheatre(Scene& s, const QString& text) {
   const double ground = s.H * 0.8;
   for (double x = -10 * s.u; x < s.W;) {
     const double w = s.R().Range(60, 110) * s.u;
-    s.Wall(QRectF(x, s.horizon - s.R().Range(20, 80) * s.u, w, ground), s.Wallpaper(), static_cast<int>(w / (20 * s.u)), 5, 0.8);
+    s.Wall(QRectF(x, s.horizon - s.R().Range(20, 80) * s.u, w, ground), s.Wallpaper(),
+           static_cast<int>(w / (20 * s.u)), 5, 0.8);
     x += w;
   }
   const double cx = s.W / 2;
@@ -1643,7 +1835,8 @@ void PaintTheatre(Scene& s, const QString& text) {
     glow.setColorAt(0, QColor(255, 220, 140, 220));
     glow.setColorAt(1, QColor(255, 220, 140, 0));
     p.setBrush(glow);
-    p.drawRect(QRectF(cx + (i - 1) * 70 * s.u - 60 * s.u, ground - 100 * s.u, 120 * s.u, 100 * s.u));
+    p.drawRect(
+        QRectF(cx + (i - 1) * 70 * s.u - 60 * s.u, ground - 100 * s.u, 120 * s.u, 100 * s.u));
   }
   p.fillRect(QRectF(0, ground, s.W, s.H - ground), s.Lit(QColor(120, 118, 116)));
   s.People(ground + 4 * s.u, s.H, 30);
@@ -1660,7 +1853,9 @@ void PaintSport(Scene& s, const QString& text) {
   // Mown stripes.
   for (int i = 0; i < 10; i += 2) {
     QColor stripe(255, 255, 255, 18);
-    p.fillRect(QRectF(0, s.horizon + (s.H - s.horizon) * std::pow(i / 10.0, 1.5), s.W, (s.H - s.horizon) * 0.06), stripe);
+    p.fillRect(QRectF(0, s.horizon + (s.H - s.horizon) * std::pow(i / 10.0, 1.5), s.W,
+                      (s.H - s.horizon) * 0.06),
+               stripe);
   }
   const double stand = s.horizon + 4 * s.u;
   if (Has(text, {"stadium", "grandstand", "stand"})) {
@@ -1672,11 +1867,13 @@ void PaintSport(Scene& s, const QString& text) {
     p.fillPath(roof, s.Lit(QColor(200, 40, 50)));
     s.People(stand - 80 * s.u, stand, 120);
   } else if (Has(text, {"cricket", "pavilion"})) {
-    s.House(s.W * 0.6, stand + 10 * s.u, 160 * s.u, 50 * s.u, QColor(250, 250, 246), QColor(90, 110, 90));
+    s.House(s.W * 0.6, stand + 10 * s.u, 160 * s.u, 50 * s.u, QColor(250, 250, 246),
+            QColor(90, 110, 90));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 11; ++i) {
       p.setBrush(QColor(250, 250, 250));
-      p.drawRect(QRectF(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.65, 0.9) * s.H, 6 * s.u, 16 * s.u));
+      p.drawRect(
+          QRectF(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.65, 0.9) * s.H, 6 * s.u, 16 * s.u));
     }
   } else if (Has(text, {"race", "steeplechase"})) {
     p.setPen(QPen(QColor(250, 250, 250), 4 * s.u));
@@ -1686,7 +1883,8 @@ void PaintSport(Scene& s, const QString& text) {
       p.setBrush(s.Lit(QColor(90, 60, 40)));
       const double x = s.W * (0.3 + i * 0.08), y = s.H * 0.78;
       p.drawEllipse(QPointF(x, y), 22 * s.u, 10 * s.u);
-      static const QColor kSilks[] = {QColor(200, 30, 30), QColor(30, 60, 180), QColor(240, 200, 40)};
+      static const QColor kSilks[] = {QColor(200, 30, 30), QColor(30, 60, 180),
+                                      QColor(240, 200, 40)};
       p.setBrush(kSilks[i % 3]);
       p.drawEllipse(QPointF(x, y - 16 * s.u), 6 * s.u, 8 * s.u);
     }
@@ -1704,14 +1902,18 @@ void PaintFestival(Scene& s, const QString& text) {
   const bool water = Has(text, {"regatta", "dragon", "harbour", "yachts"});
   if (water) {
     s.Sea(s.horizon, s.H);
-    for (int i = 0; i < 10; ++i) s.Boat(s.R().Range(0.05, 0.95) * s.W, s.R().Range(s.horizon + 20 * s.u, s.H * 0.95), s.R().Range(14, 30) * s.u, QColor(240, 240, 240), true);
+    for (int i = 0; i < 10; ++i)
+      s.Boat(s.R().Range(0.05, 0.95) * s.W, s.R().Range(s.horizon + 20 * s.u, s.H * 0.95),
+             s.R().Range(14, 30) * s.u, QColor(240, 240, 240), true);
   } else {
     s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 34 * s.u, 0.3);
     s.Land(s.horizon + 4 * s.u, s.H, false);
     // Marquees.
-    static const QColor kCanvas[] = {QColor(250, 250, 246), QColor(220, 60, 60), QColor(60, 110, 190), QColor(240, 200, 60)};
+    static const QColor kCanvas[] = {QColor(250, 250, 246), QColor(220, 60, 60),
+                                     QColor(60, 110, 190), QColor(240, 200, 60)};
     for (int i = 0; i < 6; ++i) {
-      const double x = s.R().Range(0.0, 0.85) * s.W, base = s.H * s.R().Range(0.62, 0.75), w = s.R().Range(70, 130) * s.u;
+      const double x = s.R().Range(0.0, 0.85) * s.W, base = s.H * s.R().Range(0.62, 0.75),
+                   w = s.R().Range(70, 130) * s.u;
       const QColor c = kCanvas[s.R().Int(0, 3)];
       p.fillRect(QRectF(x, base - 40 * s.u, w, 40 * s.u), s.Lit(c, 0.95));
       QPainterPath peak;
@@ -1723,7 +1925,8 @@ void PaintFestival(Scene& s, const QString& text) {
     s.People(s.H * 0.72, s.H, 60);
   }
   // Bunting across the picture.
-  static const QColor kFlags[] = {QColor(220, 40, 40), QColor(40, 90, 200), QColor(250, 210, 40), QColor(40, 160, 80), QColor(250, 250, 250)};
+  static const QColor kFlags[] = {QColor(220, 40, 40), QColor(40, 90, 200), QColor(250, 210, 40),
+                                  QColor(40, 160, 80), QColor(250, 250, 250)};
   for (int line = 0; line < 2; ++line) {
     const double y = s.H * (0.1 + line * 0.12);
     p.setPen(QPen(QColor(60, 60, 60), 1 * s.u));
@@ -1772,15 +1975,18 @@ void PaintAnimals(Scene& s, const QString& text) {
     p.drawRect(QRectF(at.x() + 14 * k, at.y() - 22 * k, 7 * k, 18 * k));
     p.drawEllipse(at + QPointF(20 * k, -24 * k), 8 * k, 5 * k);
     p.setPen(QPen(s.Lit(QColor(90, 70, 50)), 2.5 * k));
-    for (const double lx : {-18.0, -10.0, 12.0, 18.0}) p.drawLine(at + QPointF(lx * k, 6 * k), at + QPointF(lx * k, 26 * k));
+    for (const double lx : {-18.0, -10.0, 12.0, 18.0})
+      p.drawLine(at + QPointF(lx * k, 6 * k), at + QPointF(lx * k, 26 * k));
   }
-  for (int i = 0; i < 4; ++i) s.Tree(s.R().Range(0, s.W), s.H * s.R().Range(0.62, 0.7), 60 * s.u, false, 0.05);
+  for (int i = 0; i < 4; ++i)
+    s.Tree(s.R().Range(0, s.W), s.H * s.R().Range(0.62, 0.7), 60 * s.u, false, 0.05);
 }
 
 void PaintPrison(Scene& s) {
   s.overcast = true;
   s.Sky();
-  s.Hills(s.horizon - 30 * s.u, s.horizon + 20 * s.u, 20 * s.u, QColor(110, 110, 100), 0.5, s.R().Next());
+  s.Hills(s.horizon - 30 * s.u, s.horizon + 20 * s.u, 20 * s.u, QColor(110, 110, 100), 0.5,
+          s.R().Next());
   s.Land(s.horizon, s.H, false);
   const QColor granite(132, 130, 128);
   const double ground = s.H * 0.76;
@@ -1816,16 +2022,21 @@ void PaintPier(Scene& s) {
 
 void PaintLandscape(Scene& s, const QString& text) {
   s.Sky();
-  s.Hills(s.horizon - 50 * s.u, s.horizon + 30 * s.u, 34 * s.u, QColor(120, 150, 110), 0.55, s.R().Next());
+  s.Hills(s.horizon - 50 * s.u, s.horizon + 30 * s.u, 34 * s.u, QColor(120, 150, 110), 0.55,
+          s.R().Next());
   s.Land(s.horizon + 10 * s.u, s.H);
   QPainter& p = s.P();
   // A village in the middle distance: a church tower and roofs among trees.
   const double vx = s.W * s.R().Range(0.25, 0.75), vy = s.horizon + 40 * s.u;
   s.TowerAt(vx, vy, 20 * s.u, 50 * s.u, s.Stone(), false, s.R().Chance(0.5) ? 1 : 0);
-  for (int i = 0; i < 6; ++i) s.House(vx + s.R().Range(-120, 100) * s.u, vy + s.R().Range(0, 10) * s.u, 26 * s.u, 16 * s.u, s.Wallpaper(), s.RoofColour());
+  for (int i = 0; i < 6; ++i)
+    s.House(vx + s.R().Range(-120, 100) * s.u, vy + s.R().Range(0, 10) * s.u, 26 * s.u, 16 * s.u,
+            s.Wallpaper(), s.RoofColour());
   if (Has(text, {"orchard", "blossom", "apple", "cider"})) {
     for (int row = 0; row < 3; ++row) {
-      for (int i = 0; i < 8; ++i) s.Tree(s.W * (i + 0.5 + (row % 2) * 0.5) / 8, s.H * (0.72 + row * 0.1), (26 + row * 10) * s.u, false, 0.1);
+      for (int i = 0; i < 8; ++i)
+        s.Tree(s.W * (i + 0.5 + (row % 2) * 0.5) / 8, s.H * (0.72 + row * 0.1),
+               (26 + row * 10) * s.u, false, 0.1);
     }
   }
   if (Has(text, {"vale", "valley", "patchwork"})) {
@@ -1842,12 +2053,16 @@ void PaintLandscape(Scene& s, const QString& text) {
 
 Subject ChooseSubject(const SceneRequest& request) {
   const QString title = request.title.toLower();
-  const QString all = (request.keywords + QLatin1Char(' ') + request.title + QLatin1Char(' ') + request.body).toLower();
+  const QString all =
+      (request.keywords + QLatin1Char(' ') + request.title + QLatin1Char(' ') + request.body)
+          .toLower();
   // The title names the subject most surely, then the source's keywords, then the body.
   for (const QString& text : {request.keywords.toLower(), title, all}) {
     if (text.isEmpty()) continue;
-    if (Has(text, {"city from", "river at dusk", "skyline", "lights of london"})) return Subject::Skyline;
-    if (Has(text, {"lighthouse", "light ", "pharos", "signal tower", "coastguard", "fog "})) return Subject::Lighthouse;
+    if (Has(text, {"city from", "river at dusk", "skyline", "lights of london"}))
+      return Subject::Skyline;
+    if (Has(text, {"lighthouse", "light ", "pharos", "signal tower", "coastguard", "fog "}))
+      return Subject::Lighthouse;
     if (Has(text, {"maze"})) return Subject::Maze;
     if (Has(text, {"pier"})) return Subject::Pier;
     if (Has(text, {"bridge", "toll"})) return Subject::Bridge;
@@ -1856,34 +2071,53 @@ Subject ChooseSubject(const SceneRequest& request) {
     if (Has(text, {"white horse", "down"})) return Subject::Downs;
     if (Has(text, {"windmill", "windpump", "dowden mill"})) return Subject::Windmill;
     if (Has(text, {"prison", "gaol"})) return Subject::Prison;
-    if (Has(text, {"tallest tower", "television", "newspaper offices", "meridian"})) return Subject::Tower;
-    if (Has(text, {"festival", "fair", "regatta", "show", "tournament", "dressing", "filming"})) return Subject::Festival;
+    if (Has(text, {"tallest tower", "television", "newspaper offices", "meridian"}))
+      return Subject::Tower;
+    if (Has(text, {"festival", "fair", "regatta", "show", "tournament", "dressing", "filming"}))
+      return Subject::Festival;
     if (Has(text, {"zoo", "penguin", "deer", "horses"})) return Subject::Animals;
-    if (Has(text, {"castle", "keep", "gatehouse", "siege", "the tower", "traitors"})) return Subject::Castle;
+    if (Has(text, {"castle", "keep", "gatehouse", "siege", "the tower", "traitors"}))
+      return Subject::Castle;
     if (Has(text, {"ruin", "abbey", "chapter house", "hermit", "roofless"})) return Subject::Ruin;
-    if (Has(text, {"cathedral", "minster", "dome", "coronation", "poets"})) return Subject::Cathedral;
+    if (Has(text, {"cathedral", "minster", "dome", "coronation", "poets"}))
+      return Subject::Cathedral;
     if (Has(text, {"church", "chapel", "spire", "holy well", "almshouse"})) return Subject::Church;
     if (Has(text, {"station", "railway", "terminus", "train", "tram"})) return Subject::Railway;
-    if (Has(text, {"stadium", "racecourse", "cricket", "golf", "grandstand", "surf"})) return Subject::Sport;
-    if (Has(text, {"theatre", "cinema", "opera", "concert", "exchange\"", "corn exchange"})) return Subject::Theatre;
-    if (Has(text, {"palace", "parliament", "clock tower", "horse guards", "guildhall", "royal exchange", "bank of", "customs house",
-                   "central courts", "mansion house", "jewel", "warders", "museum", "gallery", "hospital", "school", "college",
-                   "printing house", "goldsmiths", "drapers", "police", "fleet", "ink"}))
+    if (Has(text, {"stadium", "racecourse", "cricket", "golf", "grandstand", "surf"}))
+      return Subject::Sport;
+    if (Has(text, {"theatre", "cinema", "opera", "concert", "exchange\"", "corn exchange"}))
+      return Subject::Theatre;
+    if (Has(text, {"palace",         "parliament",     "clock tower", "horse guards",
+                   "guildhall",      "royal exchange", "bank of",     "customs house",
+                   "central courts", "mansion house",  "jewel",       "warders",
+                   "museum",         "gallery",        "hospital",    "school",
+                   "college",        "printing house", "goldsmiths",  "drapers",
+                   "police",         "fleet",          "ink"}))
       return Subject::Palace;
-    if (Has(text, {"monument", "memorial", "column", "cross", "signpost", "roman wall", "temple"})) return Subject::Monument;
-    if (Has(text, {"harbour", "quay", "port", "fishing boats", "fish market", "lifeboat", "dockyard", "boats"})) return Subject::Harbour;
+    if (Has(text, {"monument", "memorial", "column", "cross", "signpost", "roman wall", "temple"}))
+      return Subject::Monument;
+    if (Has(text, {"harbour", "quay", "port", "fishing boats", "fish market", "lifeboat",
+                   "dockyard", "boats"}))
+      return Subject::Harbour;
     if (Has(text, {"beach", "sands", "cove", "dunes", "huts", "bay"})) return Subject::Beach;
     if (Has(text, {"inlet", "creek"})) return Subject::River;
-    if (Has(text, {"cliff", "stack", "ness", "point", "land's end", "wreck", "seal"})) return Subject::Cliffs;
-    if (Has(text, {"mill", "brickworks", "kilns", "salt pans", "engine house", "chimney", "rope house", "press", "works"})) return Subject::Industry;
-    if (Has(text, {"hall", "house", "manor", "orangery", "crescent", "pump room"})) return Subject::StatelyHome;
-    if (Has(text, {"garden", "park", "pagoda", "botanic", "fishponds", "cloisters"})) return Subject::Garden;
-    if (Has(text, {"mere", "lake", "pond", "moat", "lagoon", "boathouse", "sailing"})) return Subject::Lake;
-    if (Has(text, {"estuary", "river", "embankment", "marsh", "saltings", "decoy", "hide", "salt", "inlet", "creek", "meets the bay"}))
+    if (Has(text, {"cliff", "stack", "ness", "point", "land's end", "wreck", "seal"}))
+      return Subject::Cliffs;
+    if (Has(text, {"mill", "brickworks", "kilns", "salt pans", "engine house", "chimney",
+                   "rope house", "press", "works"}))
+      return Subject::Industry;
+    if (Has(text, {"hall", "house", "manor", "orangery", "crescent", "pump room"}))
+      return Subject::StatelyHome;
+    if (Has(text, {"garden", "park", "pagoda", "botanic", "fishponds", "cloisters"}))
+      return Subject::Garden;
+    if (Has(text, {"mere", "lake", "pond", "moat", "lagoon", "boathouse", "sailing"}))
+      return Subject::Lake;
+    if (Has(text, {"estuary", "river", "embankment", "marsh", "saltings", "decoy", "hide", "salt",
+                   "inlet", "creek", "meets the bay"}))
       return Subject::River;
     if (Has(text, {"forest", "oak"})) return Subject::Forest;
-    if (Has(text, {"market", "street", "square", "town", "village", "cottages", "arcade", "shop", "inn", "hotel", "restaurant",
-                   "coffee", "chop house", "green", "arms"}))
+    if (Has(text, {"market", "street", "square", "town", "village", "cottages", "arcade", "shop",
+                   "inn", "hotel", "restaurant", "coffee", "chop house", "green", "arms"}))
       return Subject::Town;
   }
   // The topics decide when no word does.
@@ -1903,42 +2137,110 @@ QImage PaintScene(const SceneRequest& request) {
   QImage image(request.portrait ? 400 : 768, request.portrait ? 600 : 512, QImage::Format_RGB32);
   image.fill(Qt::white);
   const Subject subject = ChooseSubject(request);
-  const QString text = (request.keywords + QLatin1Char(' ') + request.title + QLatin1Char(' ') + request.body).toLower();
+  const QString text =
+      (request.keywords + QLatin1Char(' ') + request.title + QLatin1Char(' ') + request.body)
+          .toLower();
   Scene scene(image, request, subject);
   switch (subject) {
-    case Subject::Lighthouse: PaintLighthouse(scene, text); break;
-    case Subject::Castle: PaintCastle(scene, text, Has(text, {"ruin", "roofless", "broken"})); break;
-    case Subject::Ruin: PaintRuin(scene); break;
-    case Subject::Church: PaintChurch(scene, text, false); break;
-    case Subject::Cathedral: PaintChurch(scene, text, true); break;
-    case Subject::Harbour: PaintHarbour(scene, text); break;
-    case Subject::Beach: PaintBeach(scene, text); break;
-    case Subject::Cliffs: PaintCliffs(scene, text); break;
-    case Subject::Town: PaintTown(scene, text); break;
-    case Subject::StatelyHome: PaintStatelyHome(scene, text, false); break;
-    case Subject::Palace: PaintStatelyHome(scene, text, true); break;
-    case Subject::Garden: PaintGarden(scene, text, false); break;
-    case Subject::Maze: PaintGarden(scene, text, true); break;
-    case Subject::Industry: PaintIndustry(scene, text); break;
-    case Subject::Windmill: PaintWindmill(scene, text); break;
-    case Subject::Bridge: PaintBridge(scene, text); break;
-    case Subject::Railway: PaintRailway(scene, text); break;
-    case Subject::Monument: PaintMonument(scene, text); break;
-    case Subject::Stones: PaintStones(scene); break;
-    case Subject::Barrow: PaintBarrow(scene, text); break;
-    case Subject::Downs: PaintDowns(scene, text); break;
-    case Subject::Lake: PaintLake(scene, text); break;
-    case Subject::River: PaintRiver(scene, text); break;
-    case Subject::Forest: PaintForest(scene); break;
-    case Subject::Tower: PaintSkyline(scene, text, true); break;
-    case Subject::Skyline: PaintSkyline(scene, text, false); break;
-    case Subject::Theatre: PaintTheatre(scene, text); break;
-    case Subject::Sport: PaintSport(scene, text); break;
-    case Subject::Festival: PaintFestival(scene, text); break;
-    case Subject::Animals: PaintAnimals(scene, text); break;
-    case Subject::Prison: PaintPrison(scene); break;
-    case Subject::Pier: PaintPier(scene); break;
-    case Subject::Landscape: PaintLandscape(scene, text); break;
+    case Subject::Lighthouse:
+      PaintLighthouse(scene, text);
+      break;
+    case Subject::Castle:
+      PaintCastle(scene, text, Has(text, {"ruin", "roofless", "broken"}));
+      break;
+    case Subject::Ruin:
+      PaintRuin(scene);
+      break;
+    case Subject::Church:
+      PaintChurch(scene, text, false);
+      break;
+    case Subject::Cathedral:
+      PaintChurch(scene, text, true);
+      break;
+    case Subject::Harbour:
+      PaintHarbour(scene, text);
+      break;
+    case Subject::Beach:
+      PaintBeach(scene, text);
+      break;
+    case Subject::Cliffs:
+      PaintCliffs(scene, text);
+      break;
+    case Subject::Town:
+      PaintTown(scene, text);
+      break;
+    case Subject::StatelyHome:
+      PaintStatelyHome(scene, text, false);
+      break;
+    case Subject::Palace:
+      PaintStatelyHome(scene, text, true);
+      break;
+    case Subject::Garden:
+      PaintGarden(scene, text, false);
+      break;
+    case Subject::Maze:
+      PaintGarden(scene, text, true);
+      break;
+    case Subject::Industry:
+      PaintIndustry(scene, text);
+      break;
+    case Subject::Windmill:
+      PaintWindmill(scene, text);
+      break;
+    case Subject::Bridge:
+      PaintBridge(scene, text);
+      break;
+    case Subject::Railway:
+      PaintRailway(scene, text);
+      break;
+    case Subject::Monument:
+      PaintMonument(scene, text);
+      break;
+    case Subject::Stones:
+      PaintStones(scene);
+      break;
+    case Subject::Barrow:
+      PaintBarrow(scene, text);
+      break;
+    case Subject::Downs:
+      PaintDowns(scene, text);
+      break;
+    case Subject::Lake:
+      PaintLake(scene, text);
+      break;
+    case Subject::River:
+      PaintRiver(scene, text);
+      break;
+    case Subject::Forest:
+      PaintForest(scene);
+      break;
+    case Subject::Tower:
+      PaintSkyline(scene, text, true);
+      break;
+    case Subject::Skyline:
+      PaintSkyline(scene, text, false);
+      break;
+    case Subject::Theatre:
+      PaintTheatre(scene, text);
+      break;
+    case Subject::Sport:
+      PaintSport(scene, text);
+      break;
+    case Subject::Festival:
+      PaintFestival(scene, text);
+      break;
+    case Subject::Animals:
+      PaintAnimals(scene, text);
+      break;
+    case Subject::Prison:
+      PaintPrison(scene);
+      break;
+    case Subject::Pier:
+      PaintPier(scene);
+      break;
+    case Subject::Landscape:
+      PaintLandscape(scene, text);
+      break;
   }
   scene.Finish();
   return image;

@@ -20,9 +20,39 @@ struct SceneRequest {
 // The kinds of subject the painter can show; chosen from the keywords, the texts and the
 // topics of a view.
 enum class Subject {
-  Lighthouse, Castle, Ruin, Church, Cathedral, Harbour, Beach, Cliffs, Town, StatelyHome, Garden, Maze,
-  Industry, Windmill, Bridge, Railway, Monument, Stones, Barrow, Downs, Lake, River, Forest, Tower,
-  Theatre, Sport, Festival, Animals, Prison, Pier, Palace, Skyline, Landscape
+  Lighthouse,
+  Castle,
+  Ruin,
+  Church,
+  Cathedral,
+  Harbour,
+  Beach,
+  Cliffs,
+  Town,
+  StatelyHome,
+  Garden,
+  Maze,
+  Industry,
+  Windmill,
+  Bridge,
+  Railway,
+  Monument,
+  Stones,
+  Barrow,
+  Downs,
+  Lake,
+  River,
+  Forest,
+  Tower,
+  Theatre,
+  Sport,
+  Festival,
+  Animals,
+  Prison,
+  Pier,
+  Palace,
+  Skyline,
+  Landscape
 };
 
 Subject ChooseSubject(const SceneRequest& request);

@@ -15,14 +15,16 @@
 #include <cerrno>
 #include <cstring>
 #include <set>
+#include <tuple>
 
-#include "data/gazetteer.h"
 #include "art/noise.h"
 #include "art/scene_painter.h"
+#include "data/gazetteer.h"
 #include "jpeg_writer.h"
 #include "map_source.h"
 #include "pictures/hvrandom.h"
 #include "pictures/scramble_keys.h"
+#include "tunes.h"
 
 namespace builder {
 namespace {
@@ -183,8 +185,9 @@ DerivedEdition DeriveEdition(const Edition& edition) {
     const std::string code(record.PhotoCode, 4);
     const ViewEntry& entry = *byCode.at(code);
     derived.photos.push_back({code, entry.view.portrait, entry.imageFile, entry.scene,
-                              gazetteer.ViewTitle(v).toStdString(), gazetteer.TitleLine(v), gazetteer.Body(v),
-                              record.TopicMaskA, record.TopicMaskB & ~data::kFoundMark});
+                              gazetteer.ViewTitle(v).toStdString(), gazetteer.TitleLine(v),
+                              gazetteer.Body(v), record.TopicMaskA,
+                              record.TopicMaskB & ~data::kFoundMark});
   }
   return derived;
 }
@@ -198,8 +201,9 @@ QImage PhotoPicture(const PhotoJob& job) {
     request.topicMaskA = job.topicMaskA;
     request.topicMaskB = job.topicMaskB;
     request.portrait = job.portrait;
-    request.seed = art::Hash(static_cast<uint32_t>(job.code[0]) << 8 | static_cast<uint32_t>(job.code[1]),
-                             static_cast<uint32_t>(job.code[2]) << 8 | static_cast<uint32_t>(job.code[3]), 1);
+    request.seed =
+        art::Hash(static_cast<uint32_t>(job.code[0]) << 8 | static_cast<uint32_t>(job.code[1]),
+                  static_cast<uint32_t>(job.code[2]) << 8 | static_cast<uint32_t>(job.code[3]), 1);
     return art::PaintScene(request);
   }
   QImageReader reader(job.imageFile);
@@ -310,7 +314,9 @@ bool DiscBuilder::Build(const Edition& edition, const QString& discFolder, QStri
   int fromImages = 0, painted = 0;
   for (size_t i = 0; i < derived.photos.size(); ++i) {
     const PhotoJob& job = derived.photos[i];
-    if (progress_) progress_(QStringLiteral("photos"), static_cast<int>(i) + 1, static_cast<int>(derived.photos.size()));
+    if (progress_)
+      progress_(QStringLiteral("photos"), static_cast<int>(i) + 1,
+                static_cast<int>(derived.photos.size()));
     const QImage picture = PhotoPicture(job);
     if (picture.isNull()) return fail(QStringLiteral("cannot read %1").arg(job.imageFile));
     QByteArray jpeg = EncodeJpeg(picture);
@@ -318,7 +324,10 @@ bool DiscBuilder::Build(const Edition& edition, const QString& discFolder, QStri
     if (!write(PhotoPath(job.code), jpeg)) return fail(error);
     ++(job.imageFile.isEmpty() ? painted : fromImages);
   }
-  written << QStringLiteral("%1 photos (%2 from images, %3 painted)").arg(fromImages + painted).arg(fromImages).arg(painted);
+  written << QStringLiteral("%1 photos (%2 from images, %3 painted)")
+                 .arg(fromImages + painted)
+                 .arg(fromImages)
+                 .arg(painted);
 
   if (!edition.mapImage.isEmpty() || !edition.mapDescription.isEmpty()) {
     QImage map;
@@ -353,13 +362,24 @@ bool DiscBuilder::Build(const Edition& edition, const QString& discFolder, QStri
     written << QStringLiteral("no map tiles (the edition gives no map)");
   }
 
-  for (const auto& [file, name] : {std::pair{edition.jingle, QStringLiteral("000/J0.dat")},
-                                   std::pair{edition.showMusic, QStringLiteral("000/J1.dat")}}) {
-    if (file.isEmpty()) continue;
-    QFile midi(file);
-    if (!midi.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read %1").arg(file));
-    if (!write(name, midi.readAll())) return fail(error);
-    written << name;
+  // The music: the author's MIDI files, or the program's own tunes.
+  for (const auto& [file, name, tune] :
+       {std::tuple{edition.jingle, QStringLiteral("000/J0.dat"), &SignatureTune},
+        std::tuple{edition.showMusic, QStringLiteral("000/J1.dat"), &ShowMusic}}) {
+    QByteArray bytes;
+    QString what;
+    if (file.isEmpty()) {
+      const Tune composed = tune();
+      bytes = composed.midi;
+      what = QStringLiteral("%1 (%2 s)").arg(name).arg(composed.seconds, 0, 'f', 1);
+    } else {
+      QFile midi(file);
+      if (!midi.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read %1").arg(file));
+      bytes = midi.readAll();
+      what = QStringLiteral("%1 from %2").arg(name, QFileInfo(file).fileName());
+    }
+    if (!write(name, bytes)) return fail(error);
+    written << what;
   }
 
   // Keep what the old disc held besides the edition's own files (the program, for one).

@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTextStream>
 #include <cstdio>
@@ -90,9 +90,12 @@ int ContactSheet(const QString& sourceFolder, const QString& output) {
   painter.setPen(Qt::white);
   for (size_t i = 0; i < derived.photos.size(); ++i) {
     const QImage photo = builder::PhotoPicture(derived.photos[i]);
-    const QRect cell(static_cast<int>(i % columns) * cellW, static_cast<int>(i / columns) * cellH, cellW, cellH);
+    const QRect cell(static_cast<int>(i % columns) * cellW, static_cast<int>(i / columns) * cellH,
+                     cellW, cellH);
     const QSize fit = photo.size().scaled(cellW - 10, cellH - 34, Qt::KeepAspectRatio);
-    painter.drawImage(QRect(cell.left() + (cellW - fit.width()) / 2, cell.top() + 5, fit.width(), fit.height()), photo);
+    painter.drawImage(
+        QRect(cell.left() + (cellW - fit.width()) / 2, cell.top() + 5, fit.width(), fit.height()),
+        photo);
     painter.drawText(cell.adjusted(4, cellH - 28, -4, -2), Qt::AlignCenter | Qt::TextWordWrap,
                      QString::fromLatin1(derived.photos[i].caption.c_str()));
   }
@@ -118,7 +121,8 @@ int main(int argc, char** argv) {
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() == 4 && arguments[1] == QLatin1String("build"))
     return Build(arguments[2], arguments[3]);
-  if (arguments.size() == 4 && arguments[1] == QLatin1String("contact-sheet")) return ContactSheet(arguments[2], arguments[3]);
+  if (arguments.size() == 4 && arguments[1] == QLatin1String("contact-sheet"))
+    return ContactSheet(arguments[2], arguments[3]);
   if (arguments.size() == 3 && arguments[1] == QLatin1String("report")) {
     QTextStream out(stdout);
     return builder::ReportDisc(arguments[2], out) ? 0 : 1;
