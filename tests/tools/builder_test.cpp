@@ -171,8 +171,14 @@ TEST_F(BuilderTest, BuildsADiscThatTheProgramLoads) {
     ASSERT_FALSE(image.isNull()) << path.toStdString();
     EXPECT_EQ(image.size(), g.IsPortrait(v) ? QSize(400, 600) : QSize(768, 512));
   }
-  EXPECT_EQ(written, 3);
-  EXPECT_TRUE(QFile::exists(Disc() + "/Q/QQ/P001.JPG"));
+  EXPECT_EQ(written, 150);  // three from the image, the rest painted
+  // The photo with the author's code is the author's blue picture, cropped and scaled.
+  QByteArray given = fixtures::ReadFile(Disc() + "/Q/QQ/P001.JPG");
+  pictures::ScramblePhoto(given, "P001.JPG");
+  const QColor centre = QImage::fromData(given, "JPG").pixelColor(384, 256);
+  EXPECT_NEAR(centre.red(), 30, 8);
+  EXPECT_NEAR(centre.green(), 120, 8);
+  EXPECT_NEAR(centre.blue(), 200, 8);
 
   QString report;
   QTextStream out(&report);
