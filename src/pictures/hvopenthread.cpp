@@ -1,0 +1,21 @@
+#include "pictures/hvopenthread.h"
+
+#include <cstdio>
+
+#include "pictures/pictures.h"
+
+namespace pictures {
+
+TBackgdOpen::TBackgdOpen(Pictures& pictures, QByteArray path)
+    : pictures_(pictures), path_(std::move(path)) {
+  connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+void TBackgdOpen::run() {
+  std::FILE* file = std::fopen(path_.constData(), "rb");
+  pictures_.DecodePicture(file);
+  // The end handler runs on the user-interface thread while this thread waits.
+  QMetaObject::invokeMethod(&pictures_, "ReportPictureError", Qt::BlockingQueuedConnection);
+}
+
+}  // namespace pictures

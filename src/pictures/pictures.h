@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <atomic>
+#include <cstdio>
+
+#include "pictures/hvrandom.h"
+#include "pictures/jpegc.h"
+
+namespace data {
+class Gazetteer;
+}
+
+namespace pictures {
+
+class TBackgdOpen;
+
+// What the picture cache needs of the program around it.
+class PictureHost {
+ public:
+  virtual ~PictureHost() = default;
+  // Retry and Cancel; true when the user chose Cancel.
+  virtual bool AskRetryOrCancel(const QString& text) = 0;
+  virtual void QuitProgram() = 0;
+  virtual bool Quitting() const = 0;
+  // The worker runs at the lowest priority while the slideshow is on screen.
+  virtual bool SlideshowVisible() const = 0;
+  // Ends the process at once (a wait for a photo that will never come while quitting).
+  virtual void EndProcess(int code) = 0;
+};
+
+// The two-slot photo cache: one slot shows a photo, the other is filled in the background
+// with the photo likely to be wanted next. Everything but DecodePicture runs on the
+// user-interface thread; the worker thread touches only the three shared words and the
+// pixels of the slot it fills.
+class Pictures final : public QObject {
+  Q_OBJECT
+
+ public:
+  // Results of a decode (LoadStatus).
+  enum Status { kDecoded = 0, kNotOpened = 1, kHeaderFailed = 2, kRowFailed = 3, kEndFailed = 4 };
+
+  Pictures(const data::Gazetteer& gazetteer, QString photoRoot, PictureHost& host);
+  ~Pictures() override;
+
+  void InitPictures();
+  void FreePictures();
+  // Starts decoding the view into the slot not on display; nothing when a slot has it.
+  void SchedulePicture(int view);
+  // The slot holding the view, decoded first if need be; null only when the program ends
+  // while waiting.
+  const QImage* GetPicture(int view);
+  // Asks a running decode to stop; with wait, returns once the worker has let go.
+  void CancelPicture(bool wait);
+  void StartPictureWorker(int slot, const QString& path);
+
+  // The worker's body, on the worker thread, with the file it opened (null when it could not).
+  void DecodePicture(std::FILE* file);
+  // Run on the user-interface thread when a worker ends.
+  Q_INVOKABLE void ReportPictureError();
+
+  int SlotView(int slot) const { return slotView_[static_cast<size_t>(slot)]; }
+  int LoadingView() const { return loadingView_.load(); }
+  int LoadStatus() const { return loadStatus_.load(); }
+  bool AbortLoad() const { return abortLoad_.load(); }
+  int ShownSlot() const { return shownSlot_; }
+  int FillSlot() const { return fillSlot_; }
+  const QImage& Slot(int slot) const { return slots_[static_cast<size_t>(slot)]; }
+  QString LoadPath() const { return loadPath_; }
+  // Workers started so far, and the priority the last one asked for.
+  int WorkersStarted() const { return workersStarted_; }
+  bool LastWorkerLowPriority() const { return lastLowPriority_; }
+
+ private:
+  // Waits until no decode is running, so that the slot and generator are free.
+  void WaitForWorker();
+
+  const data::Gazetteer& gazetteer_;
+  QString photoRoot_;
+  PictureHost& host_;
+
+  std::array<QImage, 2> slots_;
+  std::array<int, 2> slotView_{-1, -1};
+  std::atomic<int> loadingView_{-1};
+  std::atomic<bool> abortLoad_{false};
+  std::atomic<int> loadStatus_{kDecoded};
+  int shownSlot_ = -1;
+  int fillSlot_ = -1;
+  QString loadPath_;
+  int loadTarget_ = 0;
+  // The target slot as the worker sees it, taken on the user-interface thread before the
+  // worker starts.
+  uint8_t* targetBits_ = nullptr;
+  qsizetype targetStride_ = 0;
+  int targetWidth_ = 0;
+  int targetHeight_ = 0;
+
+  Keystream generator_;
+  Jpegc decoder_;
+  QPointer<TBackgdOpen> worker_;
+  int workersStarted_ = 0;
+  bool lastLowPriority_ = false;
+};
+
+}  // namespace pictures
