@@ -3,7 +3,7 @@
 FUZZ_SECONDS ?= 60
 JOBS ?= 2
 
-.PHONY: run build test fuzz bench deps format clean
+.PHONY: run build test tsan fuzz bench deps format clean
 
 deps:
 	@scripts/install-deps
@@ -21,6 +21,12 @@ test: deps
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test
+
+# The picture worker's tests under ThreadSanitizer.
+tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan
 
 # Every fuzz target for FUZZ_SECONDS seconds each (clang, ASan and UBSan).
 fuzz: deps

@@ -15,6 +15,34 @@
 #include <QApplication>
 #endif
 
+// Sanitizer settings for every test program (read by the sanitizer runtimes before main).
+extern "C" const char* __asan_default_options();
+extern "C" const char* __ubsan_default_options();
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __tsan_default_options();
+extern "C" const char* __tsan_default_suppressions();
+
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=1:abort_on_error=1:strict_string_checks=1";
+}
+extern "C" const char* __ubsan_default_options() {
+  return "print_stacktrace=1:halt_on_error=1";
+}
+// Allocations that libraries below Qt keep for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libdbus-1.so\nleak:libglib-2.0.so\n";
+}
+extern "C" const char* __tsan_default_options() {
+  return "halt_on_error=1:second_deadlock_stack=1";
+}
+// Qt's libraries are not built with ThreadSanitizer, so their inner synchronisation (the
+// image-conversion thread pool, QThread's start and finish, queued calls) is invisible to it.
+// Reports that pass through Qt are left out; races between our own frames are still reported.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:libQt6Core.so.6\nrace:libQt6Gui.so.6\ncalled_from_lib:libQt6Core.so.6\ncalled_from_"
+         "lib:libQt6Gui.so.6\n";
+}
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
 
