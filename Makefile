@@ -28,11 +28,12 @@ tsan: deps
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan
 
-# Every fuzz target for FUZZ_SECONDS seconds each (clang, ASan and UBSan).
+# Every fuzz target (or those named in FUZZ_TARGETS) for FUZZ_SECONDS seconds each (clang,
+# ASan and UBSan).
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	scripts/run-fuzzers build/fuzz $(FUZZ_SECONDS)
+	scripts/run-fuzzers build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # Every benchmark program, five repetitions, medians beside the plain way of doing the job.
 bench: deps

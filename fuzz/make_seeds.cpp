@@ -4,6 +4,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
 #include <cstdio>
 #include <string>
 
@@ -11,6 +14,8 @@
 #include "data/gazetteer_file.h"
 
 int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_seeds <folder>\n");
     return 2;
@@ -33,5 +38,31 @@ int main(int argc, char** argv) {
   }
   QFile file(root + QStringLiteral("/gazetteer/small.dat"));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
-  return data::WriteGazetteer(file, data::AssembleTables(edition), 0) ? 0 : 1;
+  if (!data::WriteGazetteer(file, data::AssembleTables(edition), 0)) return 1;
+
+  // Photos: a landscape and a portrait picture (the first byte chooses the geometry),
+  // baseline and progressive.
+  QDir().mkpath(root + QStringLiteral("/photo"));
+  for (const bool portrait : {false, true}) {
+    QImage picture(portrait ? 400 : 768, portrait ? 600 : 512, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x)
+        picture.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    }
+    for (const bool progressive : {false, true}) {
+      QByteArray jpeg;
+      QBuffer buffer(&jpeg);
+      buffer.open(QIODevice::WriteOnly);
+      QImageWriter writer(&buffer, "jpg");
+      writer.setQuality(40);
+      writer.setProgressiveScanWrite(progressive);
+      if (!writer.write(picture)) return 1;
+      QFile out(root +
+                QStringLiteral("/photo/%1%2.jpg")
+                    .arg(portrait ? "portrait" : "landscape", progressive ? "-progressive" : ""));
+      if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+      out.write(QByteArray(1, portrait ? '\x01' : '\x00') + jpeg);
+    }
+  }
+  return 0;
 }

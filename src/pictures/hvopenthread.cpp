@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "pictures/jpegc.h"
 #include "pictures/pictures.h"
 
 namespace pictures {
@@ -12,7 +13,7 @@ TBackgdOpen::TBackgdOpen(Pictures& pictures, QByteArray path)
 }
 
 void TBackgdOpen::run() {
-  std::FILE* file = std::fopen(path_.constData(), "rb");
+  std::FILE* file = OpenPhotoFile(path_.constData());
   pictures_.DecodePicture(file);
   // The end handler runs on the user-interface thread while this thread waits.
   QMetaObject::invokeMethod(&pictures_, "ReportPictureError", Qt::BlockingQueuedConnection);

@@ -1,5 +1,6 @@
 #include "pictures/jpegc.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -43,12 +44,21 @@ boolean FillInputBuffer(j_decompress_ptr info) {
     source->buffer[1] = JPEG_EOI;
     count = 2;
   } else {
-    for (size_t i = 0; i < count; ++i) {
-      source->buffer[i] =
-          static_cast<JOCTET>(source->buffer[i] ^ static_cast<uint8_t>(source->key));
-      if (--source->run == 0) {
-        source->key = source->generator->ScrambleNext();
-        source->run = 2 * source->generator->ScrambleNext();
+    // XOR in runs of one key: up to where the run ends, or to the end of the buffer when the
+    // run started at 0 or below (it never comes back to 0, so the key stays).
+    size_t i = 0;
+    while (i < count) {
+      const size_t stretch =
+          source->run > 0 ? std::min(count - i, static_cast<size_t>(source->run)) : count - i;
+      const auto key = static_cast<JOCTET>(source->key);
+      for (size_t k = i; k < i + stretch; ++k) source->buffer[k] ^= key;
+      i += stretch;
+      if (source->run > 0) {
+        source->run -= static_cast<int32_t>(stretch);
+        if (source->run == 0) {
+          source->key = source->generator->ScrambleNext();
+          source->run = 2 * source->generator->ScrambleNext();
+        }
       }
     }
   }
@@ -86,6 +96,12 @@ void LimitScans(j_common_ptr common) {
 }
 
 }  // namespace
+
+std::FILE* OpenPhotoFile(const char* path) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (file != nullptr) std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
+  return file;
+}
 
 void AttachPhotoSource(j_decompress_ptr info, std::FILE* file, Keystream& generator) {
   if (info->src == nullptr) {

@@ -36,6 +36,10 @@ class Jpegc {
   bool created_ = false;
 };
 
+// Opens a photo file for binary reading, with a stdio buffer large enough that a whole photo
+// comes in a few reads; null when it cannot be opened.
+std::FILE* OpenPhotoFile(const char* path);
+
 // The program's data source for libjpeg: reads the file 4096 bytes at a time into a buffer in
 // the decoder's permanent pool and XORs each byte with the photo stream. An empty file is an
 // error; a file that ends too soon gets an end-of-image marker (which is not scrambled).
