@@ -45,11 +45,24 @@ void PlayMelody(MidiWriter::Track& track, int channel, int tonic, uint32_t start
   }
 }
 
-void Setup(MidiWriter::Track& track, int channel, int program, int volume, int reverb) {
+// A new track for one instrument on its channel, with its volume and reverb.
+MidiWriter::Track& Part(MidiWriter& midi, const char* name, int channel, int program, int volume,
+                        int reverb) {
+  MidiWriter::Track& track = midi.AddTrack();
+  track.Name(name);
   track.Program(0, channel, program);
   track.Controller(0, channel, 7, volume);
   track.Controller(0, channel, 91, reverb);
   track.Controller(0, channel, 93, 20);
+  return track;
+}
+
+// The first track: the tune's name, tempo and metre.
+void Conductor(MidiWriter& midi, const char* name, double tempo) {
+  MidiWriter::Track& conductor = midi.AddTrack();
+  conductor.Name(name);
+  conductor.Tempo(0, tempo);
+  conductor.TimeSignature(0, 4, 4);
 }
 
 }  // namespace
@@ -64,25 +77,14 @@ Tune SignatureTune() {
                           {{10, 2}, {8, 2}, {6, 2}, {8, 2}}, {{11, 2}, {10, 2}, {8, 4}},
                           {{9, 2}, {7, 2}, {12, 4}},         {{8, 8}}};
   MidiWriter midi;
-  MidiWriter::Track& conductor = midi.AddTrack();
-  conductor.Name("Vantiqo signature tune");
-  conductor.Tempo(0, kTempo);
-  conductor.TimeSignature(0, 4, 4);
+  Conductor(midi, "Vantiqo signature tune", kTempo);
 
-  MidiWriter::Track& horn = midi.AddTrack();
-  horn.Name("Horns");
-  Setup(horn, 0, 60, 110, 70);
+  MidiWriter::Track& horn = Part(midi, "Horns", 0, 60, 110, 70);
   PlayMelody(horn, 0, kTonic, 0, fanfare, 100);
 
-  MidiWriter::Track& strings = midi.AddTrack();
-  strings.Name("Strings");
-  Setup(strings, 1, 48, 90, 80);
-  MidiWriter::Track& harp = midi.AddTrack();
-  harp.Name("Harp");
-  Setup(harp, 2, 46, 80, 80);
-  MidiWriter::Track& bass = midi.AddTrack();
-  bass.Name("Basses");
-  Setup(bass, 4, 43, 90, 60);
+  MidiWriter::Track& strings = Part(midi, "Strings", 1, 48, 90, 80);
+  MidiWriter::Track& harp = Part(midi, "Harp", 2, 46, 80, 80);
+  MidiWriter::Track& bass = Part(midi, "Basses", 4, 43, 90, 60);
   for (size_t b = 0; b < chords.size(); ++b) {
     const uint32_t bar = static_cast<uint32_t>(b) * kBar;
     const auto triad = Triad(kTonic - 12, chords[b]);
@@ -95,9 +97,7 @@ Tune SignatureTune() {
     bass.Note(bar + kBar / 2, 4, triad[2] - 24, 80, kBar / 2 - 20);
   }
   // Timpani on the first beat of bars 1 and 5 and a roll into the last chord.
-  MidiWriter::Track& timpani = midi.AddTrack();
-  timpani.Name("Timpani");
-  Setup(timpani, 3, 47, 100, 60);
+  MidiWriter::Track& timpani = Part(midi, "Timpani", 3, 47, 100, 60);
   timpani.Note(0, 3, 38, 100, kBeat);
   timpani.Note(4 * kBar, 3, 43, 90, kBeat);
   for (int i = 0; i < 8; ++i)
@@ -151,22 +151,11 @@ Tune ShowMusic() {
       {&a2Chords, &a2, 1, true, true},    {&codaChords, &coda, 1, true, false}};
 
   MidiWriter midi;
-  MidiWriter::Track& conductor = midi.AddTrack();
-  conductor.Name("Vantiqo slideshow music");
-  conductor.Tempo(0, kTempo);
-  conductor.TimeSignature(0, 4, 4);
-  MidiWriter::Track& lead = midi.AddTrack();
-  lead.Name("Flute and clarinet");
-  Setup(lead, 0, 73, 100, 60);
-  MidiWriter::Track& guitar = midi.AddTrack();
-  guitar.Name("Guitar");
-  Setup(guitar, 1, 24, 90, 50);
-  MidiWriter::Track& bass = midi.AddTrack();
-  bass.Name("Bass");
-  Setup(bass, 2, 32, 100, 30);
-  MidiWriter::Track& strings = midi.AddTrack();
-  strings.Name("Strings");
-  Setup(strings, 3, 48, 70, 80);
+  Conductor(midi, "Vantiqo slideshow music", kTempo);
+  MidiWriter::Track& lead = Part(midi, "Flute and clarinet", 0, 73, 100, 60);
+  MidiWriter::Track& guitar = Part(midi, "Guitar", 1, 24, 90, 50);
+  MidiWriter::Track& bass = Part(midi, "Bass", 2, 32, 100, 30);
+  MidiWriter::Track& strings = Part(midi, "Strings", 3, 48, 70, 80);
   MidiWriter::Track& drums = midi.AddTrack();
   drums.Name("Percussion");
   drums.Controller(0, 9, 7, 70);
