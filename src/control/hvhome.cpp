@@ -12,6 +12,7 @@
 #include "app/app_frame.h"
 #include "app/app_name.h"
 #include "app/window_style.h"
+#include "map/hvmap.h"
 
 THVHomeWin::THVHomeWin(app::AppFrame& frame) : frame_(frame) {
   frame_.Register(this);
@@ -81,6 +82,8 @@ void THVHomeWin::SetUp() {
   ApplyStoredOptions();
 
   frame_.LoadGazetteer();
+  if (frame_.Quitting()) return;
+  TMapWin::CheckMapTiles(frame_);
 }
 
 void THVHomeWin::ApplyStoredOptions() {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+
+class QLabel;
 
 namespace app {
 class AppFrame;
 }
 
-// The map key: scale bar and the "Now at" line beside the detailed map.
+// The map key: the scale bar "Miles" and the "Now at" line, under the detailed map.
 class TMapKey final : public QWidget {
   Q_OBJECT
 
@@ -14,7 +17,27 @@ class TMapKey final : public QWidget {
   explicit TMapKey(app::AppFrame& frame);
 
   void SetUpMapKey();
+  // Puts "Now at: " and the place's name into Placename, two thirds high when it fits on
+  // one line.
+  void SetNowAt(const QString& name);
+
+  // The scale bar for a width: segments of 73 pixels (10 miles), alternately hollow and
+  // solid, with their labels below.
+  static QImage DrawScale(int width, int height);
+
+  int PlacenameHeight() const { return placenameHeight_; }
+
+  QWidget* Spacer = nullptr;
+  QLabel* MilesTitle = nullptr;
+  QLabel* MileScale = nullptr;
+  QLabel* Placename = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   app::AppFrame& frame_;
+  int placenameHeight_ = 38;
 };

@@ -1,18 +1,39 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
 
 namespace app {
 class AppFrame;
 }
 
-// The upgrade box: the full national product, offered when the user reaches beyond this edition.
-class TUpgradeBox final : public QWidget {
+// The upgrade box: advertises the full national product. The detailed map opens it when the
+// user clicks where no place of this edition lies.
+class TUpgradeBox final : public QDialog {
   Q_OBJECT
 
  public:
   explicit TUpgradeBox(app::AppFrame& frame);
 
+  // Set while the box is on screen, so that the map keeps it in front.
+  bool UpgradeBoxShowing() const { return showing_; }
+
+  QLabel* ProductName = nullptr;
+  QLabel* StaticText1 = nullptr;
+  QLabel* StaticText2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;  // the web address
+  QPushButton* OKButton = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  private:
   app::AppFrame& frame_;
+  bool showing_ = false;
 };

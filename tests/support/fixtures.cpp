@@ -1,10 +1,14 @@
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include "pictures/hvrandom.h"
 
 namespace fixtures {
 
@@ -78,10 +82,36 @@ QByteArray ReadFile(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void WriteMapTiles(const QString& folder, const data::GazetteerTables& tables) {
+  QImage map(6 * 512, 19 * 256, QImage::Format_Indexed8);
+  QList<QRgb> palette = {qRgb(120, 180, 100), qRgb(255, 255, 128), qRgb(70, 45, 25)};
+  while (palette.size() < 256) palette.append(qRgb(0, 0, 0));
+  map.setColorTable(palette);
+  map.fill(0);
+  for (const data::PlaceRecord& place : tables.PlaceTable) {
+    for (int dy = -4; dy <= 4; ++dy) {
+      for (int dx = -4; dx <= 4; ++dx) {
+        const int r2 = dx * dx + dy * dy;
+        if (r2 <= 20) map.setPixel(place.x + dx, place.y + dy, r2 <= 10 ? 1 : 2);
+      }
+    }
+  }
+  QDir().mkpath(folder + QStringLiteral("/000"));
+  for (int c = 0; c < 6; ++c) {
+    for (int r = 0; r < 19; ++r) {
+      const QString name = QStringLiteral("%1%2.bmp").arg(c).arg(r, 2, 10, QLatin1Char('0'));
+      QImage tile = map.copy(c * 512, r * 256, 512, 256);
+      pictures::DescrambleBitmap(tile, name.toLatin1().constData());
+      ASSERT_TRUE(tile.save(folder + QStringLiteral("/000/") + name, "BMP"));
+    }
+  }
+}
+
 void WriteDisc(const QString& folder, const data::GazetteerTables& tables,
                const std::optional<QByteArray>& extraText,
                const std::optional<QByteArray>& startHere) {
   WriteFile(folder + QStringLiteral("/BTab.dat"), GazetteerBytes(tables));
+  WriteMapTiles(folder, tables);
   if (extraText) WriteFile(folder + QStringLiteral("/ExtraText.txt"), *extraText);
   if (startHere) WriteFile(folder + QStringLiteral("/StartHere.txt"), *startHere);
 }

@@ -29,10 +29,15 @@ data::EditionSource Edition(const std::vector<PlaceAt>& places, int mapSize = 10
 // The bytes of a gazetteer file for the tables.
 QByteArray GazetteerBytes(const data::GazetteerTables& tables, uint8_t key = data::kGazetteerKey);
 
-// Writes a disc folder: "BTab.dat" and, when given, the two side texts as they stand.
+// Writes a disc folder: "BTab.dat", the map tiles and, when given, the two side texts as they
+// stand.
 void WriteDisc(const QString& folder, const data::GazetteerTables& tables,
                const std::optional<QByteArray>& extraText = std::nullopt,
                const std::optional<QByteArray>& startHere = std::nullopt);
+
+// Writes the 114 scrambled map tiles "000/CRR.bmp" of a plain green map with a pale yellow dot
+// (with a dark rim) at every place of the tables, as the program expects them.
+void WriteMapTiles(const QString& folder, const data::GazetteerTables& tables);
 
 void WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);

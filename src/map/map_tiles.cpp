@@ -1,0 +1,54 @@
+#include "map/map_tiles.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+#include "pictures/hvrandom.h"
+
+QString MapTiles::TileName(int column, int row) {
+  return QStringLiteral("000\\%1%2.bmp").arg(column).arg(row, 2, 10, QLatin1Char('0'));
+}
+
+QImage MapTiles::Decode(const QByteArray& bytes, const QString& keyName) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "BMP");
+  // Only an 8-bit picture of the tile's size is a tile; anything else is never read further.
+  if (!reader.canRead() || reader.size() != QSize(kTileWidth, kTileHeight)) return {};
+  QImage image = reader.read();
+  if (image.isNull() || image.format() != QImage::Format_Indexed8 ||
+      image.size() != QSize(kTileWidth, kTileHeight))
+    return {};
+  // Scrambled pixels may hold any byte: every index must name a colour.
+  QList<QRgb> palette = image.colorTable();
+  if (palette.isEmpty()) return {};
+  while (palette.size() < 256) palette.append(qRgb(0, 0, 0));
+  image.setColorTable(palette);
+  pictures::DescrambleBitmap(image, keyName.toLatin1().constData());
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+bool MapTiles::Load(const QString& dataRoot, int column, int row) {
+  const QString name = TileName(column, row);
+  QFile file(dataRoot + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  QImage tile = Decode(file.readAll(), name.section(QLatin1Char('\\'), -1));
+  if (tile.isNull()) return false;
+  Tile(column, row) = std::move(tile);
+  return true;
+}
+
+void MapTiles::FreeAll() {
+  // Columns from the last to the first, rows from the last to the first.
+  for (int column = kColumns - 1; column >= 0; --column) {
+    for (int row = kRows - 1; row >= 0; --row) Free(column, row);
+  }
+}
+
+int MapTiles::LoadedCount() const {
+  int count = 0;
+  for (const QImage& tile : tiles_) count += tile.isNull() ? 0 : 1;
+  return count;
+}
