@@ -78,7 +78,6 @@ void THVLondon::RebuildInsetMarks() {
   const bool within = map.Link() != nullptr && map.Link()->ExploreWithinSet();
   const QRgb c1 = within ? kSelectable : kNotInSet;
   const QRgb c2 = within ? kNotInSet : kSelectable;
-  const QRgb district = map.MiniLonImage1.pixel(9, 20);
   map.MiniLonImage2 = map.MiniLonImage1.copy();
   for (const int16_t place : g.InsetPlaces()) {
     const QPoint c = ToInset(QPoint(g.Place(place).x, g.Place(place).y));
@@ -90,8 +89,9 @@ void THVLondon::RebuildInsetMarks() {
     } else {
       for (const QPoint seed : seeds) FloodFillSurface(lonImage_, seed, c1, c2);
       if (within)
-        FloodFillSurface(map.MiniLonImage2, QPoint(c.x() / 6, c.y() / 6), district,
-                         TMapWin::kCoverColour);
+        FloodFillSurface(map.MiniLonImage2,
+                         QPoint(c.x() / art::kCityScale, c.y() / art::kCityScale),
+                         art::kMiniDistrict, TMapWin::kCoverColour);
     }
   }
   update();

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <cstdint>
 
 #include "pictures/hvrandom.h"
 
@@ -11,6 +12,18 @@ QString MapTiles::TileName(int column, int row) {
 }
 
 QImage MapTiles::Decode(const QByteArray& bytes, const QString& keyName) {
+  // Tiles are stored uncompressed, so the file must hold every row. The BMP reader would fill
+  // a short file's missing rows silently.
+  const auto le32 = [&bytes](int at) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) |
+           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 8 |
+           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 2])) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 3])) << 24;
+  };
+  if (bytes.size() < 54 || le32(30) != 0 ||
+      static_cast<uint64_t>(le32(10)) + uint64_t{kTileWidth} * kTileHeight >
+          static_cast<uint64_t>(bytes.size()))
+    return {};
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
