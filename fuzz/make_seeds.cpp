@@ -1,5 +1,6 @@
 // Writes seed inputs for the fuzz targets into the folder given on the command line:
-// <folder>/gazetteer/small.dat, a valid gazetteer file with plain record blocks.
+// <folder>/gazetteer/small.dat, a valid gazetteer file with plain record blocks; photos; and
+// <folder>/tile/tile.bmp, a map tile.
 
 #include <QBuffer>
 #include <QDir>
@@ -12,6 +13,7 @@
 
 #include "data/edition_tables.h"
 #include "data/gazetteer_file.h"
+#include "pictures/hvrandom.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -64,5 +66,17 @@ int main(int argc, char** argv) {
       out.write(QByteArray(1, portrait ? '\x01' : '\x00') + jpeg);
     }
   }
+
+  // A map tile: an 8-bit bitmap of 512 x 256 with a small palette, scrambled as on a disc.
+  QDir().mkpath(root + QStringLiteral("/tile"));
+  QImage tile(512, 256, QImage::Format_Indexed8);
+  QList<QRgb> palette = {qRgb(120, 180, 100), qRgb(255, 255, 128), qRgb(70, 45, 25)};
+  while (palette.size() < 256) palette.append(qRgb(0, 0, 0));
+  tile.setColorTable(palette);
+  for (int y = 0; y < tile.height(); ++y) {
+    for (int x = 0; x < tile.width(); ++x) tile.setPixel(x, y, (x / 16 + y / 16) % 3);
+  }
+  pictures::DescrambleBitmap(tile, "312.bmp");
+  if (!tile.save(root + QStringLiteral("/tile/tile.bmp"), "BMP")) return 1;
   return 0;
 }

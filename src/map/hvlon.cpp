@@ -39,6 +39,7 @@ THVLondon::THVLondon(app::AppFrame& frame) : frame_(frame) {
                  Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(384, 276);
   setMouseTracking(true);
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   frame_.EnsureEnvironmentChecked();
 }
 

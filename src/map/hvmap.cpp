@@ -29,6 +29,9 @@ TMapWin::TMapWin(app::AppFrame& frame) : frame_(frame) {
   setFrameShape(QFrame::NoFrame);
   app::SetWindowColours(*viewport(), QColor(175, 216, 206), Qt::black);
   viewport()->setMouseTracking(true);
+  // The map is rarely the active window (the explore screen behind it is), yet names its
+  // places under the mouse.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(13);
   setFont(font);
@@ -149,21 +152,17 @@ void TMapWin::Compose() {
   if (!mapInitialised_ || view.isEmpty()) return;
   const QPoint s = ScrollPosition();
   const int x0 = s.x(), x1 = s.x() + view.width() - 1, y0 = s.y(), y1 = s.y() + view.height() - 1;
-  const int c0 = std::clamp(x0 / MapTiles::kTileWidth, 0, MapTiles::kColumns - 1);
-  const int c1 = std::clamp(x1 / MapTiles::kTileWidth, 0, MapTiles::kColumns - 1);
-  const int r0 = std::clamp(y0 / MapTiles::kTileHeight, 0, MapTiles::kRows - 1);
-  const int r1 = std::clamp(y1 / MapTiles::kTileHeight, 0, MapTiles::kRows - 1);
+  const QRect visible = MapTiles::VisibleTiles(s, view);
 
   if (frame_.LowMemory()) {
     // Keep only the tiles in view.
-    const QRect visible(QPoint(c0, r0), QPoint(c1, r1));
     for (int column = loadedTiles_.left(); column <= loadedTiles_.right(); ++column) {
       for (int row = loadedTiles_.top(); row <= loadedTiles_.bottom(); ++row) {
         if (!visible.contains(column, row)) tiles_.Free(column, row);
       }
     }
-    for (int column = c0; column <= c1; ++column) {
-      for (int row = r0; row <= r1; ++row) {
+    for (int column = visible.left(); column <= visible.right(); ++column) {
+      for (int row = visible.top(); row <= visible.bottom(); ++row) {
         if (!tiles_.Loaded(column, row) && !LoadTile(column, row)) return;
       }
     }
@@ -171,13 +170,7 @@ void TMapWin::Compose() {
   }
 
   QPainter painter(&canvas_);
-  for (int column = c0; column <= c1; ++column) {
-    for (int row = r0; row <= r1; ++row) {
-      if (tiles_.Loaded(column, row))
-        painter.drawImage(column * MapTiles::kTileWidth - s.x(),
-                          row * MapTiles::kTileHeight - s.y(), tiles_.Tile(column, row));
-    }
-  }
+  tiles_.Paint(painter, s, visible);
   if (link_ == nullptr || !link_->ExploreWithinSet()) return;
 
   if (x0 < kInsetBox.right() + 1 && x1 >= kInsetBox.left() && y1 >= kInsetBox.top() &&

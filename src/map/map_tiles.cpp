@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
+#include <algorithm>
 #include <cstdint>
 
 #include "pictures/hvrandom.h"
@@ -64,4 +66,22 @@ int MapTiles::LoadedCount() const {
   int count = 0;
   for (const QImage& tile : tiles_) count += tile.isNull() ? 0 : 1;
   return count;
+}
+
+QRect MapTiles::VisibleTiles(QPoint scroll, QSize view) {
+  const int c0 = std::clamp(scroll.x() / kTileWidth, 0, kColumns - 1);
+  const int c1 = std::clamp((scroll.x() + view.width() - 1) / kTileWidth, 0, kColumns - 1);
+  const int r0 = std::clamp(scroll.y() / kTileHeight, 0, kRows - 1);
+  const int r1 = std::clamp((scroll.y() + view.height() - 1) / kTileHeight, 0, kRows - 1);
+  return QRect(QPoint(c0, r0), QPoint(c1, r1));
+}
+
+void MapTiles::Paint(QPainter& painter, QPoint scroll, QRect visible) const {
+  for (int column = visible.left(); column <= visible.right(); ++column) {
+    for (int row = visible.top(); row <= visible.bottom(); ++row) {
+      if (Loaded(column, row))
+        painter.drawImage(column * kTileWidth - scroll.x(), row * kTileHeight - scroll.y(),
+                          tiles_[static_cast<size_t>(column * kRows + row)]);
+    }
+  }
 }

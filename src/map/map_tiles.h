@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <array>
 
-namespace app {
-class AppFrame;
-}
+class QPainter;
 
 // The map's tiles: 6 columns by 19 rows of 512 x 256 pixels, each a scrambled 8-bit bitmap
 // "000\CRR.bmp" on the disc, held unscrambled in a fast-painting 32-bit form.
@@ -33,6 +34,11 @@ class MapTiles {
   void Free(int column, int row) { Tile(column, row) = QImage(); }
   void FreeAll();
   int LoadedCount() const;
+
+  // The columns and rows of the tiles that a view of the map at `scroll` shows.
+  static QRect VisibleTiles(QPoint scroll, QSize view);
+  // Draws the loaded tiles among `visible` into a view of the map at `scroll`.
+  void Paint(QPainter& painter, QPoint scroll, QRect visible) const;
 
  private:
   std::array<QImage, kColumns * kRows> tiles_;
