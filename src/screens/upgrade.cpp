@@ -1,10 +1,12 @@
 #include "screens/upgrade.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/app_frame.h"
 #include "app/window_style.h"
@@ -12,11 +14,25 @@
 
 namespace {
 
+// Wrapped text in a box of its own.
 QLabel* Text(QWidget* parent, const QString& text, const QRect& geometry, bool centred = false) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(geometry);
-  label->setWordWrap(geometry.height() > 24);
+  label->setWordWrap(true);
   label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+  return label;
+}
+
+// A one-line label at `at`, as wide as its text; the font steps down a pixel at a time until
+// the text ends by `right`, so that no font leaves it cut off.
+QLabel* Line(QWidget* parent, const QString& text, QPoint at, int right, const QFont& font) {
+  auto* label = new QLabel(text, parent);
+  QFont fitted = font;
+  while (fitted.pixelSize() > 9 && QFontMetrics(fitted).horizontalAdvance(text) > right - at.x())
+    fitted.setPixelSize(fitted.pixelSize() - 1);
+  label->setFont(fitted);
+  label->move(at);
+  label->adjustSize();
   return label;
 }
 
@@ -44,7 +60,7 @@ TUpgradeBox::TUpgradeBox(app::AppFrame& frame) : QDialog(nullptr), frame_(frame)
   setFixedSize(368, 344);
   app::SetWindowColours(*this, app::kWindowBlue);
   QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(14);
+  font.setPixelSize(12);
   setFont(font);
 
   auto* panel = new QFrame(this);
@@ -54,11 +70,12 @@ TUpgradeBox::TUpgradeBox(app::AppFrame& frame) : QDialog(nullptr), frame_(frame)
   panel->setLineWidth(2);
   panel->setGeometry(10, 10, 346, 283);
   (new IconPicture(panel))->setGeometry(10, 10, 55, 70);
-  ProductName =
-      Text(panel, QStringLiteral("Upgrade to the full Vantiqo Roduzir"), QRect(88, 14, 250, 22));
   QFont bold = font;
   bold.setBold(true);
-  ProductName->setFont(bold);
+  bold.setPixelSize(13);
+  constexpr int kRight = 338;  // the panel's inner right edge
+  ProductName =
+      Line(panel, QStringLiteral("Upgrade to the full Vantiqo Roduzir"), {88, 14}, kRight, bold);
   StaticText1 =
       Text(panel,
            QStringLiteral("Vantiqo Pelmory covers Pelmory, Derizaz and central London in 224 "
@@ -69,11 +86,13 @@ TUpgradeBox::TUpgradeBox(app::AppFrame& frame) : QDialog(nullptr), frame_(frame)
            QStringLiteral("For 19.95 crowns, Vantiqo Roduzir adds every greyed place on the map: "
                           "over 9,000 photographs of 2,400 places, including:"),
            QRect(16, 112, 315, 65), true);
-  Label3 = Text(panel, QStringLiteral("* The entire coast, usually in steps of 10 miles or less"),
-                QRect(20, 188, 320, 20));
-  Label1 = Text(panel, QStringLiteral("* Virtually every city and town"), QRect(20, 212, 320, 20));
-  Label2 = Text(panel, QStringLiteral("Tel 0147 555 0192   Web: "), QRect(18, 252, 172, 20));
-  Label4 = Text(panel, QStringLiteral("www.vantiqo.example"), QRect(190, 252, 150, 20));
+  Label3 = Line(panel, QStringLiteral("* The entire coast, usually in steps of 10 miles or less"),
+                {20, 188}, kRight, font);
+  Label1 = Line(panel, QStringLiteral("* Virtually every city and town"), {20, 212}, kRight, font);
+  Label2 = Line(panel, QStringLiteral("Tel 0147 555 0192   Web: "), {18, 252}, kRight, font);
+  // The address follows the telephone line, at 190 or just after it.
+  Label4 = Line(panel, QStringLiteral("www.vantiqo.example"),
+                {std::max(190, Label2->geometry().right() + 1), 252}, kRight, font);
   Label4->setObjectName(QStringLiteral("Label4"));
   QPalette link = Label4->palette();
   link.setColor(QPalette::WindowText, QColor(236, 215, 19));
