@@ -58,13 +58,21 @@ TMapWin::TMapWin(app::AppFrame& frame) : frame_(frame) {
   frame_.EnsureEnvironmentChecked();
 }
 
-bool TMapWin::TileExists(app::AppFrame& frame, int column, int row) {
-  if (app::AppFrame::FileExists(frame.MakeDataPath(MapTiles::TileName(column, row)), false))
-    return true;
+namespace {
+
+// A tile that cannot be read ends the program.
+bool TilesUnreadable(app::AppFrame& frame) {
   frame.SetStartSequenceOver();
   frame.ShowErrorBox(QStringLiteral("Cannot read data files - is APPNAME correctly installed?"));
   frame.QuitProgram();
   return false;
+}
+
+}  // namespace
+
+bool TMapWin::TileExists(app::AppFrame& frame, int column, int row) {
+  return app::AppFrame::FileExists(frame.MakeDataPath(MapTiles::TileName(column, row)), false) ||
+         TilesUnreadable(frame);
 }
 
 bool TMapWin::CheckMapTiles(app::AppFrame& frame) {
@@ -75,12 +83,8 @@ bool TMapWin::CheckMapTiles(app::AppFrame& frame) {
 }
 
 bool TMapWin::LoadTile(int column, int row) {
-  if (tiles_.Load(frame_.DataRoot(), column, row)) return true;
   // A tile that exists but is not a tile of the map is as bad as a missing one.
-  frame_.SetStartSequenceOver();
-  frame_.ShowErrorBox(QStringLiteral("Cannot read data files - is APPNAME correctly installed?"));
-  frame_.QuitProgram();
-  return false;
+  return tiles_.Load(frame_.DataRoot(), column, row) || TilesUnreadable(frame_);
 }
 
 void TMapWin::SetUpMapWindow() {
