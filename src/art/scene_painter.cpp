@@ -523,65 +523,37 @@ class Scene {
   }
 
  private:
+  // The light of each time of day: sky from top to horizon, sun, the tint over the land, and
+  // where the sun may stand (its x range and height as parts of the picture).
+  struct Light {
+    QRgb skyTop, skyLow, sun, tint;
+    double sunXFrom, sunXTo, sunY;
+  };
+  static constexpr Light kLights[] = {
+      {qRgb(120, 170, 220), qRgb(240, 222, 200), qRgb(255, 236, 190), qRgb(255, 246, 232), 0.15,
+       0.4, 0.55},  // morning
+      {qRgb(70, 130, 210), qRgb(190, 216, 236), qRgb(255, 250, 230), qRgb(255, 255, 255), 0.3, 0.8,
+       0.18},  // midday
+      {qRgb(86, 140, 210), qRgb(210, 226, 236), qRgb(255, 244, 210), qRgb(255, 250, 240), 0.6, 0.9,
+       0.3},  // afternoon
+      {qRgb(96, 120, 180), qRgb(250, 206, 150), qRgb(255, 210, 140), qRgb(255, 226, 196), 0.65, 0.9,
+       0.6},  // evening
+      {qRgb(70, 80, 150), qRgb(250, 150, 90), qRgb(255, 170, 90), qRgb(250, 200, 170), 0.2, 0.8,
+       0.82},  // sunset
+      {qRgb(30, 40, 90), qRgb(200, 120, 110), qRgb(250, 150, 110), qRgb(150, 140, 170), 0.2, 0.8,
+       0.95},  // dusk
+      {qRgb(8, 14, 40), qRgb(40, 50, 90), qRgb(200, 210, 240), qRgb(90, 96, 130), 0.15, 0.85,
+       0.2},  // night
+  };
+
   void SetLight() {
-    switch (time) {
-      case Time::Morning:
-        skyTop = QColor(120, 170, 220);
-        skyLow = QColor(240, 222, 200);
-        sunColour = QColor(255, 236, 190);
-        tint = QColor(255, 246, 232);
-        sunX = random_.Range(0.15, 0.4);
-        sunY = 0.55;
-        break;
-      case Time::Midday:
-        skyTop = QColor(70, 130, 210);
-        skyLow = QColor(190, 216, 236);
-        sunColour = QColor(255, 250, 230);
-        tint = QColor(255, 255, 255);
-        sunX = random_.Range(0.3, 0.8);
-        sunY = 0.18;
-        break;
-      case Time::Afternoon:
-        skyTop = QColor(86, 140, 210);
-        skyLow = QColor(210, 226, 236);
-        sunColour = QColor(255, 244, 210);
-        tint = QColor(255, 250, 240);
-        sunX = random_.Range(0.6, 0.9);
-        sunY = 0.3;
-        break;
-      case Time::Evening:
-        skyTop = QColor(96, 120, 180);
-        skyLow = QColor(250, 206, 150);
-        sunColour = QColor(255, 210, 140);
-        tint = QColor(255, 226, 196);
-        sunX = random_.Range(0.65, 0.9);
-        sunY = 0.6;
-        break;
-      case Time::Sunset:
-        skyTop = QColor(70, 80, 150);
-        skyLow = QColor(250, 150, 90);
-        sunColour = QColor(255, 170, 90);
-        tint = QColor(250, 200, 170);
-        sunX = random_.Range(0.2, 0.8);
-        sunY = 0.82;
-        break;
-      case Time::Dusk:
-        skyTop = QColor(30, 40, 90);
-        skyLow = QColor(200, 120, 110);
-        sunColour = QColor(250, 150, 110);
-        tint = QColor(150, 140, 170);
-        sunX = random_.Range(0.2, 0.8);
-        sunY = 0.95;
-        break;
-      case Time::Night:
-        skyTop = QColor(8, 14, 40);
-        skyLow = QColor(40, 50, 90);
-        sunColour = QColor(200, 210, 240);
-        tint = QColor(90, 96, 130);
-        sunX = random_.Range(0.15, 0.85);
-        sunY = 0.2;
-        break;
-    }
+    const Light& light = kLights[static_cast<size_t>(time)];
+    skyTop = QColor(light.skyTop);
+    skyLow = QColor(light.skyLow);
+    sunColour = QColor(light.sun);
+    tint = QColor(light.tint);
+    sunX = random_.Range(light.sunXFrom, light.sunXTo);
+    sunY = light.sunY;
     if (overcast) {
       skyTop = QColor(150, 156, 168);
       skyLow = QColor(206, 208, 212);

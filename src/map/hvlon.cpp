@@ -46,11 +46,9 @@ THVLondon::THVLondon(app::AppFrame& frame) : frame_(frame) {
 void THVLondon::SetUpCityInset() {
   if (frame_.Quitting()) return;
   move(0, 0);
-  std::vector<art::CityPlace> districts;
-  const data::Gazetteer& g = frame_.Gazetteer();
-  for (const int16_t p : g.InsetPlaces())
-    districts.push_back({g.PlaceName(p), g.Place(p).x, g.Place(p).y});
-  lonImage_ = art::PaintCityPictures(districts).inset.convertToFormat(QImage::Format_RGB32);
+  // The map window painted it with its miniature, which it sets up first.
+  if (frame_.MapWin != nullptr)
+    lonImage_ = frame_.MapWin->TakeCityInsetPicture().convertToFormat(QImage::Format_RGB32);
 }
 
 void THVLondon::ToggleInsetRing(int place) {

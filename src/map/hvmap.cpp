@@ -115,12 +115,15 @@ void TMapWin::SetUpMapWindow() {
     }
   }
 
-  // The city's miniature, and its working copy that found-set exploring recolours.
+  // The city's miniature, and its working copy that found-set exploring recolours; the
+  // inset's picture comes from the same districts and is kept for the inset.
   std::vector<art::CityPlace> districts;
   const data::Gazetteer& g = frame_.Gazetteer();
   for (const int16_t p : g.InsetPlaces())
     districts.push_back({g.PlaceName(p), g.Place(p).x, g.Place(p).y});
-  MiniLonImage1 = art::PaintCityPictures(districts).miniature;
+  art::CityPictures city = art::PaintCityPictures(districts);
+  MiniLonImage1 = std::move(city.miniature);
+  cityInset_ = std::move(city.inset);
   MiniLonImage2 = MiniLonImage1.copy();
   canvasValid_ = false;
 }

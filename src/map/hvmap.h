@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QTimer>
 #include <optional>
+#include <utility>
 
 #include "map/map_tiles.h"
 
@@ -78,6 +79,8 @@ class TMapWin final : public QAbstractScrollArea {
   const QImage& Canvas() const { return canvas_; }
   QImage MiniLonImage1;
   QImage MiniLonImage2;
+  // The city inset's picture, painted with the miniature at set-up; the inset takes it.
+  QImage TakeCityInsetPicture() { return std::exchange(cityInset_, QImage()); }
 
   QTimer FlashTimer;
   QMenu* MapPopupMenu = nullptr;
@@ -117,6 +120,7 @@ class TMapWin final : public QAbstractScrollArea {
   bool clickPending_ = false;
   bool afterDoubleClick_ = false;
   bool insetActive_ = false;
+  QImage cityInset_;
   QPoint mouseDownPoint_;
   QRect loadedTiles_;  // columns as x, rows as y
 };
