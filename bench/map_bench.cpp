@@ -5,15 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "disc_builder.h"
 #include "map/flash_fill.h"
 #include "map/hvmap.h"
 #include "map/map_tiles.h"
-#include "pictures/hvrandom.h"
 
 namespace {
 
@@ -39,17 +38,13 @@ QImage MapPicture() {
 struct TileFolders {
   QTemporaryDir scrambled, plain;
   TileFolders() {
-    const QImage map = MapPicture();
-    QDir().mkpath(scrambled.path() + QStringLiteral("/000"));
-    for (int c = 0; c < MapTiles::kColumns; ++c) {
-      for (int r = 0; r < MapTiles::kRows; ++r) {
-        const QString name = MapTiles::TileName(c, r).section(QLatin1Char('\\'), -1);
-        QImage tile = map.copy(c * MapTiles::kTileWidth, r * MapTiles::kTileHeight,
-                               MapTiles::kTileWidth, MapTiles::kTileHeight);
-        tile.save(plain.path() + QLatin1Char('/') + name, "BMP");
-        pictures::DescrambleBitmap(tile, name.toLatin1().constData());
-        tile.save(scrambled.path() + QStringLiteral("/000/") + name, "BMP");
-      }
+    for (const auto& [name, tile] : builder::CutMap(MapPicture(), kMapWidth, kMapHeight)) {
+      if (!name.startsWith(QLatin1String("000/"))) continue;
+      const QString file = name.section(QLatin1Char('/'), -1);
+      tile.save(plain.path() + QLatin1Char('/') + file, "BMP");
+      QString error;
+      builder::WriteBitmap(scrambled.path() + QLatin1Char('/') + name, tile,
+                           file.toLatin1().constData(), error);
     }
   }
 };

@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include "pictures/hvrandom.h"
+#include "disc_builder.h"
 
 namespace fixtures {
 
@@ -96,14 +96,14 @@ void WriteMapTiles(const QString& folder, const data::GazetteerTables& tables) {
       }
     }
   }
-  QDir().mkpath(folder + QStringLiteral("/000"));
-  for (int c = 0; c < 6; ++c) {
-    for (int r = 0; r < 19; ++r) {
-      const QString name = QStringLiteral("%1%2.bmp").arg(c).arg(r, 2, 10, QLatin1Char('0'));
-      QImage tile = map.copy(c * 512, r * 256, 512, 256);
-      pictures::DescrambleBitmap(tile, name.toLatin1().constData());
-      ASSERT_TRUE(tile.save(folder + QStringLiteral("/000/") + name, "BMP"));
-    }
+  // Cut and written by the builder's own code, so the map tests read what a real disc holds.
+  for (const auto& [name, picture] : builder::CutMap(map, map.width(), map.height())) {
+    if (!name.startsWith(QLatin1String("000/"))) continue;  // the mini-maps are not needed
+    QString error;
+    ASSERT_TRUE(builder::WriteBitmap(folder + QLatin1Char('/') + name, picture,
+                                     name.section(QLatin1Char('/'), -1).toLatin1().constData(),
+                                     error))
+        << error.toStdString();
   }
 }
 

@@ -80,16 +80,6 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString& error) {
   return true;
 }
 
-bool WriteBitmap(const QString& path, QImage image, const char* keyName, QString& error) {
-  pictures::DescrambleBitmap(image, keyName);
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  if (!image.save(path, "BMP")) {
-    error = QStringLiteral("cannot write %1").arg(path);
-    return false;
-  }
-  return true;
-}
-
 bool RemoveTree(const QString& path) {
   QFileInfo info(path);
   if (!info.exists() && !info.isSymLink()) return true;
@@ -130,6 +120,16 @@ bool SwapInto(const QString& fresh, const QString& target, QString& error) {
 }
 
 }  // namespace
+
+bool WriteBitmap(const QString& path, QImage image, const char* keyName, QString& error) {
+  pictures::DescrambleBitmap(image, keyName);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (!image.save(path, "BMP")) {
+    error = QStringLiteral("cannot write %1").arg(path);
+    return false;
+  }
+  return true;
+}
 
 QString PhotoPath(const std::string& code) {
   const QString c = QString::fromLatin1(code.data(), 4);

@@ -51,6 +51,10 @@ QImage FitToSlot(const QImage& image, bool portrait);
 // by their path on the disc ("000/012.bmp", "mimimi.bmp", "mimi.bmp").
 std::map<QString, QImage> CutMap(const QImage& map, int mapWidth, int mapHeight);
 
+// Writes an 8-bit picture as the program reads it: its pixel indices scrambled with the
+// bitmap keystream of `keyName`, saved as a BMP file (folders made as needed).
+bool WriteBitmap(const QString& path, QImage image, const char* keyName, QString& error);
+
 class DiscBuilder {
  public:
   // Progress lines: a counter that the caller may show on one terminal line.
