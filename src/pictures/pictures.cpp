@@ -47,10 +47,19 @@ void Pictures::FreePictures() {
   fillSlot_ = -1;
 }
 
+void Pictures::TakeHandOver() {
+  // A worker that has ended hands over on this thread and waits until it is taken: deliver
+  // just that call, so that waiting here never waits on the worker waiting for us.
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
 void Pictures::WaitForWorker() {
   // A cancelled decode may still be winding down: the slot and the generator are its until
   // it lets go.
-  while (loadingView_.load() != -1 && abortLoad_.load()) Sleep(1);
+  while (loadingView_.load() != -1 && abortLoad_.load()) {
+    TakeHandOver();
+    if (loadingView_.load() != -1) Sleep(1);
+  }
 }
 
 void Pictures::SchedulePicture(int view) {
@@ -101,7 +110,10 @@ void Pictures::CancelPicture(bool wait) {
   slotView_[static_cast<size_t>(fillSlot_)] = -1;
   fillSlot_ = 1 - fillSlot_;
   if (wait) {
-    while (loadingView_.load() != -1) Sleep(10);
+    while (loadingView_.load() != -1) {
+      TakeHandOver();
+      if (loadingView_.load() != -1) Sleep(10);
+    }
   }
 }
 

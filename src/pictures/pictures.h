@@ -78,6 +78,8 @@ class Pictures final : public QObject {
  private:
   // Waits until no decode is running, so that the slot and generator are free.
   void WaitForWorker();
+  // Runs the hand-over that an ended worker is waiting on, if there is one.
+  void TakeHandOver();
 
   const data::Gazetteer& gazetteer_;
   QString photoRoot_;

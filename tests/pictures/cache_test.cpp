@@ -5,8 +5,14 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <chrono>
 #include <deque>
 #include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "data/gazetteer.h"
 #include "jpeg_writer.h"
@@ -133,16 +139,32 @@ TEST_F(CacheTest, SlotsHoldScheduleAndAlternate) {
 TEST_F(CacheTest, ACancelledViewDecodesAgainAndReportsNothing) {
   pictures::Pictures& cache = *pictures_;
   cache.GetPicture(0);
-  QFile::remove(Path(3));  // a cancelled decode of a missing file says nothing
-  for (const int view : {2, 3}) {
-    cache.SchedulePicture(view);
-    const int slot = cache.FillSlot();
-    cache.CancelPicture(true);
-    EXPECT_EQ(cache.SlotView(slot), -1);
-    EXPECT_EQ(cache.LoadingView(), -1);
-  }
+
+  // View 2's photo is a pipe, so its worker cannot get past opening it before the cancel.
+  const QByteArray pipe = QFile::encodeName(Path(2));
+  QFile::remove(Path(2));
+  ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+  cache.SchedulePicture(2);
+  int slot = cache.FillSlot();
+  cache.CancelPicture(false);
+  EXPECT_EQ(cache.SlotView(slot), -1);
+  ::close(::open(pipe.constData(), O_WRONLY));  // the worker opens it now, and sees the cancel
+  WaitForLoad();
+
+  // A missing photo: by the time the waiting cancel comes, its worker has usually failed and
+  // waits to hand over; the cancel takes the hand-over itself instead of waiting forever.
+  QFile::remove(Path(3));
+  cache.SchedulePicture(3);
+  slot = cache.FillSlot();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  cache.CancelPicture(true);
+  EXPECT_EQ(cache.SlotView(slot), -1);
+  EXPECT_EQ(cache.LoadingView(), -1);
+
   for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   EXPECT_TRUE(host_.messages.empty());
+  QFile::remove(Path(2));
+  WritePhoto(2);
   const int before = cache.WorkersStarted();
   EXPECT_TRUE(Shows(cache.GetPicture(2), 2));
   EXPECT_EQ(cache.WorkersStarted(), before + 1);
