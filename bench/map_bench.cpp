@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 
 #include "disc_builder.h"
-#include "map/flash_fill.h"
-#include "map/hvmap.h"
+#include "map/canvas_fill.h"
 #include "map/map_tiles.h"
+#include "map/map_window.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "data/edition_tables.h"
 #include "data/gazetteer.h"
 #include "jpeg_writer.h"
-#include "pictures/hvrandom.h"
-#include "pictures/jpegc.h"
-#include "pictures/pictures.h"
+#include "pictures/keystream.h"
+#include "pictures/photo_decoder.h"
+#include "pictures/picture_cache.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ std::vector<Photo>& Photos() {
 void BM_DecodePhoto(benchmark::State& state) {
   std::vector<Photo>& photos = Photos();
   std::vector<uint8_t> slot(768 * 512 * 4);
-  pictures::Jpegc decoder;
+  pictures::PhotoDecoder decoder;
   pictures::Keystream generator;
   size_t i = 0;
   for (auto _ : state) {
@@ -141,7 +141,7 @@ void BM_ScheduleToLoaded(benchmark::State& state) {
     file.write(bytes);
   }
   QuietHost host;
-  pictures::Pictures cache(gazetteer, disc.path() + QLatin1Char('/'), host);
+  pictures::PictureCache cache(gazetteer, disc.path() + QLatin1Char('/'), host);
   cache.GetPicture(0);
   int view = 1;  // never a view that a slot already holds
   for (auto _ : state) {

@@ -13,7 +13,7 @@
 
 #include "data/edition_tables.h"
 #include "data/gazetteer_file.h"
-#include "pictures/hvrandom.h"
+#include "pictures/keystream.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

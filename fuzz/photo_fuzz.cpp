@@ -10,8 +10,8 @@
 
 #include <QByteArray>
 
-#include "pictures/hvrandom.h"
-#include "pictures/jpegc.h"
+#include "pictures/keystream.h"
+#include "pictures/photo_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size);
 
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   std::vector<uint8_t> slot(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   pictures::Keystream generator;
   generator.ScrambleSeed("P034.JPG");
-  pictures::Jpegc decoder;
+  pictures::PhotoDecoder decoder;
   bool ok = decoder.JpegBegin(stream, generator, width, height);
   for (int row = 0; ok && row < height; ++row)
     ok = decoder.JpegReadRow(slot.data() + static_cast<size_t>(row) * width * 4);

@@ -7,22 +7,22 @@
 #include <QWindowStateChangeEvent>
 
 #include "app/app_name.h"
-#include "control/hvhome.h"
+#include "control/control_window.h"
 #include "data/gazetteer.h"
-#include "explore/hvexplor.h"
-#include "map/hvlon.h"
-#include "map/hvmap.h"
-#include "map/hvmapkey.h"
+#include "explore/explore_window.h"
+#include "map/city_inset_window.h"
+#include "map/map_key.h"
+#include "map/map_window.h"
 #include "platform/dialogs.h"
 #include "platform/instance_lock.h"
 #include "platform/system_facts.h"
-#include "screens/exitinfo.h"
-#include "screens/hvabout.h"
-#include "screens/hvanim.h"
-#include "screens/hvhelp.h"
-#include "screens/hvstart.h"
-#include "screens/upgrade.h"
-#include "show/hvshow.h"
+#include "screens/about_box.h"
+#include "screens/exit_dialog.h"
+#include "screens/help_window.h"
+#include "screens/intro_window.h"
+#include "screens/start_window.h"
+#include "screens/upgrade_box.h"
+#include "show/slideshow_window.h"
 
 namespace app {
 namespace {
@@ -234,10 +234,10 @@ void AppFrame::QuitProgram() {
 
   if (HVHomeWin != nullptr) {
     const THVHomeWin::Options options = HVHomeWin->CurrentOptions();
-    state_.SetStateBit(State::kMusicOff, !options.musicOn, true);
-    state_.SetStateBit(State::kScrollingTitles, options.scrollingTitles, true);
-    state_.SetStateBit(State::kCaptions, options.captions, true);
-    state_.SetStateBit(State::kUserMusic, options.userMusic, true);
+    state_.SetStateBit(OptionBits::kMusicOff, !options.musicOn, true);
+    state_.SetStateBit(OptionBits::kScrollingTitles, options.scrollingTitles, true);
+    state_.SetStateBit(OptionBits::kCaptions, options.captions, true);
+    state_.SetStateBit(OptionBits::kUserMusic, options.userMusic, true);
   }
 
   HideAndDisable(HVHelpWin);

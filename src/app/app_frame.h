@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/state.h"
+#include "app/option_bits.h"
 
 class QWidget;
 class THVStartWin;
@@ -105,7 +105,7 @@ class AppFrame final : public QObject {
   bool StartSequenceOver() const { return startSequenceOver_; }
   void SetStartSequenceOver() { startSequenceOver_ = true; }
 
-  State& StateBits() { return state_; }
+  OptionBits& StateBits() { return state_; }
   platform::Dialogs& Dialogs() { return dialogs_; }
   data::Gazetteer& Gazetteer() { return gazetteer_; }
 
@@ -147,7 +147,7 @@ class AppFrame final : public QObject {
 
   platform::SystemFacts& facts_;
   platform::Dialogs& dialogs_;
-  State state_;
+  OptionBits state_;
   data::Gazetteer& gazetteer_;
   std::unique_ptr<platform::InstanceLock> instanceLock_;
   std::vector<std::unique_ptr<QWidget>> windows_;  // in creation order

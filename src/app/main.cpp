@@ -8,7 +8,7 @@
 #include "platform/message_dialogs.h"
 #include "platform/settings_store.h"
 #include "platform/system_facts.h"
-#include "screens/hvstart.h"
+#include "screens/start_window.h"
 
 int main(int argc, char** argv) {
   app::HvApplication application(argc, argv);

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "art/city_inset.h"
+#include "art/city_pictures.h"
 #include "art/noise.h"
 #include "art/palette.h"
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "pictures/hvrandom.h"
+#include "pictures/keystream.h"
 
 QString MapTiles::TileName(int column, int row) {
   return QStringLiteral("000\\%1%2.bmp").arg(column).arg(row, 2, 10, QLatin1Char('0'));

@@ -121,10 +121,10 @@ TEST(CheckEnvironment, RunsOnceAndFindsTheDataBesideTheProgram) {
   EXPECT_EQ(run.frame.ScreenWidth(), 800);
   EXPECT_TRUE(run.dialogs.messages.empty());
   // The settings key now exists in both copies.
-  EXPECT_TRUE(
-      QFile::exists(run.store.KeyFile(platform::SettingsStore::Root::User, app::State::kKeyPath)));
   EXPECT_TRUE(QFile::exists(
-      run.store.KeyFile(platform::SettingsStore::Root::Machine, app::State::kKeyPath)));
+      run.store.KeyFile(platform::SettingsStore::Root::User, app::OptionBits::kKeyPath)));
+  EXPECT_TRUE(QFile::exists(
+      run.store.KeyFile(platform::SettingsStore::Root::Machine, app::OptionBits::kKeyPath)));
 }
 
 }  // namespace

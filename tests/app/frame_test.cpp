@@ -11,19 +11,19 @@
 #include <memory>
 
 #include "app/app_frame.h"
-#include "control/hvhome.h"
+#include "control/control_window.h"
 #include "data/gazetteer.h"
-#include "explore/hvexplor.h"
+#include "explore/explore_window.h"
 #include "platform/settings_store.h"
-#include "screens/exitinfo.h"
-#include "screens/hvstart.h"
+#include "screens/exit_dialog.h"
+#include "screens/start_window.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_system.h"
 #include "support/fixtures.h"
 
 namespace {
 
-using app::State;
+using app::OptionBits;
 using Root = platform::SettingsStore::Root;
 
 bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000) {
@@ -54,11 +54,11 @@ class FrameTest : public testing::Test {
     frame_->CreateWindows();
   }
   void Store(Root root, uint32_t value) {
-    ASSERT_TRUE(store_.CreateKey(root, State::kKeyPath));
-    ASSERT_TRUE(store_.WriteValue(root, State::kKeyPath, State::kValueName, value));
+    ASSERT_TRUE(store_.CreateKey(root, OptionBits::kKeyPath));
+    ASSERT_TRUE(store_.WriteValue(root, OptionBits::kKeyPath, OptionBits::kValueName, value));
   }
   std::optional<uint32_t> Stored(Root root) const {
-    return store_.ReadValue(root, State::kKeyPath, State::kValueName);
+    return store_.ReadValue(root, OptionBits::kKeyPath, OptionBits::kValueName);
   }
 
   QTemporaryDir dir_;
@@ -72,8 +72,9 @@ class FrameTest : public testing::Test {
 TEST_F(FrameTest, RunsFromStartToExitAndSavesTheOptions) {
   fixtures::WriteDisc(Disc(), data::AssembleTables(fixtures::SmallEdition()),
                       QByteArray("Extra\n"));
-  Store(Root::Machine, State::kNoHelpAtStart | State::kScrollingTitles);
-  Store(Root::User, State::kNoHelpAtStart | State::kUserMusic | State::kScrollingTitles);
+  Store(Root::Machine, OptionBits::kNoHelpAtStart | OptionBits::kScrollingTitles);
+  Store(Root::User,
+        OptionBits::kNoHelpAtStart | OptionBits::kUserMusic | OptionBits::kScrollingTitles);
 
   Start();
   ASSERT_FALSE(frame_->Quitting()) << dialogs_.messages.front().text.toStdString();
@@ -104,7 +105,8 @@ TEST_F(FrameTest, RunsFromStartToExitAndSavesTheOptions) {
   EXPECT_FALSE(home.isEnabled());
   EXPECT_FALSE(gazetteer_.Loaded());
   // Bits 2 and 16 set, 4 and 8 clear, bit 1 as it was, in both copies.
-  const uint32_t expected = State::kNoHelpAtStart | State::kMusicOff | State::kCaptions;
+  const uint32_t expected =
+      OptionBits::kNoHelpAtStart | OptionBits::kMusicOff | OptionBits::kCaptions;
   EXPECT_EQ(Stored(Root::User), expected);
   EXPECT_EQ(Stored(Root::Machine), expected);
 }

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "art/city_inset.h"
+#include "art/city_pictures.h"
 #include "art/island_map.h"
 #include "art/palette.h"
 #include "art/scene_painter.h"
 #include "edition.h"
-#include "map/flash_fill.h"
+#include "map/canvas_fill.h"
 #include "map_source.h"
 
 namespace {

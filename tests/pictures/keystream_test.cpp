@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "pictures/hvrandom.h"
+#include "pictures/keystream.h"
 
 using pictures::Keystream;
 

@@ -15,7 +15,7 @@
 #include "disc_builder.h"
 #include "disc_report.h"
 #include "edition.h"
-#include "pictures/hvrandom.h"
+#include "pictures/keystream.h"
 #include "pictures/scramble_keys.h"
 #include "support/fixtures.h"
 

@@ -22,7 +22,7 @@
 #include "data/gazetteer.h"
 #include "jpeg_writer.h"
 #include "map_source.h"
-#include "pictures/hvrandom.h"
+#include "pictures/keystream.h"
 #include "pictures/scramble_keys.h"
 #include "tunes.h"
 

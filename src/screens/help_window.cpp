@@ -1,11 +1,11 @@
-#include "screens/hvabout.h"
+#include "screens/help_window.h"
 
 #include "app/app_frame.h"
 #include "app/window_style.h"
 
-THVAboutBox::THVAboutBox(app::AppFrame& frame) : frame_(frame) {
+THVHelpWin::THVHelpWin(app::AppFrame& frame) : frame_(frame) {
   frame_.Register(this);
-  setObjectName(QStringLiteral("HVAboutBox"));
+  setObjectName(QStringLiteral("HVHelpWin"));
   app::StyleToolWindow(*this);
   frame_.EnsureEnvironmentChecked();
 }

@@ -6,14 +6,14 @@
 
 #include <jpeglib.h>
 
-#include "pictures/hvrandom.h"
+#include "pictures/keystream.h"
 
 namespace pictures {
 
 // The JPEG decoder of the photos: one decompression object at a time, reading through the
 // program's own data source, which undoes the photo stream while it reads. Fatal libjpeg
 // errors jump back to the call that was running and become a false result.
-class Jpegc {
+class PhotoDecoder {
  public:
   // A progressive file with more scans than this is refused as unreadable, instead of
   // letting a crafted file keep the worker busy.

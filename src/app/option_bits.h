@@ -9,7 +9,7 @@ namespace app {
 
 // The five user options kept between runs as bits of the value "StateBits", in a user copy
 // and a machine copy of the program's settings key.
-class State {
+class OptionBits {
  public:
   static constexpr uint32_t kNoHelpAtStart = 1;  // help window not shown at start
   static constexpr uint32_t kMusicOff = 2;
@@ -20,7 +20,7 @@ class State {
   static const QString kKeyPath;    // "SOFTWARE\Vantiqo Software Ltd\Vantiqo Pelmory\1.3"
   static const QString kValueName;  // "StateBits"
 
-  explicit State(platform::SettingsStore& store) : store_(store) {}
+  explicit OptionBits(platform::SettingsStore& store) : store_(store) {}
 
   // Creates or opens the key in both copies; failures are not reported.
   bool EnsureStateKeys();

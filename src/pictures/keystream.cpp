@@ -1,4 +1,4 @@
-#include "pictures/hvrandom.h"
+#include "pictures/keystream.h"
 
 #include <QImage>
 

@@ -1,12 +1,12 @@
-#include "explore/hvexplor.h"
+#include "explore/explore_window.h"
 
 #include <QKeyEvent>
 
 #include "app/app_frame.h"
 #include "app/window_style.h"
 #include "data/gazetteer.h"
-#include "map/hvmap.h"
-#include "show/hvshow.h"
+#include "map/map_window.h"
+#include "show/slideshow_window.h"
 
 THVExplore::THVExplore(app::AppFrame& frame) : frame_(frame) {
   frame_.Register(this);

@@ -8,8 +8,8 @@
 #include <atomic>
 #include <cstdio>
 
-#include "pictures/hvrandom.h"
-#include "pictures/jpegc.h"
+#include "pictures/keystream.h"
+#include "pictures/photo_decoder.h"
 
 namespace data {
 class Gazetteer;
@@ -37,15 +37,15 @@ class PictureHost {
 // with the photo likely to be wanted next. Everything but DecodePicture runs on the
 // user-interface thread; the worker thread touches only the three shared words and the
 // pixels of the slot it fills.
-class Pictures final : public QObject {
+class PictureCache final : public QObject {
   Q_OBJECT
 
  public:
   // Results of a decode (LoadStatus).
   enum Status { kDecoded = 0, kNotOpened = 1, kHeaderFailed = 2, kRowFailed = 3, kEndFailed = 4 };
 
-  Pictures(const data::Gazetteer& gazetteer, QString photoRoot, PictureHost& host);
-  ~Pictures() override;
+  PictureCache(const data::Gazetteer& gazetteer, QString photoRoot, PictureHost& host);
+  ~PictureCache() override;
 
   void InitPictures();
   void FreePictures();
@@ -102,7 +102,7 @@ class Pictures final : public QObject {
   int targetHeight_ = 0;
 
   Keystream generator_;
-  Jpegc decoder_;
+  PhotoDecoder decoder_;
   QPointer<TBackgdOpen> worker_;
   int workersStarted_ = 0;
   bool lastLowPriority_ = false;

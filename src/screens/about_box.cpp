@@ -1,11 +1,11 @@
-#include "screens/hvhelp.h"
+#include "screens/about_box.h"
 
 #include "app/app_frame.h"
 #include "app/window_style.h"
 
-THVHelpWin::THVHelpWin(app::AppFrame& frame) : frame_(frame) {
+THVAboutBox::THVAboutBox(app::AppFrame& frame) : frame_(frame) {
   frame_.Register(this);
-  setObjectName(QStringLiteral("HVHelpWin"));
+  setObjectName(QStringLiteral("HVAboutBox"));
   app::StyleToolWindow(*this);
   frame_.EnsureEnvironmentChecked();
 }

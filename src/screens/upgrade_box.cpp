@@ -1,4 +1,4 @@
-#include "screens/upgrade.h"
+#include "screens/upgrade_box.h"
 
 #include <QFontMetrics>
 #include <QFrame>

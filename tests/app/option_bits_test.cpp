@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "app/state.h"
+#include "app/option_bits.h"
 #include "platform/settings_store.h"
 
-using app::State;
+using app::OptionBits;
 using Root = platform::SettingsStore::Root;
 
 namespace {
@@ -18,18 +18,18 @@ class StateTest : public testing::Test {
 
   // Stores a value in one copy; nothing when the copy is to have no value.
   void Put(Root root, std::optional<uint32_t> value) {
-    ASSERT_TRUE(store_.CreateKey(root, State::kKeyPath));
+    ASSERT_TRUE(store_.CreateKey(root, OptionBits::kKeyPath));
     if (value) {
-      ASSERT_TRUE(store_.WriteValue(root, State::kKeyPath, State::kValueName, *value));
+      ASSERT_TRUE(store_.WriteValue(root, OptionBits::kKeyPath, OptionBits::kValueName, *value));
     }
   }
   std::optional<uint32_t> Stored(Root root) const {
-    return store_.ReadValue(root, State::kKeyPath, State::kValueName);
+    return store_.ReadValue(root, OptionBits::kKeyPath, OptionBits::kValueName);
   }
 
   QTemporaryDir dir_;
   platform::SettingsStore store_;
-  State state_;
+  OptionBits state_;
 };
 
 TEST_F(StateTest, UserCopyThatExistsDecidesAlone) {
@@ -40,11 +40,11 @@ TEST_F(StateTest, UserCopyThatExistsDecidesAlone) {
   };
   const Case cases[] = {
       {"first run", std::nullopt, std::nullopt, false},
-      {"machine copy only", std::nullopt, State::kMusicOff, true},
-      {"user copy 0 over machine bit", 0u, State::kMusicOff, false},
-      {"user copy bit over machine 0", State::kMusicOff, 0u, true},
-      {"user copy with other bits", State::kCaptions | State::kNoHelpAtStart, State::kMusicOff,
-       false},
+      {"machine copy only", std::nullopt, OptionBits::kMusicOff, true},
+      {"user copy 0 over machine bit", 0u, OptionBits::kMusicOff, false},
+      {"user copy bit over machine 0", OptionBits::kMusicOff, 0u, true},
+      {"user copy with other bits", OptionBits::kCaptions | OptionBits::kNoHelpAtStart,
+       OptionBits::kMusicOff, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,44 +53,45 @@ TEST_F(StateTest, UserCopyThatExistsDecidesAlone) {
     for (const auto& [root, value] :
          {std::pair{Root::User, c.user}, std::pair{Root::Machine, c.machine}}) {
       if (value) {
-        ASSERT_TRUE(store.CreateKey(root, State::kKeyPath));
-        ASSERT_TRUE(store.WriteValue(root, State::kKeyPath, State::kValueName, *value));
+        ASSERT_TRUE(store.CreateKey(root, OptionBits::kKeyPath));
+        ASSERT_TRUE(store.WriteValue(root, OptionBits::kKeyPath, OptionBits::kValueName, *value));
       }
     }
-    EXPECT_EQ(State(store).GetStateBit(State::kMusicOff), c.musicOff);
+    EXPECT_EQ(OptionBits(store).GetStateBit(OptionBits::kMusicOff), c.musicOff);
   }
 }
 
 TEST_F(StateTest, SetStateBitUpdatesBothCopiesAndKeepsOtherBits) {
   ASSERT_TRUE(state_.EnsureStateKeys());
-  Put(Root::Machine, State::kNoHelpAtStart | State::kScrollingTitles);
-  EXPECT_TRUE(state_.SetStateBit(State::kMusicOff, true, true));
-  EXPECT_TRUE(state_.SetStateBit(State::kScrollingTitles, false, true));
-  EXPECT_EQ(Stored(Root::Machine), State::kNoHelpAtStart | State::kMusicOff);
-  EXPECT_EQ(Stored(Root::User), State::kMusicOff);  // a missing value counts as 0
+  Put(Root::Machine, OptionBits::kNoHelpAtStart | OptionBits::kScrollingTitles);
+  EXPECT_TRUE(state_.SetStateBit(OptionBits::kMusicOff, true, true));
+  EXPECT_TRUE(state_.SetStateBit(OptionBits::kScrollingTitles, false, true));
+  EXPECT_EQ(Stored(Root::Machine), OptionBits::kNoHelpAtStart | OptionBits::kMusicOff);
+  EXPECT_EQ(Stored(Root::User), OptionBits::kMusicOff);  // a missing value counts as 0
 
-  EXPECT_TRUE(state_.SetStateBit(State::kCaptions, true, false));
-  EXPECT_EQ(Stored(Root::Machine), State::kNoHelpAtStart | State::kMusicOff | State::kCaptions);
-  EXPECT_EQ(Stored(Root::User), State::kMusicOff);
+  EXPECT_TRUE(state_.SetStateBit(OptionBits::kCaptions, true, false));
+  EXPECT_EQ(Stored(Root::Machine),
+            OptionBits::kNoHelpAtStart | OptionBits::kMusicOff | OptionBits::kCaptions);
+  EXPECT_EQ(Stored(Root::User), OptionBits::kMusicOff);
 }
 
 TEST_F(StateTest, WritesNeedAnExistingKeyAndFailSilently) {
-  EXPECT_FALSE(state_.SetStateBit(State::kMusicOff, true, true));
+  EXPECT_FALSE(state_.SetStateBit(OptionBits::kMusicOff, true, true));
   EXPECT_EQ(Stored(Root::User), std::nullopt);
   EXPECT_EQ(Stored(Root::Machine), std::nullopt);
 
   // Only the user key exists: the machine write fails, the user write (the last) succeeds.
   Put(Root::User, std::nullopt);
-  EXPECT_TRUE(state_.SetStateBit(State::kMusicOff, true, true));
-  EXPECT_EQ(Stored(Root::User), State::kMusicOff);
+  EXPECT_TRUE(state_.SetStateBit(OptionBits::kMusicOff, true, true));
+  EXPECT_EQ(Stored(Root::User), OptionBits::kMusicOff);
   EXPECT_EQ(Stored(Root::Machine), std::nullopt);
   // Without the user copy the machine write is the last one, and it fails.
-  EXPECT_FALSE(state_.SetStateBit(State::kMusicOff, true, false));
+  EXPECT_FALSE(state_.SetStateBit(OptionBits::kMusicOff, true, false));
 }
 
 TEST_F(StateTest, ValuesThatAreNotThirtyTwoBitsAreNotPresent) {
   Put(Root::User, std::nullopt);
-  const QString file = store_.KeyFile(Root::User, State::kKeyPath);
+  const QString file = store_.KeyFile(Root::User, OptionBits::kKeyPath);
   const auto store = [&](const QByteArray& line) {
     QFile ini(file);
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -107,15 +108,15 @@ TEST_F(StateTest, ValuesThatAreNotThirtyTwoBitsAreNotPresent) {
   // The raw read takes any value as text, when it fits the buffer with its zero.
   store("StateBits=music");
   char buffer[8] = {};
-  EXPECT_TRUE(store_.ReadRaw(buffer, Root::User, State::kKeyPath, State::kValueName, 6));
+  EXPECT_TRUE(store_.ReadRaw(buffer, Root::User, OptionBits::kKeyPath, OptionBits::kValueName, 6));
   EXPECT_STREQ(buffer, "music");
-  EXPECT_FALSE(store_.ReadRaw(buffer, Root::User, State::kKeyPath, State::kValueName, 5));
+  EXPECT_FALSE(store_.ReadRaw(buffer, Root::User, OptionBits::kKeyPath, OptionBits::kValueName, 5));
 }
 
 TEST_F(StateTest, KeyPathMapsToOneFilePerRoot) {
-  EXPECT_EQ(store_.KeyFile(Root::User, State::kKeyPath),
+  EXPECT_EQ(store_.KeyFile(Root::User, OptionBits::kKeyPath),
             dir_.path() + "/user/Vantiqo Software Ltd/Vantiqo Pelmory/1.3.ini");
-  EXPECT_EQ(store_.KeyFile(Root::Machine, State::kKeyPath),
+  EXPECT_EQ(store_.KeyFile(Root::Machine, OptionBits::kKeyPath),
             dir_.path() + "/machine/Vantiqo Software Ltd/Vantiqo Pelmory/1.3.ini");
   EXPECT_TRUE(store_.KeyFile(Root::User, "SOFTWARE\\..\\escape").isEmpty());
   EXPECT_TRUE(store_.KeyFile(Root::User, "SOFTWARE\\a/b").isEmpty());

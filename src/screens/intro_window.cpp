@@ -1,4 +1,4 @@
-#include "screens/hvanim.h"
+#include "screens/intro_window.h"
 
 #include "app/app_frame.h"
 #include "app/window_style.h"

@@ -5,7 +5,7 @@
 
 namespace pictures {
 
-class Pictures;
+class PictureCache;
 
 // One worker for one photo: opens the file, decodes it into the slot, then has the cache
 // report the result on the user-interface thread and waits for that before it ends. It
@@ -15,13 +15,13 @@ class TBackgdOpen final : public QThread {
 
  public:
   // `path` is the file to open, taken on the user-interface thread.
-  TBackgdOpen(Pictures& pictures, QByteArray path);
+  TBackgdOpen(PictureCache& pictures, QByteArray path);
 
  protected:
   void run() override;
 
  private:
-  Pictures& pictures_;
+  PictureCache& pictures_;
   const QByteArray path_;
 };
 

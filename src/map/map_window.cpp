@@ -1,4 +1,4 @@
-#include "map/hvmap.h"
+#include "map/map_window.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,16 +11,16 @@
 
 #include "app/app_frame.h"
 #include "app/window_style.h"
-#include "art/city_inset.h"
+#include "art/city_pictures.h"
 #include "data/gazetteer.h"
+#include "map/canvas_fill.h"
+#include "map/city_inset_window.h"
 #include "map/explore_link.h"
-#include "map/flash_fill.h"
-#include "map/hvlon.h"
-#include "map/hvmapkey.h"
+#include "map/map_key.h"
 #include "platform/dialogs.h"
-#include "screens/hvabout.h"
-#include "screens/hvhelp.h"
-#include "screens/upgrade.h"
+#include "screens/about_box.h"
+#include "screens/help_window.h"
+#include "screens/upgrade_box.h"
 
 TMapWin::TMapWin(app::AppFrame& frame) : frame_(frame) {
   frame_.Register(this);

@@ -1,4 +1,4 @@
-#include "map/hvlon.h"
+#include "map/city_inset_window.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/app_frame.h"
-#include "art/city_inset.h"
+#include "art/city_pictures.h"
 #include "data/gazetteer.h"
 #include "map/explore_link.h"
-#include "map/hvmap.h"
+#include "map/map_window.h"
 
 void FloodFillSurface(QImage& image, QPoint seed, QRgb surface, QRgb fill) {
   if (surface == fill || !image.rect().contains(seed)) return;

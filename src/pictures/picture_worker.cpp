@@ -1,13 +1,13 @@
-#include "pictures/hvopenthread.h"
+#include "pictures/picture_worker.h"
 
 #include <cstdio>
 
-#include "pictures/jpegc.h"
-#include "pictures/pictures.h"
+#include "pictures/photo_decoder.h"
+#include "pictures/picture_cache.h"
 
 namespace pictures {
 
-TBackgdOpen::TBackgdOpen(Pictures& pictures, QByteArray path)
+TBackgdOpen::TBackgdOpen(PictureCache& pictures, QByteArray path)
     : pictures_(pictures), path_(std::move(path)) {
   connect(this, &QThread::finished, this, &QObject::deleteLater);
 }

@@ -1,4 +1,4 @@
-#include "art/city_inset.h"
+#include "art/city_pictures.h"
 
 #include <QFont>
 #include <QFontMetrics>

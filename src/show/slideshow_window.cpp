@@ -1,4 +1,4 @@
-#include "show/hvshow.h"
+#include "show/slideshow_window.h"
 
 #include "app/app_frame.h"
 #include "app/window_style.h"

@@ -1,4 +1,4 @@
-#include "screens/hvstart.h"
+#include "screens/start_window.h"
 
 #include <QPainter>
 
@@ -6,8 +6,8 @@
 #include "app/app_name.h"
 #include "app/window_style.h"
 #include "art/logo.h"
-#include "control/hvhome.h"
-#include "screens/hvanim.h"
+#include "control/control_window.h"
+#include "screens/intro_window.h"
 
 THVStartWin::THVStartWin(app::AppFrame& frame) : frame_(frame) {
   frame_.Register(this);

@@ -1,4 +1,4 @@
-#include "screens/exitinfo.h"
+#include "screens/exit_dialog.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "pictures/jpegc.h"
+#include "pictures/photo_decoder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,7 +21,7 @@ struct PhotoSource {
   int32_t run;
 };
 
-// Raises a fatal libjpeg error, which jumps back to the running Jpegc call.
+// Raises a fatal libjpeg error, which jumps back to the running PhotoDecoder call.
 [[noreturn]] void Fail(j_decompress_ptr info, int code) {
   info->err->msg_code = code;
   (*info->err->error_exit)(reinterpret_cast<j_common_ptr>(info));
@@ -81,7 +81,7 @@ void SkipInputData(j_decompress_ptr info, long count) {
 
 void TermSource(j_decompress_ptr) {}
 
-// A fatal error returns to the Jpegc call that was running (its jump buffer is the
+// A fatal error returns to the PhotoDecoder call that was running (its jump buffer is the
 // decoder's client data).
 [[noreturn]] void JumpBack(j_common_ptr common) {
   std::longjmp(*static_cast<std::jmp_buf*>(common->client_data), 1);
@@ -92,7 +92,7 @@ void Quiet(j_common_ptr, int) {}
 
 void LimitScans(j_common_ptr common) {
   auto* info = reinterpret_cast<j_decompress_ptr>(common);
-  if (info->input_scan_number > Jpegc::kMaxScans) Fail(info, JERR_UNKNOWN_MARKER);
+  if (info->input_scan_number > PhotoDecoder::kMaxScans) Fail(info, JERR_UNKNOWN_MARKER);
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ void AttachPhotoSource(j_decompress_ptr info, std::FILE* file, Keystream& genera
   source->run = 2 * generator.ScrambleNext();
 }
 
-bool Jpegc::JpegBegin(std::FILE* file, Keystream& generator, int width, int height) {
+bool PhotoDecoder::JpegBegin(std::FILE* file, Keystream& generator, int width, int height) {
   info_ = jpeg_decompress_struct{};
   info_.err = jpeg_std_error(&errors_);
   errors_.error_exit = JumpBack;
@@ -160,7 +160,7 @@ bool Jpegc::JpegBegin(std::FILE* file, Keystream& generator, int width, int heig
   return true;
 }
 
-bool Jpegc::JpegReadRow(uint8_t* row) {
+bool PhotoDecoder::JpegReadRow(uint8_t* row) {
   if (!created_) return false;
   if (setjmp(jump_) != 0) return false;
   JSAMPROW rows[1] = {row};
@@ -169,7 +169,7 @@ bool Jpegc::JpegReadRow(uint8_t* row) {
   return true;
 }
 
-bool Jpegc::JpegEnd(bool ok) {
+bool PhotoDecoder::JpegEnd(bool ok) {
   if (!created_) return false;
   volatile bool result = ok;
   if (setjmp(jump_) != 0) {

@@ -1,4 +1,4 @@
-#include "control/hvhome.h"
+#include "control/control_window.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -12,7 +12,7 @@
 #include "app/app_frame.h"
 #include "app/app_name.h"
 #include "app/window_style.h"
-#include "map/hvmap.h"
+#include "map/map_window.h"
 
 THVHomeWin::THVHomeWin(app::AppFrame& frame) : frame_(frame) {
   frame_.Register(this);
@@ -87,13 +87,13 @@ void THVHomeWin::SetUp() {
 }
 
 void THVHomeWin::ApplyStoredOptions() {
-  const app::State& state = frame_.StateBits();
-  MusicOn->setChecked(!state.GetStateBit(app::State::kMusicOff));
+  const app::OptionBits& state = frame_.StateBits();
+  MusicOn->setChecked(!state.GetStateBit(app::OptionBits::kMusicOff));
   StandardMusic->setChecked(true);
-  if (state.GetStateBit(app::State::kUserMusic)) MusicIHaveLoaded->setChecked(true);
+  if (state.GetStateBit(app::OptionBits::kUserMusic)) MusicIHaveLoaded->setChecked(true);
   RadioButton1->setChecked(true);
-  if (state.GetStateBit(app::State::kScrollingTitles)) RadioButton2->setChecked(true);
-  if (state.GetStateBit(app::State::kCaptions)) RadioButton3->setChecked(true);
+  if (state.GetStateBit(app::OptionBits::kScrollingTitles)) RadioButton2->setChecked(true);
+  if (state.GetStateBit(app::OptionBits::kCaptions)) RadioButton3->setChecked(true);
 }
 
 THVHomeWin::Options THVHomeWin::CurrentOptions() const {

@@ -16,8 +16,8 @@
 
 #include "data/gazetteer.h"
 #include "jpeg_writer.h"
-#include "pictures/hvrandom.h"
-#include "pictures/pictures.h"
+#include "pictures/keystream.h"
+#include "pictures/picture_cache.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -62,7 +62,7 @@ class CacheTest : public testing::Test {
     }
     EXPECT_TRUE(gazetteer_.UseTables(data::AssembleTables(edition)));
     for (int v = 0; v < gazetteer_.ViewCount(); ++v) WritePhoto(v);
-    pictures_ = std::make_unique<pictures::Pictures>(gazetteer_, dir_.path() + "/", host_);
+    pictures_ = std::make_unique<pictures::PictureCache>(gazetteer_, dir_.path() + "/", host_);
   }
   ~CacheTest() override { pictures_.reset(); }
 
@@ -98,11 +98,11 @@ class CacheTest : public testing::Test {
   QTemporaryDir dir_;
   data::Gazetteer gazetteer_;
   FakeHost host_;
-  std::unique_ptr<pictures::Pictures> pictures_;
+  std::unique_ptr<pictures::PictureCache> pictures_;
 };
 
 TEST_F(CacheTest, SlotsHoldScheduleAndAlternate) {
-  pictures::Pictures& cache = *pictures_;
+  pictures::PictureCache& cache = *pictures_;
   const QImage* a = cache.GetPicture(0);
   ASSERT_TRUE(Shows(a, 0));
   EXPECT_EQ(cache.WorkersStarted(), 1);
@@ -137,7 +137,7 @@ TEST_F(CacheTest, SlotsHoldScheduleAndAlternate) {
 }
 
 TEST_F(CacheTest, ACancelledViewDecodesAgainAndReportsNothing) {
-  pictures::Pictures& cache = *pictures_;
+  pictures::PictureCache& cache = *pictures_;
   cache.GetPicture(0);
 
   // View 2's photo is a pipe, so its worker cannot get past opening it before the cancel.
@@ -189,7 +189,7 @@ TEST_F(CacheTest, BrokenFilesAskToRetryOrCancel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     host_ = FakeHost();
-    pictures_ = std::make_unique<pictures::Pictures>(gazetteer_, dir_.path() + "/", host_);
+    pictures_ = std::make_unique<pictures::PictureCache>(gazetteer_, dir_.path() + "/", host_);
     c.breakIt(*this);
     // Retry once with the disc still broken, then put the photo back and retry again.
     host_.answers = {false, false};
@@ -205,7 +205,7 @@ TEST_F(CacheTest, BrokenFilesAskToRetryOrCancel) {
 
   // Cancel ends the program, and the waiting request with it.
   host_ = FakeHost();
-  pictures_ = std::make_unique<pictures::Pictures>(gazetteer_, dir_.path() + "/", host_);
+  pictures_ = std::make_unique<pictures::PictureCache>(gazetteer_, dir_.path() + "/", host_);
   QFile::remove(Path(5));
   host_.answers = {true};
   EXPECT_EQ(pictures_->GetPicture(5), nullptr);
@@ -221,7 +221,7 @@ TEST_F(CacheTest, AFileCutShortStillDecodes) {
   fixtures::WriteFile(Path(0), whole.left(whole.size() * 2 / 3));
   const QImage* image = pictures_->GetPicture(0);
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(pictures_->LoadStatus(), pictures::Pictures::kDecoded);
+  EXPECT_EQ(pictures_->LoadStatus(), pictures::PictureCache::kDecoded);
   EXPECT_TRUE(Shows(image, 0));  // the top of the picture arrived
   EXPECT_TRUE(host_.messages.empty());
 }

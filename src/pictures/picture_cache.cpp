@@ -1,4 +1,4 @@
-#include "pictures/pictures.h"
+#include "pictures/picture_cache.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "data/gazetteer.h"
-#include "pictures/hvopenthread.h"
+#include "pictures/picture_worker.h"
 
 namespace pictures {
 namespace {
@@ -20,21 +20,21 @@ void Sleep(int milliseconds) {
 
 }  // namespace
 
-Pictures::Pictures(const data::Gazetteer& gazetteer, QString photoRoot, PictureHost& host)
+PictureCache::PictureCache(const data::Gazetteer& gazetteer, QString photoRoot, PictureHost& host)
     : gazetteer_(gazetteer), photoRoot_(std::move(photoRoot)), host_(host) {}
 
-Pictures::~Pictures() {
+PictureCache::~PictureCache() {
   FreePictures();
 }
 
-void Pictures::InitPictures() {
+void PictureCache::InitPictures() {
   for (QImage& slot : slots_) slot = QImage(768, 512, QImage::Format_RGB32);
   slotView_ = {-1, -1};
   loadingView_ = -1;
   fillSlot_ = 1;
 }
 
-void Pictures::FreePictures() {
+void PictureCache::FreePictures() {
   if (fillSlot_ == -1) return;
   CancelPicture(true);
   // The last worker may still be handing over its end; let it finish before the slots go.
@@ -47,13 +47,13 @@ void Pictures::FreePictures() {
   fillSlot_ = -1;
 }
 
-void Pictures::TakeHandOver() {
+void PictureCache::TakeHandOver() {
   // A worker that has ended hands over on this thread and waits until it is taken: deliver
   // just that call, so that waiting here never waits on the worker waiting for us.
   QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-void Pictures::WaitForWorker() {
+void PictureCache::WaitForWorker() {
   // A cancelled decode may still be winding down: the slot and the generator are its until
   // it lets go.
   while (loadingView_.load() != -1 && abortLoad_.load()) {
@@ -62,7 +62,7 @@ void Pictures::WaitForWorker() {
   }
 }
 
-void Pictures::SchedulePicture(int view) {
+void PictureCache::SchedulePicture(int view) {
   if (view < 0 || view >= gazetteer_.ViewCount()) return;
   const bool portrait = gazetteer_.IsPortrait(view);
   const int width = portrait ? 400 : 768, height = portrait ? 600 : 512;
@@ -81,7 +81,7 @@ void Pictures::SchedulePicture(int view) {
       c, photoRoot_ + gazetteer_.PhotoFileName(view).replace(QLatin1Char('\\'), QLatin1Char('/')));
 }
 
-const QImage* Pictures::GetPicture(int view) {
+const QImage* PictureCache::GetPicture(int view) {
   if (view < 0 || view >= gazetteer_.ViewCount()) return nullptr;
   const bool cursor = QGuiApplication::instance() != nullptr;
   if (cursor) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -104,7 +104,7 @@ const QImage* Pictures::GetPicture(int view) {
   return &slots_[static_cast<size_t>(d)];
 }
 
-void Pictures::CancelPicture(bool wait) {
+void PictureCache::CancelPicture(bool wait) {
   if (loadingView_.load() == -1) return;
   abortLoad_ = true;
   slotView_[static_cast<size_t>(fillSlot_)] = -1;
@@ -117,7 +117,7 @@ void Pictures::CancelPicture(bool wait) {
   }
 }
 
-void Pictures::StartPictureWorker(int slot, const QString& path) {
+void PictureCache::StartPictureWorker(int slot, const QString& path) {
   loadTarget_ = slot;
   if (path != loadPath_) loadPath_ = path;
   // The keystream starts afresh from the key name (the file name without its folder) for
@@ -136,7 +136,7 @@ void Pictures::StartPictureWorker(int slot, const QString& path) {
   worker->start(lastLowPriority_ ? QThread::LowestPriority : QThread::NormalPriority);
 }
 
-void Pictures::DecodePicture(std::FILE* file) {
+void PictureCache::DecodePicture(std::FILE* file) {
   loadStatus_ = kDecoded;
   bool ok = true;
   if (file == nullptr) {
@@ -172,7 +172,7 @@ void Pictures::DecodePicture(std::FILE* file) {
   }
 }
 
-void Pictures::ReportPictureError() {
+void PictureCache::ReportPictureError() {
   if (abortLoad_) {
     loadingView_ = -1;
     return;

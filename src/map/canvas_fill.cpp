@@ -1,4 +1,4 @@
-#include "map/flash_fill.h"
+#include "map/canvas_fill.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "map/hvmapkey.h"
+#include "map/map_key.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -9,7 +9,7 @@
 
 #include "app/app_frame.h"
 #include "app/window_style.h"
-#include "map/hvmap.h"
+#include "map/map_window.h"
 
 TMapKey::TMapKey(app::AppFrame& frame) : frame_(frame) {
   frame_.Register(this);
