@@ -13,6 +13,7 @@
 #include "map/city_inset_window.h"
 #include "map/map_key.h"
 #include "map/map_window.h"
+#include "platform/data_path.h"
 #include "platform/dialogs.h"
 #include "platform/instance_lock.h"
 #include "platform/system_facts.h"
@@ -147,9 +148,7 @@ void AppFrame::LocateDataRoot() {
 }
 
 QString AppFrame::MakeDataPath(const QString& name) const {
-  QString path = dataRoot_ + name;
-  path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  return path;
+  return platform::DataPath(dataRoot_, name);
 }
 
 bool AppFrame::FileExists(const QString& path, bool /*quiet*/) {

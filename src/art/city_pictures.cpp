@@ -40,13 +40,14 @@ double RiverDistance(const std::vector<QPointF>& river, QPointF p) {
 // into places), or -1 on the river.
 std::vector<int> Districts(const std::vector<CityPlace>& places, int scale, double riverHalfWidth) {
   const std::vector<QPointF> river = CityRiver();
-  const int width = kCityWidth * scale, height = kCityHeight * scale;
+  const int width = data::CityBox::kWidth * scale, height = data::CityBox::kHeight * scale;
   std::vector<int> owner(static_cast<size_t>(width * height), -1);
   std::vector<bool> north(places.size());
   for (size_t i = 0; i < places.size(); ++i) north[i] = places[i].y < RiverY(river, places[i].x);
   for (int py = 0; py < height; ++py) {
     for (int px = 0; px < width; ++px) {
-      const QPointF map(kCityLeft + (px + 0.5) / scale, kCityTop + (py + 0.5) / scale);
+      const QPointF map(data::CityBox::kLeft + (px + 0.5) / scale,
+                        data::CityBox::kTop + (py + 0.5) / scale);
       if (RiverDistance(river, map) * scale <= riverHalfWidth) continue;
       const bool side = map.y() < RiverY(river, map.x());
       const bool anyOnSide = std::find(north.begin(), north.end(), side) != north.end();
@@ -106,8 +107,9 @@ QString DistrictLabel(const QString& name) {
 
 CityPictures PaintCityPictures(const std::vector<CityPlace>& places) {
   CityPictures pictures;
-  const int width = kCityWidth * kCityScale, height = kCityHeight * kCityScale;
-  const std::vector<int> owner = Districts(places, kCityScale, 5.0);
+  const int width = data::CityBox::kWidth * data::CityBox::kScale,
+            height = data::CityBox::kHeight * data::CityBox::kScale;
+  const std::vector<int> owner = Districts(places, data::CityBox::kScale, 5.0);
   pictures.inset = PaintDistricts(owner, width, height, kDistrictYellow, kDistrictBorder, 2);
 
   // Names in black, without smoothing, in the district, clear of the place's own position.
@@ -116,8 +118,8 @@ CityPictures PaintCityPictures(const std::vector<CityPlace>& places) {
   font.setStyleStrategy(QFont::NoAntialias);
   painter.setPen(Qt::black);
   for (size_t i = 0; i < places.size(); ++i) {
-    const QPoint site((places[i].x - kCityLeft) * kCityScale,
-                      (places[i].y - kCityTop) * kCityScale);
+    const QPoint site((places[i].x - data::CityBox::kLeft) * data::CityBox::kScale,
+                      (places[i].y - data::CityBox::kTop) * data::CityBox::kScale);
     const QString label = DistrictLabel(places[i].name);
     // The label goes where most of it falls inside the district, the larger size first.
     QRect best;
@@ -156,8 +158,8 @@ CityPictures PaintCityPictures(const std::vector<CityPlace>& places) {
   painter.end();
 
   const std::vector<int> small = Districts(places, 1, 0.9);
-  pictures.miniature =
-      PaintDistricts(small, kCityWidth, kCityHeight, kMiniDistrict, kMiniBorder, 1);
+  pictures.miniature = PaintDistricts(small, data::CityBox::kWidth, data::CityBox::kHeight,
+                                      kMiniDistrict, kMiniBorder, 1);
   return pictures;
 }
 

@@ -5,14 +5,9 @@
 #include <QString>
 #include <vector>
 
-namespace art {
+#include "data/city_box.h"
 
-// The city box of the map that the city inset magnifies six times.
-inline constexpr int kCityLeft = 2342;
-inline constexpr int kCityTop = 3870;
-inline constexpr int kCityWidth = 64;
-inline constexpr int kCityHeight = 46;
-inline constexpr int kCityScale = 6;
+namespace art {
 
 // Colours of the city pictures.
 inline constexpr QRgb kDistrictYellow = 0xFFFFFF80;  // RGB(255, 255, 128)

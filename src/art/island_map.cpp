@@ -374,12 +374,14 @@ QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& ed
   if (!districts.empty()) {
     QImage miniature = PaintCityPictures(districts).miniature;
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawImage(kCityLeft, kCityTop, miniature);
+    painter.drawImage(data::CityBox::kLeft, data::CityBox::kTop, miniature);
     painter.setPen(QPen(QColor(40, 40, 40), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(kCityLeft - 1, kCityTop - 1, kCityWidth + 1, kCityHeight + 1);
+    painter.drawRect(data::CityBox::kLeft - 1, data::CityBox::kTop - 1, data::CityBox::kWidth + 1,
+                     data::CityBox::kHeight + 1);
     painter.setRenderHint(QPainter::Antialiasing);
-    labels.Reserve(QRect(kCityLeft - 4, kCityTop - 4, kCityWidth + 8, kCityHeight + 8));
+    labels.Reserve(QRect(data::CityBox::kLeft - 4, data::CityBox::kTop - 4,
+                         data::CityBox::kWidth + 8, data::CityBox::kHeight + 8));
     QFont capitalFont(QStringLiteral("DejaVu Sans"));
     capitalFont.setPixelSize(20);
     capitalFont.setBold(true);
@@ -387,8 +389,8 @@ QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& ed
     painter.setFont(capitalFont);
     painter.setPen(QColor(130, 24, 30));
     const QRect r = QFontMetrics(capitalFont).boundingRect(map.capital.name);
-    const QRect at(kCityLeft + kCityWidth / 2 - r.width() / 2, kCityTop - r.height() - 8, r.width(),
-                   r.height());
+    const QRect at(data::CityBox::kLeft + data::CityBox::kWidth / 2 - r.width() / 2,
+                   data::CityBox::kTop - r.height() - 8, r.width(), r.height());
     painter.drawText(at, Qt::AlignCenter, map.capital.name);
     labels.Reserve(at);
   }

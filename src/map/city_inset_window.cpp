@@ -12,6 +12,7 @@
 
 #include "app/app_frame.h"
 #include "art/city_pictures.h"
+#include "data/city_box.h"
 #include "data/gazetteer.h"
 #include "map/explore_link.h"
 #include "map/map_window.h"
@@ -37,7 +38,7 @@ THVLondon::THVLondon(app::AppFrame& frame) : frame_(frame) {
   setWindowTitle(QStringLiteral("Central London"));
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
                  Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(384, 276);
+  setFixedSize(data::CityBox::kInsetSize);
   setMouseTracking(true);
   setAttribute(Qt::WA_AlwaysShowToolTips);
   frame_.EnsureEnvironmentChecked();
@@ -56,7 +57,7 @@ void THVLondon::ToggleInsetRing(int place) {
   if (place < 0 || place >= g.PlaceCount() || !(g.Place(place).StepFlags & data::kInsetPlace) ||
       lonImage_.isNull())
     return;
-  const QPoint c = ToInset(QPoint(g.Place(place).x, g.Place(place).y));
+  const QPoint c = data::CityBox::ToInset(QPoint(g.Place(place).x, g.Place(place).y));
   QPainter painter(&lonImage_);
   painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
   painter.setPen(QPen(QColor(kRingColour), 10));
@@ -79,7 +80,8 @@ void THVLondon::RebuildInsetMarks() {
   const QRgb c2 = within ? kNotInSet : kSelectable;
   map.MiniLonImage2 = map.MiniLonImage1.copy();
   for (const int16_t place : g.InsetPlaces()) {
-    const QPoint c = ToInset(QPoint(g.Place(place).x, g.Place(place).y));
+    const QPoint at(g.Place(place).x, g.Place(place).y);
+    const QPoint c = data::CityBox::ToInset(at);
     // The extra starting points reach the parts of a district that its name cuts off.
     const QPoint seeds[] = {c, c - QPoint(8, 0), c + QPoint(8, 0), c - QPoint(0, 10),
                             c + QPoint(0, 10)};
@@ -88,9 +90,8 @@ void THVLondon::RebuildInsetMarks() {
     } else {
       for (const QPoint seed : seeds) FloodFillSurface(lonImage_, seed, c1, c2);
       if (within)
-        FloodFillSurface(map.MiniLonImage2,
-                         QPoint(c.x() / art::kCityScale, c.y() / art::kCityScale),
-                         art::kMiniDistrict, TMapWin::kCoverColour);
+        FloodFillSurface(map.MiniLonImage2, data::CityBox::ToMiniature(at), art::kMiniDistrict,
+                         TMapWin::kCoverColour);
     }
   }
   update();
@@ -115,7 +116,7 @@ void THVLondon::mouseReleaseEvent(QMouseEvent* event) {
   }
   // The map's click handler works on the map point under the mouse.
   TMapWin& map = *frame_.MapWin;
-  map.MapClick(ToMap(mouseDown_) - map.ScrollPosition());
+  map.MapClick(data::CityBox::ToMap(mouseDown_) - map.ScrollPosition());
 }
 
 void THVLondon::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -143,7 +144,7 @@ void THVLondon::closeEvent(QCloseEvent* event) {
 bool THVLondon::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip && frame_.MapWin != nullptr) {
     auto* help = static_cast<QHelpEvent*>(event);
-    const std::optional<QString> hint = frame_.MapWin->HintAt(ToMap(help->pos()));
+    const std::optional<QString> hint = frame_.MapWin->HintAt(data::CityBox::ToMap(help->pos()));
     if (hint)
       QToolTip::showText(help->globalPos(), *hint, this, QRect(), 2000);
     else

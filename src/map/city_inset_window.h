@@ -29,10 +29,6 @@ class THVLondon final : public QWidget {
   void RemoveInsetRing(int place);
   void RebuildInsetMarks();
 
-  // Conversions between map points and the inset picture.
-  static QPoint ToInset(QPoint map) { return {(map.x() - 2342) * 6, (map.y() - 3870) * 6}; }
-  static QPoint ToMap(QPoint inset) { return {inset.x() / 6 + 2342, inset.y() / 6 + 3870}; }
-
   const QImage& LonImage() const { return lonImage_; }
 
  protected:

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "pictures/keystream.h"
+#include "platform/data_path.h"
 
 QString MapTiles::TileName(int column, int row) {
   return QStringLiteral("000\\%1%2.bmp").arg(column).arg(row, 2, 10, QLatin1Char('0'));
@@ -47,7 +48,7 @@ QImage MapTiles::Decode(const QByteArray& bytes, const QString& keyName) {
 
 bool MapTiles::Load(const QString& dataRoot, int column, int row) {
   const QString name = TileName(column, row);
-  QFile file(dataRoot + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
+  QFile file(platform::DataPath(dataRoot, name));
   if (!file.open(QIODevice::ReadOnly)) return false;
   QImage tile = Decode(file.readAll(), name.section(QLatin1Char('\\'), -1));
   if (tile.isNull()) return false;

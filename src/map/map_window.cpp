@@ -12,6 +12,7 @@
 #include "app/app_frame.h"
 #include "app/window_style.h"
 #include "art/city_pictures.h"
+#include "data/city_box.h"
 #include "data/gazetteer.h"
 #include "map/canvas_fill.h"
 #include "map/city_inset_window.h"
@@ -180,9 +181,9 @@ void TMapWin::Compose() {
   tiles_.Paint(painter, s, visible);
   if (link_ == nullptr || !link_->ExploreWithinSet()) return;
 
-  if (x0 < kInsetBox.right() + 1 && x1 >= kInsetBox.left() && y1 >= kInsetBox.top() &&
-      y0 < kInsetBox.bottom() + 1) {
-    painter.drawImage(kInsetBox.left() - s.x(), kInsetBox.top() - s.y(), MiniLonImage2);
+  const QRect box = data::CityBox::kRect;
+  if (QRect(s, view).intersects(box)) {
+    painter.drawImage(box.topLeft() - s, MiniLonImage2);
     if (insetActive_ && flashPhase_) {
       painter.end();
       Recolour(flashPhase_);
@@ -212,8 +213,7 @@ void TMapWin::paintEvent(QPaintEvent* /*event*/) {
   const QPoint s = ScrollPosition();
   const QSize view = viewport()->size();
   if (insetActive_ && frame_.HVLondon != nullptr) {
-    const bool whole = s.x() <= kInsetBox.left() && s.x() >= kInsetBox.right() + 1 - view.width() &&
-                       s.y() <= kInsetBox.top() && s.y() >= kInsetBox.bottom() + 1 - view.height();
+    const bool whole = QRect(s, view).contains(data::CityBox::kRect);
     if (whole && !frame_.HVLondon->isVisible()) frame_.HVLondon->show();
     if (!whole && frame_.HVLondon->isVisible()) frame_.HVLondon->hide();
   }

@@ -25,8 +25,6 @@ class TMapWin final : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
-  // The city box of the map, which the city inset magnifies (right and bottom exclusive).
-  static constexpr QRect kInsetBox{2342, 3870, 64, 46};
   static constexpr QRgb kDotYellow = 0xFFFFFF80;
   static constexpr QRgb kFlashColour = 0xFF000010;
   static constexpr QRgb kCoverColour = 0xFF7B6830;  // RGB(123, 104, 48)

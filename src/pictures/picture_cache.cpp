@@ -10,6 +10,7 @@
 
 #include "data/gazetteer.h"
 #include "pictures/picture_worker.h"
+#include "platform/data_path.h"
 
 namespace pictures {
 namespace {
@@ -77,8 +78,7 @@ void PictureCache::SchedulePicture(int view) {
   QImage& slot = slots_[static_cast<size_t>(c)];
   if (slot.width() != width || slot.height() != height || slot.format() != QImage::Format_RGB32)
     slot = QImage(width, height, QImage::Format_RGB32);
-  StartPictureWorker(
-      c, photoRoot_ + gazetteer_.PhotoFileName(view).replace(QLatin1Char('\\'), QLatin1Char('/')));
+  StartPictureWorker(c, platform::DataPath(photoRoot_, gazetteer_.PhotoFileName(view)));
 }
 
 const QImage* PictureCache::GetPicture(int view) {

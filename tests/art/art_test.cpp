@@ -81,8 +81,7 @@ TEST(CityPictures, EachDistrictLiesUnderItsPlaceAndFillsAlone) {
   EXPECT_EQ(pictures.miniature.pixel(9, 20), art::kMiniDistrict);
 
   const auto inset = [](const art::CityPlace& d) {
-    return QPoint((d.x - art::kCityLeft) * art::kCityScale,
-                  (d.y - art::kCityTop) * art::kCityScale);
+    return data::CityBox::ToInset(QPoint(d.x, d.y));
   };
   for (const art::CityPlace& district : districts) {
     SCOPED_TRACE(district.name.toStdString());

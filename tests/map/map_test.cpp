@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/app_frame.h"
+#include "data/city_box.h"
 #include "data/gazetteer.h"
 #include "map/city_inset_window.h"
 #include "map/explore_link.h"
@@ -279,9 +280,9 @@ TEST_F(MapTest, ABrokenTileEndsTheProgramLikeAMissingOne) {
 TEST_F(MapTest, TheCityInsetRingsAndGreysOutsideTheFoundSet) {
   Start();
   THVLondon& inset = *frame_->HVLondon;
-  EXPECT_EQ(THVLondon::ToInset(QPoint(2342, 3870)), QPoint(0, 0));
-  EXPECT_EQ(THVLondon::ToMap(QPoint(120, 60)), QPoint(2362, 3880));
-  EXPECT_EQ(THVLondon::ToMap(THVLondon::ToInset(QPoint(2390, 3878))), QPoint(2390, 3878));
+  EXPECT_EQ(data::CityBox::ToInset(QPoint(2342, 3870)), QPoint(0, 0));
+  EXPECT_EQ(data::CityBox::ToMap(QPoint(120, 60)), QPoint(2362, 3880));
+  EXPECT_EQ(data::CityBox::ToMap(data::CityBox::ToInset(QPoint(2390, 3878))), QPoint(2390, 3878));
 
   // The ring drawn twice leaves the picture as it was.
   const QImage clean = inset.LonImage().copy();
@@ -301,10 +302,11 @@ TEST_F(MapTest, TheCityInsetRingsAndGreysOutsideTheFoundSet) {
   for (const char* name : {"Ward Alder", "Ward Belle", "Ward Corn", "Ward Dale", "Ward Elm"}) {
     const QPoint p = At(Place(name));
     const bool found = QString(name) == "Ward Alder" || QString(name) == "Ward Elm";
-    EXPECT_EQ(inset.LonImage().pixel(THVLondon::ToInset(p)),
+    EXPECT_EQ(inset.LonImage().pixel(data::CityBox::ToInset(p)),
               found ? THVLondon::kSelectable : THVLondon::kNotInSet)
         << name;
-    EXPECT_EQ(map().MiniLonImage2.pixel(p - QPoint(2342, 3870)) == TMapWin::kCoverColour, !found)
+    EXPECT_EQ(map().MiniLonImage2.pixel(data::CityBox::ToMiniature(p)) == TMapWin::kCoverColour,
+              !found)
         << name;
   }
   explore_.within = false;

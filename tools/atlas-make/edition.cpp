@@ -13,6 +13,7 @@
 #include <numeric>
 #include <set>
 
+#include "data/city_box.h"
 #include "data/gazetteer.h"
 #include "data/tours.h"
 
@@ -317,9 +318,13 @@ void ValidateEdition(const Edition& e, Problems& problems) {
                          std::to_string(kMaxViewsPerPlace));
     if (place.inset) {
       ++insetCount;
-      if (place.x < kInsetLeft || place.x > kInsetRight || place.y < kInsetTop ||
-          place.y > kInsetBottom)
-        problem(label, "inset: an inset place must lie within x 2342..2405, y 3870..3915");
+      if (!data::CityBox::Contains(QPoint(place.x, place.y)))
+        problem(label, QStringLiteral("inset: an inset place must lie within x %1..%2, y %3..%4")
+                           .arg(data::CityBox::kRect.left())
+                           .arg(data::CityBox::kRect.right())
+                           .arg(data::CityBox::kRect.top())
+                           .arg(data::CityBox::kRect.bottom())
+                           .toStdString());
     }
     for (size_t v = 0; v < place.views.size(); ++v) {
       const ViewEntry& view = place.views[v];

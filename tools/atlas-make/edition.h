@@ -13,8 +13,6 @@ namespace builder {
 // The name of an edition's source file inside its folder.
 inline const QString kSourceFile = QStringLiteral("edition.json");
 
-// The box of the map that the city inset magnifies; inset places lie inside it.
-inline constexpr int kInsetLeft = 2342, kInsetRight = 2405, kInsetTop = 3870, kInsetBottom = 3915;
 // The tile grid that the map is cut into covers at most this much.
 inline constexpr int kMaxMapWidth = 3072, kMaxMapHeight = 4864;
 inline constexpr int kMaxViewsPerPlace = 110;
