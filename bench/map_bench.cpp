@@ -9,10 +9,11 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "data/map_colours.h"
 #include "disc_builder.h"
 #include "map/canvas_fill.h"
 #include "map/map_tiles.h"
-#include "map/map_window.h"
+#include "theme/theme.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ QImage MapPicture() {
   QImage map(kMapWidth, kMapHeight, QImage::Format_Indexed8);
   QList<QRgb> palette;
   for (int i = 0; i < 256; ++i) palette.append(qRgb(90 + i % 60, 140 + i % 90, 80 + i % 50));
-  palette[1] = TMapWin::kDotYellow;
+  palette[1] = data::kPlaceDotYellow;
   map.setColorTable(palette);
   for (int y = 0; y < kMapHeight; ++y) {
     uchar* row = map.scanLine(y);
@@ -78,10 +79,7 @@ void BM_ComposeView(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     const QPoint scroll = ScrollAt(i++, view);
-    canvas.fill(QColor(175, 216, 206));
-    QPainter painter(&canvas);
-    tiles.Paint(painter, scroll, MapTiles::VisibleTiles(scroll, view));
-    painter.end();
+    tiles.Compose(canvas, scroll, theme::kMapBackground);
     benchmark::DoNotOptimize(canvas.constBits());
   }
 }
@@ -92,7 +90,7 @@ void BM_ComposeView_Floor(benchmark::State& state) {
   const QImage ready = LoadedTiles().Tile(0, 0).copy().scaled(view);
   QImage canvas(view, QImage::Format_RGB32);
   for (auto _ : state) {
-    canvas.fill(QColor(175, 216, 206));
+    canvas.fill(theme::kMapBackground);
     QPainter painter(&canvas);
     painter.drawImage(0, 0, ready);
     painter.end();
@@ -135,15 +133,15 @@ void BM_FlashTick(benchmark::State& state) {
   canvas.fill(QColor(120, 180, 100));
   QPainter painter(&canvas);
   painter.setPen(QColor(70, 45, 25));
-  painter.setBrush(QColor(TMapWin::kDotYellow));
+  painter.setBrush(QColor(data::kPlaceDotYellow));
   painter.drawEllipse(QPoint(900, 460), 4, 4);
   painter.end();
   bool phase = false;
   for (auto _ : state) {
     if (phase)
-      RecolourDot(canvas, QPoint(900, 460), TMapWin::kFlashColour, TMapWin::kDotYellow);
+      RecolourDot(canvas, QPoint(900, 460), data::kFlashColour, data::kPlaceDotYellow);
     else
-      RecolourDot(canvas, QPoint(900, 460), TMapWin::kDotYellow, TMapWin::kFlashColour);
+      RecolourDot(canvas, QPoint(900, 460), data::kPlaceDotYellow, data::kFlashColour);
     phase = !phase;
     benchmark::DoNotOptimize(canvas.constBits());
   }

@@ -2,19 +2,19 @@
 
 #include <exception>
 
-#include "app/app_name.h"
+#include "frame/app_name.h"
 #include "platform/dialogs.h"
 
 namespace app {
 
 HvApplication::HvApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationName(kProductTitle);
+  setApplicationName(frame::kProductTitle);
   setOrganizationName(QStringLiteral("Vantiqo Software Ltd"));
 }
 
 void HvApplication::ShowException(const char* what) {
   if (dialogs_ != nullptr)
-    dialogs_->ShowMessage(platform::Dialogs::Icon::Error, kProductTitle,
+    dialogs_->ShowMessage(platform::Dialogs::Icon::Error, frame::kProductTitle,
                           QString::fromLocal8Bit(what));
 }
 

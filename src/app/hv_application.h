@@ -1,5 +1,7 @@
 #pragma once
 
+// The application object, which shows an exception that escapes an event handler.
+
 #include <QApplication>
 
 namespace platform {

@@ -2,9 +2,11 @@
 
 #include <exception>
 
-#include "app/app_frame.h"
 #include "app/hv_application.h"
+#include "app/window_set.h"
 #include "data/gazetteer.h"
+#include "frame/app_frame.h"
+#include "frame/explore_state.h"
 #include "platform/message_dialogs.h"
 #include "platform/settings_store.h"
 #include "platform/system_facts.h"
@@ -14,18 +16,22 @@ int main(int argc, char** argv) {
   app::HvApplication application(argc, argv);
   platform::MessageDialogs dialogs;
   application.SetDialogs(&dialogs);
-  platform::LinuxSystemFacts facts;
+  platform::LinuxSystemFacts system;
   platform::SettingsStore settings = platform::SettingsStore::FromEnvironment();
   data::Gazetteer gazetteer;
-  app::AppFrame frame(facts, dialogs, settings, gazetteer);
+  frame::AppFrame frame(system, dialogs, settings, gazetteer);
+  frame::ExploreState explore;
+  app::WindowSet windows(frame, explore);
   try {
-    frame.CreateWindows();
+    windows.CreateWindows();
     if (!frame.Quitting()) {
-      frame.HVStartWin->show();
+      windows.HVStartWin->show();
       app::HvApplication::exec();
     }
   } catch (const std::exception& error) {
     application.ShowException(error.what());
+  } catch (...) {
+    application.ShowException("Unexpected error");
   }
   return 0;
 }

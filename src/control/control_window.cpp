@@ -9,28 +9,30 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/app_frame.h"
-#include "app/app_name.h"
-#include "app/window_style.h"
-#include "map/map_window.h"
+#include "frame/app_frame.h"
+#include "frame/app_name.h"
+#include "frame/window_style.h"
+#include "map/tile_check.h"
 
-THVHomeWin::THVHomeWin(app::AppFrame& frame) : frame_(frame) {
-  frame_.Register(this);
+THVHomeWin::THVHomeWin(frame::AppFrame& frame) : frame_(frame) {
   setObjectName(QStringLiteral("HVHomeWin"));
-  setWindowTitle(app::kNationalTitle + QStringLiteral(" Home/Control Screen"));
+  setWindowTitle(frame::kNationalTitle + QStringLiteral(" Home/Control Screen"));
   CreateControls();
+}
+
+void THVHomeWin::FormCreate() {
   if (frame_.FirstTimeInit() && !frame_.Quitting()) SetUp();
 }
 
 void THVHomeWin::CreateControls() {
-  ProdTitle = new QLabel(app::kProductTitle, this);
+  ProdTitle = new QLabel(frame::kProductTitle, this);
   ProdTitle->setObjectName(QStringLiteral("ProdTitle"));
   ProdTitle->setAlignment(Qt::AlignCenter);
 
   CloseBtn = new QPushButton(QStringLiteral("Exit"), this);
   CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
   CloseBtn->setToolTip(QStringLiteral("Exit application"));
-  connect(CloseBtn, &QPushButton::clicked, this, &THVHomeWin::CloseBtnClick);
+  connect(CloseBtn, &QPushButton::clicked, this, &THVHomeWin::exitRequested);
 
   // The show options live on the Slideshow tab; they hold their state from start-up on.
   optionsBox_ = new QWidget(this);
@@ -63,37 +65,33 @@ void THVHomeWin::SetUp() {
   frame_.EnsureEnvironmentChecked();
   if (frame_.Quitting()) return;
 
-  const int w = frame_.ScreenWidth();
-  const int h = frame_.ScreenHeight();
-  app::StyleFullScreenWindow(*this, frame_);
+  const frame::StartupFacts& facts = frame_.Facts();
+  frame::StyleFullScreenWindow(*this, facts);
   setWindowState(Qt::WindowMaximized);
 
-  leftColumnWidth_ = w * 356 / 800;
-  miniMapWidth_ = w * 384 / 800;
-  ProdTitle->setGeometry(0, 0, leftColumnWidth_, h * 60 / 600);
-  QFont titleFont = ProdTitle->font();
-  titleFont.setPixelSize(27);
-  titleFont.setBold(true);
-  ProdTitle->setFont(titleFont);
+  leftColumnWidth_ = facts.ScaleX(356);
+  miniMapWidth_ = facts.ScaleX(384);
+  ProdTitle->setGeometry(0, 0, leftColumnWidth_, facts.ScaleY(60));
+  ProdTitle->setFont(theme::PixelFont(theme::kTextFamily, 27, true));
 
   const int exitLeft = leftColumnWidth_ + miniMapWidth_;
-  CloseBtn->setGeometry(exitLeft, h * 8 / 600, w - exitLeft, 30);
+  CloseBtn->setGeometry(exitLeft, facts.ScaleY(8), facts.ScreenWidth() - exitLeft, 30);
 
   ApplyStoredOptions();
 
   frame_.LoadGazetteer();
   if (frame_.Quitting()) return;
-  TMapWin::CheckMapTiles(frame_);
+  CheckMapTiles(frame_);
 }
 
 void THVHomeWin::ApplyStoredOptions() {
-  const app::OptionBits& state = frame_.StateBits();
-  MusicOn->setChecked(!state.GetStateBit(app::OptionBits::kMusicOff));
+  const frame::OptionBits& state = frame_.StateBits();
+  MusicOn->setChecked(!state.GetStateBit(frame::OptionBits::kMusicOff));
   StandardMusic->setChecked(true);
-  if (state.GetStateBit(app::OptionBits::kUserMusic)) MusicIHaveLoaded->setChecked(true);
+  if (state.GetStateBit(frame::OptionBits::kUserMusic)) MusicIHaveLoaded->setChecked(true);
   RadioButton1->setChecked(true);
-  if (state.GetStateBit(app::OptionBits::kScrollingTitles)) RadioButton2->setChecked(true);
-  if (state.GetStateBit(app::OptionBits::kCaptions)) RadioButton3->setChecked(true);
+  if (state.GetStateBit(frame::OptionBits::kScrollingTitles)) RadioButton2->setChecked(true);
+  if (state.GetStateBit(frame::OptionBits::kCaptions)) RadioButton3->setChecked(true);
 }
 
 THVHomeWin::Options THVHomeWin::CurrentOptions() const {
@@ -103,8 +101,4 @@ THVHomeWin::Options THVHomeWin::CurrentOptions() const {
 
 void THVHomeWin::ClearActiveControl() {
   if (QWidget* focused = focusWidget()) focused->clearFocus();
-}
-
-void THVHomeWin::CloseBtnClick() {
-  frame_.RequestExit();
 }

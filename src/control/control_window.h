@@ -1,5 +1,7 @@
 #pragma once
 
+// The control screen: the program's hub, where the user chooses where and how to explore.
+
 #include <QImage>
 #include <QWidget>
 
@@ -10,12 +12,12 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 
-namespace app {
+namespace frame {
 class AppFrame;
 }
 
-// The control screen: the program's hub, full screen. Its creation lays it out for the
-// screen, applies the stored options and loads the gazetteer.
+// Full screen. Its creation lays it out for the screen, applies the stored options and
+// loads the gazetteer.
 class THVHomeWin final : public QWidget {
   Q_OBJECT
 
@@ -28,7 +30,10 @@ class THVHomeWin final : public QWidget {
     bool captions = false;
   };
 
-  explicit THVHomeWin(app::AppFrame& frame);
+  explicit THVHomeWin(frame::AppFrame& frame);
+
+  // The creation handler: the one-time set-up, when the program starts.
+  void FormCreate();
 
   Options CurrentOptions() const;
   // Takes the keyboard focus off whichever control holds it.
@@ -49,13 +54,16 @@ class THVHomeWin final : public QWidget {
   QAction* StandardMusic = nullptr;
   QAction* MusicIHaveLoaded = nullptr;
 
+ signals:
+  // "Exit": the way out through the exit dialog.
+  void exitRequested();
+
  private:
   void CreateControls();
   void SetUp();
   void ApplyStoredOptions();
-  void CloseBtnClick();
 
-  app::AppFrame& frame_;
+  frame::AppFrame& frame_;
   QWidget* optionsBox_ = nullptr;
   QImage miniMapPicture_;
   int leftColumnWidth_ = 0;

@@ -2,15 +2,17 @@
 
 #include <QKeyEvent>
 
-#include "app/app_frame.h"
-#include "app/window_style.h"
 #include "data/gazetteer.h"
-#include "map/map_window.h"
-#include "show/slideshow_window.h"
+#include "frame/app_frame.h"
+#include "frame/explore_state.h"
+#include "frame/window_style.h"
 
-THVExplore::THVExplore(app::AppFrame& frame) : frame_(frame) {
-  frame_.Register(this);
+THVExplore::THVExplore(frame::AppFrame& frame, frame::ExploreState& state)
+    : frame_(frame), state_(state) {
   setObjectName(QStringLiteral("HVExplore"));
+}
+
+void THVExplore::FormCreate() {
   frame_.EnsureEnvironmentChecked();
 }
 
@@ -18,8 +20,7 @@ void THVExplore::SetUpExplore() {
   if (frame_.Quitting()) return;
   frame_.EnsureEnvironmentChecked();
   if (frame_.Quitting()) return;
-  app::StyleFullScreenWindow(*this, frame_);
-  if (frame_.MapWin != nullptr) frame_.MapWin->SetExploreLink(this);
+  frame::StyleFullScreenWindow(*this, frame_.Facts());
   setUp_ = true;
 }
 
@@ -29,32 +30,30 @@ void THVExplore::TearDownExplore() {
 
 void THVExplore::LeavePlace(bool /*remember*/, int16_t /*next*/) {
   const data::Gazetteer& g = frame_.Gazetteer();
-  leftInsetPlace_ = currentPlace_ >= 0 && currentPlace_ < g.PlaceCount() &&
-                    (g.Place(currentPlace_).StepFlags & data::kInsetPlace);
+  const int16_t current = state_.CurrentPlace();
+  state_.SetLeftInsetPlace(current >= 0 && current < g.PlaceCount() &&
+                           (g.Place(current).StepFlags & data::kInsetPlace));
 }
 
 void THVExplore::ArriveAtPlace(int16_t place) {
-  if (frame_.MapWin == nullptr) return;
-  frame_.MapWin->ShowPlaceOnMap(place);
-  frame_.MapWin->ShowMap();
+  emit showPlaceOnMapRequested(place);
+  emit showMapRequested();
+}
+
+void THVExplore::MapPlaceChosen(int16_t place) {
+  LeavePlace(true, place);
+  state_.SetCurrentPlace(place);
+  ArriveAtPlace(place);
 }
 
 // The views of a place come with the explore screen's display; until then Next view keeps
 // the map where it is.
 void THVExplore::NextPButtonClick() {}
 
-void THVExplore::ExploreKeyDown(QKeyEvent* event) {
+void THVExplore::FormKeyDown(QKeyEvent* event) {
   event->ignore();
 }
 
-void THVExplore::ExploreKeyUp(QKeyEvent* event) {
-  event->ignore();
-}
-
-bool THVExplore::SlideshowVisible() const {
-  return frame_.HVShowWin != nullptr && frame_.HVShowWin->isVisible();
-}
-
-void THVExplore::SlideshowKeyDown(QKeyEvent* event) {
+void THVExplore::FormKeyUp(QKeyEvent* event) {
   event->ignore();
 }

@@ -1,46 +1,52 @@
 #pragma once
 
+// The explore screen: the photographs of the current place with their captions, and travel.
+
 #include <QWidget>
+#include <cstdint>
 
-#include "map/explore_link.h"
+class QKeyEvent;
 
-namespace app {
+namespace frame {
 class AppFrame;
-}
+class ExploreState;
+}  // namespace frame
 
-// The explore screen: full screen, the photos of the current place with their captions. It
-// holds the explorer's state, which the map, its key and the city inset work through.
-class THVExplore final : public QWidget, public ExploreLink {
+// Full screen. Where the explorer is lives in the explore state, which the map, the city
+// inset and the other screens share; this screen acts on it and asks the map to show and
+// scroll through its signals.
+class THVExplore final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit THVExplore(app::AppFrame& frame);
+  THVExplore(frame::AppFrame& frame, frame::ExploreState& state);
 
+  void FormCreate();
   // One-time set-up behind the start screen.
   void SetUpExplore();
   // Frees what the set-up made; run at program end.
   void TearDownExplore();
   bool IsSetUp() const { return setUp_; }
 
-  // ExploreLink
-  int16_t CurrentPlace() const override { return currentPlace_; }
-  bool ExploreWithinSet() const override { return exploreWithinSet_; }
-  bool LeftInsetPlace() const override { return leftInsetPlace_; }
-  void LeavePlace(bool remember, int16_t next) override;
-  void SetCurrentPlace(int16_t place) override { currentPlace_ = place; }
-  void ArriveAtPlace(int16_t place) override;
-  void NextPButtonClick() override;
-  void ExploreKeyDown(QKeyEvent* event) override;
-  void ExploreKeyUp(QKeyEvent* event) override;
-  bool SlideshowVisible() const override;
-  void SlideshowKeyDown(QKeyEvent* event) override;
+  // The first half of every place change; with remember, the old place goes into the
+  // history.
+  void LeavePlace(bool remember, int16_t next);
+  // The second half: the place's views listed, the map scrolled to it with its dot flashing.
+  void ArriveAtPlace(int16_t place);
+  // A place chosen on the map or the city inset: leave, move, arrive.
+  void MapPlaceChosen(int16_t place);
+  // "Next view (Enter key)".
+  void NextPButtonClick();
+  // Keys, also those that the map and its boxes pass on.
+  void FormKeyDown(QKeyEvent* event);
+  void FormKeyUp(QKeyEvent* event);
 
-  void SetExploreWithinSet(bool on) { exploreWithinSet_ = on; }
+ signals:
+  void showPlaceOnMapRequested(int place);
+  void showMapRequested();
 
  private:
-  app::AppFrame& frame_;
+  frame::AppFrame& frame_;
+  frame::ExploreState& state_;
   bool setUp_ = false;
-  int16_t currentPlace_ = -1;
-  bool exploreWithinSet_ = false;
-  bool leftInsetPlace_ = false;
 };

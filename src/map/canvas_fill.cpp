@@ -1,6 +1,7 @@
 #include "map/canvas_fill.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -47,4 +48,19 @@ int RecolourDot(QImage& canvas, QPoint start, QRgb from, QRgb to) {
   Fill fill{canvas, from, to};
   fill.Step(start.x(), start.y(), 1);
   return fill.painted;
+}
+
+void FloodFillSurface(QImage& image, QPoint seed, QRgb surface, QRgb fill) {
+  if (surface == fill || !image.rect().contains(seed)) return;
+  std::vector<QPoint> todo{seed};
+  while (!todo.empty()) {
+    const QPoint p = todo.back();
+    todo.pop_back();
+    if (!image.rect().contains(p) || image.pixel(p) != surface) continue;
+    image.setPixel(p, fill);
+    todo.push_back(p + QPoint(1, 0));
+    todo.push_back(p - QPoint(1, 0));
+    todo.push_back(p + QPoint(0, 1));
+    todo.push_back(p - QPoint(0, 1));
+  }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+// The fills drawn on the map's and the city inset's pictures: the flashing dot, the districts.
+
 #include <QImage>
 #include <QPoint>
 
@@ -8,3 +10,7 @@
 // order of the map window's design and never deeper than 200 steps. Returns the number of
 // pixels painted. The image must be 32-bit.
 int RecolourDot(QImage& canvas, QPoint start, QRgb from, QRgb to);
+
+// Fills the 4-connected area of exactly `surface` colour around `seed` with `fill`. The image
+// must be 32-bit.
+void FloodFillSurface(QImage& image, QPoint seed, QRgb surface, QRgb fill);

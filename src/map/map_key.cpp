@@ -1,21 +1,20 @@
 #include "map/map_key.h"
 
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 
-#include "app/app_frame.h"
-#include "app/window_style.h"
-#include "map/map_window.h"
+#include "frame/app_frame.h"
+#include "frame/window_style.h"
 
-TMapKey::TMapKey(app::AppFrame& frame) : frame_(frame) {
-  frame_.Register(this);
+TMapKey::TMapKey(frame::AppFrame& frame) : frame_(frame) {
   setObjectName(QStringLiteral("MapKey"));
-  app::StyleToolWindow(*this);
-  app::SetWindowColours(*this, app::kWindowBlue);
+  frame::StyleToolWindow(*this);
+  // The keyboard stays with the screen below; the key passes its keys on anyway.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  frame::SetWindowColours(*this, theme::kWindowBlue);
   Spacer = new QWidget(this);
   MilesTitle = new QLabel(QStringLiteral("Miles"), this);
   MilesTitle->setAlignment(Qt::AlignCenter);
@@ -24,22 +23,25 @@ TMapKey::TMapKey(app::AppFrame& frame) : frame_(frame) {
   Placename->setObjectName(QStringLiteral("Placename"));
   Placename->setAlignment(Qt::AlignCenter);
   Placename->setWordWrap(true);
-  for (QLabel* label : {MilesTitle, Placename}) app::SetWindowColours(*label, app::kWindowBlue);
+  for (QLabel* label : {MilesTitle, Placename}) frame::SetWindowColours(*label, theme::kWindowBlue);
+}
+
+void TMapKey::FormCreate() {
   frame_.EnsureEnvironmentChecked();
 }
 
 QImage TMapKey::DrawScale(int width, int height) {
   QImage scale(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
-  scale.fill(app::kWindowBlue);
+  scale.fill(theme::kWindowBlue);
   const int n = (width - 20) / 73;
   const int o = (width - 73 * n) / 2;
   QPainter painter(&scale);
-  painter.setPen(QPen(Qt::white, 2));
+  painter.setPen(QPen(theme::kWindowText, 2));
   for (int i = 0; i < n; ++i) {
-    painter.setBrush(i % 2 == 0 ? Qt::NoBrush : QBrush(Qt::white));
+    painter.setBrush(i % 2 == 0 ? Qt::NoBrush : QBrush(theme::kWindowText));
     painter.drawRect(QRect(QPoint(o + 73 * i, 0), QPoint(o + 73 * (i + 1) - 1, 8)));
   }
-  QFont font(QStringLiteral("DejaVu Sans"));
+  QFont font(theme::kTextFamily);
   font.setPointSize(8);
   painter.setFont(font);
   const QFontMetrics metrics(font);
@@ -55,20 +57,15 @@ void TMapKey::SetUpMapKey() {
   if (frame_.Quitting()) return;
   frame_.EnsureEnvironmentChecked();
   if (frame_.Quitting()) return;
-  const int w = frame_.ScreenWidth(), h = frame_.ScreenHeight();
-  const int top = h * 512 / 600;
-  setGeometry(w * 104 / 800, top, w / 2, h - top);
-  const int width = w / 2;
-  Spacer->setGeometry(0, 0, width, h * 3 / 600);
-  QFont titleFont(QStringLiteral("DejaVu Sans"));
-  titleFont.setPixelSize(w * 13 / 800);
-  titleFont.setBold(true);
-  MilesTitle->setFont(titleFont);
-  MilesTitle->setGeometry(0, Spacer->height(), width, h * 20 / 600);
-  placenameHeight_ = h * 38 / 600;
-  QFont placeFont(QStringLiteral("DejaVu Sans"));
-  placeFont.setPixelSize(w * 13 / 800);
-  Placename->setFont(placeFont);
+  const frame::StartupFacts& facts = frame_.Facts();
+  const int top = facts.ScaleY(512);
+  const int width = facts.ScreenWidth() / 2;
+  setGeometry(facts.ScaleX(104), top, width, facts.ScreenHeight() - top);
+  Spacer->setGeometry(0, 0, width, facts.ScaleY(3));
+  MilesTitle->setFont(theme::PixelFont(theme::kTextFamily, facts.ScaleX(13), true));
+  MilesTitle->setGeometry(0, Spacer->height(), width, facts.ScaleY(20));
+  placenameHeight_ = facts.ScaleY(38);
+  Placename->setFont(theme::PixelFont(theme::kTextFamily, facts.ScaleX(13)));
   Placename->setGeometry(0, height() - placenameHeight_, width, placenameHeight_);
   const int scaleHeight = height() - placenameHeight_ - MilesTitle->y() - MilesTitle->height();
   MileScale->setGeometry(0, MilesTitle->y() + MilesTitle->height(), width, scaleHeight);
@@ -85,13 +82,13 @@ void TMapKey::SetNowAt(const QString& name) {
 }
 
 void TMapKey::keyPressEvent(QKeyEvent* event) {
-  if (frame_.MapWin != nullptr) QCoreApplication::sendEvent(frame_.MapWin, event);
+  emit keyPressed(event);
 }
 
 void TMapKey::keyReleaseEvent(QKeyEvent* event) {
-  if (frame_.MapWin != nullptr) QCoreApplication::sendEvent(frame_.MapWin, event);
+  emit keyReleased(event);
 }
 
 void TMapKey::contextMenuEvent(QContextMenuEvent* event) {
-  if (frame_.MapWin != nullptr) frame_.MapWin->MapPopupMenu->popup(event->globalPos());
+  emit menuRequested(event->globalPos());
 }

@@ -1,21 +1,24 @@
 #pragma once
 
+// The map key: the scale bar "Miles" and the "Now at" line, under the detailed map.
+
 #include <QImage>
 #include <QWidget>
 
 class QLabel;
 
-namespace app {
+namespace frame {
 class AppFrame;
 }
 
-// The map key: the scale bar "Miles" and the "Now at" line, under the detailed map.
+// Keys and the menu work as on the map, through its signals.
 class TMapKey final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TMapKey(app::AppFrame& frame);
+  explicit TMapKey(frame::AppFrame& frame);
 
+  void FormCreate();
   void SetUpMapKey();
   // Puts "Now at: " and the place's name into Placename, two thirds high when it fits on
   // one line.
@@ -32,12 +35,18 @@ class TMapKey final : public QWidget {
   QLabel* MileScale = nullptr;
   QLabel* Placename = nullptr;
 
+ signals:
+  void keyPressed(QKeyEvent* event);
+  void keyReleased(QKeyEvent* event);
+  // The map's menu, at a screen point.
+  void menuRequested(QPoint globalPos);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  app::AppFrame& frame_;
+  frame::AppFrame& frame_;
   int placenameHeight_ = 38;
 };

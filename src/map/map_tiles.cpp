@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cstdint>
 
@@ -85,4 +86,20 @@ void MapTiles::Paint(QPainter& painter, QPoint scroll, QRect visible) const {
                           tiles_[static_cast<size_t>(column * kRows + row)]);
     }
   }
+}
+
+void MapTiles::Compose(QImage& canvas, QPoint scroll, const QColor& background) const {
+  const QSize view = canvas.size();
+  const QRect visible = VisibleTiles(scroll, view);
+  QRegion bare(QRect(QPoint(0, 0), view));
+  for (int column = visible.left(); column <= visible.right(); ++column) {
+    for (int row = visible.top(); row <= visible.bottom(); ++row) {
+      if (Loaded(column, row))
+        bare -= QRect(column * kTileWidth - scroll.x(), row * kTileHeight - scroll.y(), kTileWidth,
+                      kTileHeight);
+    }
+  }
+  QPainter painter(&canvas);
+  for (const QRect& rect : bare) painter.fillRect(rect, background);
+  Paint(painter, scroll, visible);
 }

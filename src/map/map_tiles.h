@@ -1,5 +1,8 @@
 #pragma once
 
+// The map's tiles: read from the disc, unscrambled, and drawn into a view of the map.
+
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -39,6 +42,9 @@ class MapTiles {
   static QRect VisibleTiles(QPoint scroll, QSize view);
   // Draws the loaded tiles among `visible` into a view of the map at `scroll`.
   void Paint(QPainter& painter, QPoint scroll, QRect visible) const;
+  // Composes the view of the map at `scroll` into the whole canvas: the loaded tiles in view,
+  // and the background only where no tile lies (beyond the map, or a tile not loaded).
+  void Compose(QImage& canvas, QPoint scroll, const QColor& background) const;
 
  private:
   std::array<QImage, kColumns * kRows> tiles_;

@@ -2,42 +2,47 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
-#include <QToolTip>
 #include <algorithm>
+#include <vector>
 
-#include "app/app_frame.h"
-#include "app/window_style.h"
 #include "art/city_pictures.h"
 #include "data/city_box.h"
 #include "data/gazetteer.h"
+#include "data/map_colours.h"
+#include "frame/app_frame.h"
+#include "frame/explore_state.h"
+#include "frame/window_style.h"
 #include "map/canvas_fill.h"
-#include "map/city_inset_window.h"
-#include "map/explore_link.h"
-#include "map/map_key.h"
-#include "platform/dialogs.h"
-#include "screens/about_box.h"
-#include "screens/help_window.h"
-#include "screens/upgrade_box.h"
+#include "map/map_pointer.h"
+#include "map/place_hints.h"
+#include "map/tile_check.h"
 
-TMapWin::TMapWin(app::AppFrame& frame) : frame_(frame) {
-  frame_.Register(this);
+TMapWin::TMapWin(frame::AppFrame& frame, frame::ExploreState& state, PlaceHints& hints)
+    : frame_(frame), state_(state), hints_(hints) {
   setObjectName(QStringLiteral("MapWin"));
-  app::StyleToolWindow(*this);
+  frame::StyleToolWindow(*this);
+  // The keyboard stays with the screen below; the map passes its keys on anyway.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setFrameShape(QFrame::NoFrame);
-  app::SetWindowColours(*viewport(), QColor(175, 216, 206), Qt::black);
-  viewport()->setMouseTracking(true);
+  frame::SetWindowColours(*viewport(), theme::kMapBackground, Qt::black);
   // The map is rarely the active window (the explore screen behind it is), yet names its
   // places under the mouse.
   setAttribute(Qt::WA_AlwaysShowToolTips);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(13);
-  setFont(font);
+  setFont(theme::PixelFont(theme::kTextFamily, 13));
   FlashTimer.setInterval(500);
   connect(&FlashTimer, &QTimer::timeout, this, &TMapWin::FlashTimerTimer);
+  UpgradeTimer.setSingleShot(true);
+  connect(&UpgradeTimer, &QTimer::timeout, this, &TMapWin::UpgradeTimerTimer);
+
+  pointer_ = new MapPointer(*viewport(), hints_,
+                            [this](QPoint client) { return ScrollPosition() + client; });
+  connect(pointer_, &MapPointer::clicked, this, &TMapWin::MapClick);
+  connect(pointer_, &MapPointer::doubleClicked, this, &TMapWin::MapDblClick);
+  connect(&state_, &frame::ExploreState::changed, this, &TMapWin::ExploreStateChanged);
 
   MapPopupMenu = new QMenu(this);
   // Minimise, Copy Map and their separator stay hidden, as designed.
@@ -55,52 +60,35 @@ TMapWin::TMapWin(app::AppFrame& frame) : frame_(frame) {
   // The about box, help and printing arrive with their own screens; until then the entries
   // are shown but cannot be chosen.
   for (QAction* entry : {About, Help, PrintMap, PrintSetup}) entry->setEnabled(false);
+}
 
+void TMapWin::FormCreate() {
   frame_.EnsureEnvironmentChecked();
-}
-
-namespace {
-
-// A tile that cannot be read ends the program.
-bool TilesUnreadable(app::AppFrame& frame) {
-  frame.SetStartSequenceOver();
-  frame.ShowErrorBox(QStringLiteral("Cannot read data files - is APPNAME correctly installed?"));
-  frame.QuitProgram();
-  return false;
-}
-
-}  // namespace
-
-bool TMapWin::TileExists(app::AppFrame& frame, int column, int row) {
-  return app::AppFrame::FileExists(frame.MakeDataPath(MapTiles::TileName(column, row)), false) ||
-         TilesUnreadable(frame);
-}
-
-bool TMapWin::CheckMapTiles(app::AppFrame& frame) {
-  for (int i = 0; i <= 5; ++i) {
-    if (!TileExists(frame, i, i)) return false;
-  }
-  return true;
 }
 
 bool TMapWin::LoadTile(int column, int row) {
   // A tile that exists but is not a tile of the map is as bad as a missing one.
-  return tiles_.Load(frame_.DataRoot(), column, row) || TilesUnreadable(frame_);
+  return tiles_.Load(frame_.Facts().DataRoot(), column, row) || TilesUnreadable(frame_);
 }
 
 void TMapWin::SetUpMapWindow() {
   if (frame_.Quitting()) return;
   frame_.EnsureEnvironmentChecked();
   if (frame_.Quitting()) return;
+  const frame::StartupFacts& facts = frame_.Facts();
   mapInitialised_ = true;
-  const int w = frame_.ScreenWidth() * 768 / 800, h = frame_.ScreenHeight() * 512 / 600;
+  const int w = facts.ScaleX(768), h = facts.ScaleY(512);
   setGeometry(0, 0, w, h);
-  horizontalScrollBar()->setSingleStep(frame_.ScreenWidth() * 8 / 800);
-  verticalScrollBar()->setSingleStep(frame_.ScreenHeight() * 8 / 600);
+  horizontalScrollBar()->setSingleStep(facts.ScaleX(8));
+  verticalScrollBar()->setSingleStep(facts.ScaleY(8));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // A hidden window is laid out only when it is first shown; the first arrival scrolls before
+  // that, so lay the scroll bars and the client area out now.
+  QResizeEvent laidOut(size(), size());
+  QCoreApplication::sendEvent(this, &laidOut);
   // Dragging a thumb redraws the map, except on small machines.
-  const bool track = !frame_.LowMemory() && !frame_.OldWindows95();
+  const bool track = !facts.LowMemory() && !facts.OldWindows95();
   horizontalScrollBar()->setTracking(track);
   verticalScrollBar()->setTracking(track);
   UpdateScrollRanges();
@@ -111,7 +99,7 @@ void TMapWin::SetUpMapWindow() {
   for (int column = 0; column < MapTiles::kColumns; ++column) {
     for (int row = 0; row < MapTiles::kRows; ++row) {
       if (!TileExists(frame_, column, row)) return;
-      if (frame_.LowMemory() && !loadedTiles_.contains(column, row)) continue;
+      if (facts.LowMemory() && !loadedTiles_.contains(column, row)) continue;
       if (!LoadTile(column, row)) return;
     }
   }
@@ -153,17 +141,25 @@ void TMapWin::scrollContentsBy(int /*dx*/, int /*dy*/) {
   viewport()->update();
 }
 
+void TMapWin::ExploreStateChanged() {
+  // The dots outside the found set are covered only while exploring within it.
+  if (state_.ExploreWithinSet() != composedWithinSet_) Invalidate();
+}
+
 void TMapWin::Compose() {
   const QSize view = viewport()->size();
   if (canvas_.size() != view) canvas_ = QImage(view, QImage::Format_RGB32);
-  canvas_.fill(QColor(175, 216, 206));
-  if (!mapInitialised_ || view.isEmpty()) return;
+  composedWithinSet_ = state_.ExploreWithinSet();
+  if (!mapInitialised_ || view.isEmpty()) {
+    canvas_.fill(theme::kMapBackground);
+    return;
+  }
   const QPoint s = ScrollPosition();
   const int x0 = s.x(), x1 = s.x() + view.width() - 1, y0 = s.y(), y1 = s.y() + view.height() - 1;
-  const QRect visible = MapTiles::VisibleTiles(s, view);
 
-  if (frame_.LowMemory()) {
+  if (frame_.Facts().LowMemory()) {
     // Keep only the tiles in view.
+    const QRect visible = MapTiles::VisibleTiles(s, view);
     for (int column = loadedTiles_.left(); column <= loadedTiles_.right(); ++column) {
       for (int row = loadedTiles_.top(); row <= loadedTiles_.bottom(); ++row) {
         if (!visible.contains(column, row)) tiles_.Free(column, row);
@@ -177,14 +173,14 @@ void TMapWin::Compose() {
     loadedTiles_ = visible;
   }
 
-  QPainter painter(&canvas_);
-  tiles_.Paint(painter, s, visible);
-  if (link_ == nullptr || !link_->ExploreWithinSet()) return;
+  tiles_.Compose(canvas_, s, theme::kMapBackground);
+  if (!composedWithinSet_) return;
 
+  QPainter painter(&canvas_);
   const QRect box = data::CityBox::kRect;
   if (QRect(s, view).intersects(box)) {
     painter.drawImage(box.topLeft() - s, MiniLonImage2);
-    if (insetActive_ && flashPhase_) {
+    if (state_.InsetActive() && flashPhase_) {
       painter.end();
       Recolour(flashPhase_);
       painter.begin(&canvas_);
@@ -210,18 +206,10 @@ void TMapWin::Compose() {
 
 void TMapWin::paintEvent(QPaintEvent* /*event*/) {
   // The inset shows while the whole city box is in view; the boxes kept in front of the map.
-  const QPoint s = ScrollPosition();
   const QSize view = viewport()->size();
-  if (insetActive_ && frame_.HVLondon != nullptr) {
-    const bool whole = QRect(s, view).contains(data::CityBox::kRect);
-    if (whole && !frame_.HVLondon->isVisible()) frame_.HVLondon->show();
-    if (!whole && frame_.HVLondon->isVisible()) frame_.HVLondon->hide();
-  }
-  for (QWidget* box :
-       {static_cast<QWidget*>(frame_.HVHelpWin), static_cast<QWidget*>(frame_.HVAboutBox),
-        static_cast<QWidget*>(frame_.UpgradeBox)}) {
-    if (box != nullptr && box->isVisible()) box->raise();
-  }
+  if (state_.InsetActive())
+    emit cityBoxInView(QRect(ScrollPosition(), view).contains(data::CityBox::kRect));
+  emit boxesToFrontRequested();
   if (!canvasValid_ || canvas_.size() != view) {
     Compose();
     canvasValid_ = true;
@@ -232,27 +220,23 @@ void TMapWin::paintEvent(QPaintEvent* /*event*/) {
 
 void TMapWin::ShowMap() {
   show();
-  if (frame_.MapKey != nullptr && (link_ == nullptr || !link_->SlideshowVisible()))
-    frame_.MapKey->show();
-  if (frame_.HVLondon != nullptr) frame_.HVLondon->setVisible(insetActive_);
+  emit mapShown();
   StartFlashing();
   if (QWidget* focused = focusWidget()) focused->clearFocus();
-  for (QWidget* w :
-       {static_cast<QWidget*>(this), static_cast<QWidget*>(frame_.MapKey),
-        static_cast<QWidget*>(frame_.HVLondon), static_cast<QWidget*>(frame_.HVHelpWin),
-        static_cast<QWidget*>(frame_.HVAboutBox)}) {
-    if (w != nullptr && w->isVisible()) w->raise();
-  }
+  emit frontRequested();
 }
 
 void TMapWin::HideMap() {
   StopFlashing();
-  if (frame_.HVLondon != nullptr) frame_.HVLondon->hide();
+  emit mapHidden();
   hide();
-  if (frame_.MapKey != nullptr) frame_.MapKey->hide();
+  // Compose afresh when the map comes back, whatever happened to the canvas meanwhile.
+  canvasValid_ = false;
 }
 
 void TMapWin::StartFlashing() {
+  // The dot shows its own colour again before the phases start over.
+  if (flashPhase_) FlashTimerTimer();
   flashPhase_ = false;
   FlashTimer.setInterval(50);
   FlashTimer.start();
@@ -268,9 +252,9 @@ void TMapWin::Recolour(bool phase) {
   const data::PlaceRecord& place = frame_.Gazetteer().Place(flashPlace_);
   const QPoint at = QPoint(place.x, place.y) - ScrollPosition();
   if (phase)
-    RecolourDot(canvas_, at, kFlashColour, kDotYellow);
+    RecolourDot(canvas_, at, data::kFlashColour, data::kPlaceDotYellow);
   else
-    RecolourDot(canvas_, at, kDotYellow, kFlashColour);
+    RecolourDot(canvas_, at, data::kPlaceDotYellow, data::kFlashColour);
   viewport()->update(QRect(at - QPoint(12, 12), QSize(25, 25)));
 }
 
@@ -280,7 +264,7 @@ void TMapWin::FlashTimerTimer() {
     canvasValid_ = true;
   }
   Recolour(flashPhase_);
-  if (insetActive_ && frame_.HVLondon != nullptr) frame_.HVLondon->ToggleInsetRing(flashPlace_);
+  if (state_.InsetActive()) emit insetRingToggled(flashPlace_);
   flashPhase_ = !flashPhase_;
   FlashTimer.setInterval(700);
 }
@@ -330,17 +314,15 @@ void TMapWin::ShowPlaceOnMap(int place) {
   if (place < 0 || place >= g.PlaceCount()) return;
   const bool inset = (g.Place(place).StepFlags & data::kInsetPlace) != 0;
   if (inset) {
-    if (link_ == nullptr || !link_->LeftInsetPlace()) insetActive_ = true;
+    if (!state_.LeftInsetPlace()) state_.SetInsetActive(true);
   } else {
-    if (insetActive_ && flashPhase_ && frame_.HVLondon != nullptr)
-      frame_.HVLondon->RemoveInsetRing(flashPlace_);
-    insetActive_ = false;
+    if (state_.InsetActive() && flashPhase_) emit insetRingToggled(flashPlace_);
+    state_.SetInsetActive(false);
   }
   if (FlashTimer.isActive()) StopFlashing();
   flashPlace_ = place;
   StartFlashing();
-  if (frame_.MapKey != nullptr && (link_ == nullptr || !link_->SlideshowVisible()))
-    frame_.MapKey->SetNowAt(g.PlaceName(place));
+  emit nowAt(g.PlaceName(place));
   const std::optional<QPoint> scroll =
       ScrollFor(QPoint(g.Place(place).x, g.Place(place).y), ScrollPosition(), viewport()->size(),
                 QSize(g.MapWidth(), g.MapHeight()));
@@ -351,85 +333,59 @@ void TMapWin::ShowPlaceOnMap(int place) {
   viewport()->repaint();
 }
 
-std::optional<QString> TMapWin::HintAt(QPoint mapPoint) {
-  const data::Gazetteer& g = frame_.Gazetteer();
-  const int p = g.NearestPlace(mapPoint.x(), mapPoint.y(), 8);
-  if (p == -1 || p == hintPlace_) {
-    hintPlace_ = p;
-    if (g.NearestPlace(mapPoint.x(), mapPoint.y(), 150) != -1) return std::nullopt;
-    return QStringLiteral("Click for upgrade details");
-  }
-  hintPlace_ = p;
-  return g.PlaceName(p);
-}
-
-bool TMapWin::viewportEvent(QEvent* event) {
-  if (event->type() == QEvent::ToolTip) {
-    auto* help = static_cast<QHelpEvent*>(event);
-    const std::optional<QString> hint = HintAt(ScrollPosition() + help->pos());
-    if (hint)
-      QToolTip::showText(help->globalPos(), *hint, viewport(), QRect(), 2000);
-    else
-      QToolTip::hideText();
-    return true;
-  }
-  return QAbstractScrollArea::viewportEvent(event);
-}
-
-void TMapWin::MapClick(QPoint point) {
+void TMapWin::MapClick(QPoint mapPoint) {
+  UpgradeTimer.stop();
   clickPending_ = true;
   const data::Gazetteer& g = frame_.Gazetteer();
-  const QPoint at = ScrollPosition() + point;
-  const bool within = link_ != nullptr && link_->ExploreWithinSet();
-  const int p =
-      within ? g.NearestFoundPlace(at.x(), at.y(), 150) : g.NearestPlace(at.x(), at.y(), 150);
+  const int p = state_.ExploreWithinSet() ? g.NearestFoundPlace(mapPoint.x(), mapPoint.y(), 150)
+                                          : g.NearestPlace(mapPoint.x(), mapPoint.y(), 150);
   if (p == -1) {
-    if (frame_.UpgradeBox != nullptr) frame_.Dialogs().ExecModal(*frame_.UpgradeBox);
-  } else if (link_ != nullptr) {
-    link_->LeavePlace(true, static_cast<int16_t>(p));
-    link_->SetCurrentPlace(static_cast<int16_t>(p));
-    link_->ArriveAtPlace(static_cast<int16_t>(p));
+    // The upgrade box is modal and would swallow the second press of a double click, so it
+    // opens once a double click can no longer come; a double click meanwhile waits for it
+    // (ClickPending stays set until the box has closed) and then runs Next view.
+    UpgradeTimer.start(QApplication::doubleClickInterval());
+    return;
   }
+  emit placeChosen(static_cast<int16_t>(p));
+  clickPending_ = false;
+}
+
+void TMapWin::UpgradeTimerTimer() {
+  UpgradeTimer.stop();
+  emit upgradeRequested();
   clickPending_ = false;
 }
 
 void TMapWin::MapDblClick() {
-  while (clickPending_) QApplication::processEvents(QEventLoop::AllEvents, 10);
-  if (link_ != nullptr) link_->NextPButtonClick();
+  while (clickPending_)
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  emit nextViewRequested();
 }
 
-void TMapWin::mousePressEvent(QMouseEvent* event) {
-  mouseDownPoint_ = event->position().toPoint();
-  QAbstractScrollArea::mousePressEvent(event);
+void TMapWin::InsetClosed() {
+  state_.SetInsetActive(false);
+  if (flashPhase_) emit insetRingToggled(flashPlace_);
 }
 
-void TMapWin::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    if (afterDoubleClick_)
-      afterDoubleClick_ = false;  // the release that ends a double click is not a new click
-    else if (viewport()->rect().contains(event->position().toPoint()))
-      MapClick(mouseDownPoint_);
+void TMapWin::RebuildMiniatureMarks() {
+  MiniLonImage2 = MiniLonImage1.copy();
+  if (state_.ExploreWithinSet()) {
+    const data::Gazetteer& g = frame_.Gazetteer();
+    for (const int16_t place : g.InsetPlaces()) {
+      if (g.IsFoundPlace(place)) continue;
+      const QPoint at = data::CityBox::ToMiniature(QPoint(g.Place(place).x, g.Place(place).y));
+      FloodFillSurface(MiniLonImage2, at, art::kMiniDistrict, kCoverColour);
+    }
   }
-  QAbstractScrollArea::mouseReleaseEvent(event);
-}
-
-void TMapWin::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    afterDoubleClick_ = true;
-    MapDblClick();
-  }
+  Invalidate();
 }
 
 void TMapWin::keyPressEvent(QKeyEvent* event) {
-  if (link_ == nullptr) return QAbstractScrollArea::keyPressEvent(event);
-  if (link_->SlideshowVisible())
-    link_->SlideshowKeyDown(event);
-  else
-    link_->ExploreKeyDown(event);
+  emit keyPressed(event);
 }
 
 void TMapWin::keyReleaseEvent(QKeyEvent* event) {
-  if (link_ != nullptr && !link_->SlideshowVisible()) link_->ExploreKeyUp(event);
+  emit keyReleased(event);
 }
 
 void TMapWin::contextMenuEvent(QContextMenuEvent* event) {

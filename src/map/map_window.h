@@ -1,50 +1,48 @@
 #pragma once
 
+// The detailed map: the scrolling map of the island with the current place's dot flashing.
+
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QTimer>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
 #include "map/map_tiles.h"
 
+class MapPointer;
+class PlaceHints;
 class QAction;
 class QMenu;
-class ExploreLink;
 
-namespace app {
+namespace frame {
 class AppFrame;
-}
+class ExploreState;
+}  // namespace frame
 
-// The detailed map: a borderless window over the explore screen or the slideshow, scrolled
-// over the map assembled from its tiles. The visible part is composed into a canvas image,
-// on which the current place's dot is recoloured to flash; painting shows the canvas.
+// A borderless window over the explore screen or the slideshow, scrolled over the map
+// assembled from its tiles. The visible part is composed into a canvas image, on which the
+// current place's dot is recoloured to flash; painting shows the canvas. It asks the other
+// windows for what it needs (the key, the inset, the explore screen) through its signals.
 class TMapWin final : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
-  static constexpr QRgb kDotYellow = 0xFFFFFF80;
-  static constexpr QRgb kFlashColour = 0xFF000010;
+  // Covers the dots of the places outside the found set.
   static constexpr QRgb kCoverColour = 0xFF7B6830;  // RGB(123, 104, 48)
 
-  explicit TMapWin(app::AppFrame& frame);
+  TMapWin(frame::AppFrame& frame, frame::ExploreState& state, PlaceHints& hints);
 
-  // The explore screen (or a test) that clicks and keys go to.
-  void SetExploreLink(ExploreLink* link) { link_ = link; }
-  ExploreLink* Link() const { return link_; }
+  void FormCreate();
+  void SetUpMapWindow();
   // The view must be composed again (the found-set marks or the miniature changed).
   void Invalidate() {
     canvasValid_ = false;
     viewport()->update();
   }
-
-  void SetUpMapWindow();
-  // Whether the tile file can be opened; if not, reports the missing data and quits.
-  static bool TileExists(app::AppFrame& frame, int column, int row);
-  // The tiles on the diagonal, stopping at the first missing one.
-  static bool CheckMapTiles(app::AppFrame& frame);
 
   void ShowMap();
   void HideMap();
@@ -56,23 +54,23 @@ class TMapWin final : public QAbstractScrollArea {
   // Where the view goes to show a map point: the new scroll position, or nothing when the
   // point is well inside the view. `view` is the client size.
   static std::optional<QPoint> ScrollFor(QPoint point, QPoint scroll, QSize view, QSize map);
-  // The hint for a map point under the mouse: a place's name, "Click for upgrade details",
-  // or nothing; follows and updates HintPlace.
-  std::optional<QString> HintAt(QPoint mapPoint);
-  // The click on the map (the mouse went down at `point`, in client pixels).
-  void MapClick(QPoint point);
+  // The click on the map at a map point (where the mouse went down, on the map or the inset).
+  void MapClick(QPoint mapPoint);
   void MapDblClick();
+  // The city inset was closed by the user: it is no longer in use, and its ring goes.
+  void InsetClosed();
+  // The miniature of the city on the map greys the districts outside the found set while the
+  // user explores within it.
+  void RebuildMiniatureMarks();
 
   bool MapInitialised() const { return mapInitialised_; }
   int FlashPlace() const { return flashPlace_; }
   bool FlashPhase() const { return flashPhase_; }
-  bool InsetActive() const { return insetActive_; }
-  void SetInsetActive(bool on) { insetActive_ = on; }
-  int HintPlace() const { return hintPlace_; }
   bool ClickPending() const { return clickPending_; }
   QPoint ScrollPosition() const;
   QRect LoadedTiles() const { return loadedTiles_; }
   const MapTiles& Tiles() const { return tiles_; }
+  PlaceHints& Hints() { return hints_; }
   // The composed view, as painted.
   const QImage& Canvas() const { return canvas_; }
   QImage MiniLonImage1;
@@ -81,20 +79,43 @@ class TMapWin final : public QAbstractScrollArea {
   QImage TakeCityInsetPicture() { return std::exchange(cityInset_, QImage()); }
 
   QTimer FlashTimer;
+  // Opens the upgrade box once a click far from every place cannot become a double click.
+  QTimer UpgradeTimer;
   QMenu* MapPopupMenu = nullptr;
   QAction* About = nullptr;
   QAction* Help = nullptr;
   QAction* PrintMap = nullptr;
   QAction* PrintSetup = nullptr;
 
+ signals:
+  // A click chose a place: the explorer moves there.
+  void placeChosen(int16_t place);
+  // A double click: the explore screen's "Next view".
+  void nextViewRequested();
+  // A click far from every place.
+  void upgradeRequested();
+  // The map came up (the key and the inset come with it) and is to be brought to the front
+  // with its boxes.
+  void mapShown();
+  void frontRequested();
+  // The map is going: its key and inset go with it.
+  void mapHidden();
+  // Painting: the whole city box is or is not in view while the inset is in use.
+  void cityBoxInView(bool whole);
+  // Painting: the boxes kept in front of the map (help, about, upgrade) are raised.
+  void boxesToFrontRequested();
+  // The ring round the flashing place on the inset changes with the dot's phase.
+  void insetRingToggled(int place);
+  // The "Now at" line of the map key.
+  void nowAt(const QString& placeName);
+  // Keys, passed on to the screen below.
+  void keyPressed(QKeyEvent* event);
+  void keyReleased(QKeyEvent* event);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
-  bool viewportEvent(QEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -102,23 +123,25 @@ class TMapWin final : public QAbstractScrollArea {
  private:
   void Compose();
   void FlashTimerTimer();
+  void UpgradeTimerTimer();
   void Recolour(bool phase);
   void UpdateScrollRanges();
   bool LoadTile(int column, int row);
+  void ExploreStateChanged();
 
-  app::AppFrame& frame_;
-  ExploreLink* link_ = nullptr;
+  frame::AppFrame& frame_;
+  frame::ExploreState& state_;
+  PlaceHints& hints_;
+  MapPointer* pointer_ = nullptr;
   MapTiles tiles_;
   QImage canvas_;
   bool canvasValid_ = false;
+  // Whether the canvas was composed for exploring within the found set.
+  bool composedWithinSet_ = false;
   bool mapInitialised_ = false;
   int flashPlace_ = -1;
   bool flashPhase_ = false;
-  int hintPlace_ = -1;
   bool clickPending_ = false;
-  bool afterDoubleClick_ = false;
-  bool insetActive_ = false;
   QImage cityInset_;
-  QPoint mouseDownPoint_;
   QRect loadedTiles_;  // columns as x, rows as y
 };

@@ -1,11 +1,13 @@
 #include "screens/about_box.h"
 
-#include "app/app_frame.h"
-#include "app/window_style.h"
+#include "frame/app_frame.h"
+#include "frame/window_style.h"
 
-THVAboutBox::THVAboutBox(app::AppFrame& frame) : frame_(frame) {
-  frame_.Register(this);
+THVAboutBox::THVAboutBox(frame::AppFrame& frame) : frame_(frame) {
   setObjectName(QStringLiteral("HVAboutBox"));
-  app::StyleToolWindow(*this);
+  frame::StyleToolWindow(*this);
+}
+
+void THVAboutBox::FormCreate() {
   frame_.EnsureEnvironmentChecked();
 }

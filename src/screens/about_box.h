@@ -1,18 +1,21 @@
 #pragma once
 
+// The about box: the product, its maker and the system it runs on.
+
 #include <QWidget>
 
-namespace app {
+namespace frame {
 class AppFrame;
 }
 
-// The about box: the product, its maker and the system it runs on.
 class THVAboutBox final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit THVAboutBox(app::AppFrame& frame);
+  explicit THVAboutBox(frame::AppFrame& frame);
+
+  void FormCreate();
 
  private:
-  app::AppFrame& frame_;
+  frame::AppFrame& frame_;
 };

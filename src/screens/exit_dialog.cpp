@@ -8,9 +8,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "app/app_frame.h"
-#include "app/app_name.h"
-#include "app/window_style.h"
+#include "frame/app_frame.h"
+#include "frame/app_name.h"
+#include "frame/window_style.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ QFrame* SilverBar(QWidget* parent, const QRect& geometry) {
   auto* bar = new QFrame(parent);
   bar->setFrameShape(QFrame::Panel);
   bar->setFrameShadow(QFrame::Raised);
-  app::SetWindowColours(*bar, QColor(192, 192, 192), Qt::black);
+  frame::SetWindowColours(*bar, theme::kPanelSilver, Qt::black);
   bar->setGeometry(geometry);
   bar->setEnabled(false);
   return bar;
@@ -26,22 +26,18 @@ QFrame* SilverBar(QWidget* parent, const QRect& geometry) {
 
 }  // namespace
 
-TExitInfoDlg::TExitInfoDlg(app::AppFrame& frame) : QDialog(nullptr), frame_(frame) {
-  frame_.Register(this);
+TExitInfoDlg::TExitInfoDlg(frame::AppFrame& frame) : QDialog(nullptr), frame_(frame) {
   setObjectName(QStringLiteral("ExitInfoDlg"));
-  setWindowTitle(app::kNationalTitle);
+  setWindowTitle(frame::kNationalTitle);
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setModal(true);
-  app::SetWindowColours(*this, app::kWindowBlue);
+  frame::SetWindowColours(*this, theme::kWindowBlue);
   setFixedSize(800, 600);
-  frame_.EnsureEnvironmentChecked();
 
   QFrame* titlePanel = SilverBar(this, QRect(0, 0, 800, 36));
-  ProdTitleLabel = new QLabel(app::kProductTitle + QStringLiteral(" Credits"), titlePanel);
+  ProdTitleLabel = new QLabel(frame::kProductTitle + QStringLiteral(" Credits"), titlePanel);
   ProdTitleLabel->setObjectName(QStringLiteral("ProdTitleLabel"));
-  QFont titleFont = ProdTitleLabel->font();
-  titleFont.setPixelSize(27);
-  ProdTitleLabel->setFont(titleFont);
+  ProdTitleLabel->setFont(theme::PixelFont(theme::kTextFamily, 27));
   ProdTitleLabel->setAlignment(Qt::AlignCenter);
   ProdTitleLabel->setGeometry(0, 0, 800, 36);
 
@@ -52,12 +48,10 @@ TExitInfoDlg::TExitInfoDlg(app::AppFrame& frame) : QDialog(nullptr), frame_(fram
   TextDisplay->setFrameShape(QFrame::NoFrame);
   TextDisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QPalette textPalette = TextDisplay->palette();
-  textPalette.setColor(QPalette::Base, app::kWindowBlue);
-  textPalette.setColor(QPalette::Text, Qt::white);
+  textPalette.setColor(QPalette::Base, theme::kWindowBlue);
+  textPalette.setColor(QPalette::Text, theme::kWindowText);
   TextDisplay->setPalette(textPalette);
-  QFont textFont(QStringLiteral("DejaVu Sans"));
-  textFont.setPixelSize(13);
-  TextDisplay->document()->setDefaultFont(textFont);
+  TextDisplay->document()->setDefaultFont(theme::PixelFont(theme::kTextFamily, 13));
   TextDisplay->setPlainText(CreditsText());
 
   ExitBtn = new QPushButton(QStringLiteral("Exit"), this);
@@ -75,6 +69,10 @@ TExitInfoDlg::TExitInfoDlg(app::AppFrame& frame) : QDialog(nullptr), frame_(fram
 
   SilverBar(this, QRect(18, 567, 268, 15))->setObjectName(QStringLiteral("LeftBBar"));
   SilverBar(this, QRect(514, 567, 268, 15))->setObjectName(QStringLiteral("Panel1"));
+}
+
+void TExitInfoDlg::FormCreate() {
+  frame_.EnsureEnvironmentChecked();
 }
 
 void TExitInfoDlg::SetUpExitDialog() {
@@ -106,7 +104,7 @@ void TExitInfoDlg::showEvent(QShowEvent* event) {
   raise();
   ExitBtn->setFocus();
   repaint();
-  frame_.HideMainWindows();
+  emit shown();
 }
 
 QString TExitInfoDlg::CreditsText() {

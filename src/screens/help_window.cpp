@@ -1,11 +1,13 @@
 #include "screens/help_window.h"
 
-#include "app/app_frame.h"
-#include "app/window_style.h"
+#include "frame/app_frame.h"
+#include "frame/window_style.h"
 
-THVHelpWin::THVHelpWin(app::AppFrame& frame) : frame_(frame) {
-  frame_.Register(this);
+THVHelpWin::THVHelpWin(frame::AppFrame& frame) : frame_(frame) {
   setObjectName(QStringLiteral("HVHelpWin"));
-  app::StyleToolWindow(*this);
+  frame::StyleToolWindow(*this);
+}
+
+void THVHelpWin::FormCreate() {
   frame_.EnsureEnvironmentChecked();
 }

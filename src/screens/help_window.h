@@ -1,18 +1,21 @@
 #pragma once
 
+// The help window: how to use the program, kept on top of the screens.
+
 #include <QWidget>
 
-namespace app {
+namespace frame {
 class AppFrame;
 }
 
-// The help window: how to use the program, kept on top of the screens.
 class THVHelpWin final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit THVHelpWin(app::AppFrame& frame);
+  explicit THVHelpWin(frame::AppFrame& frame);
+
+  void FormCreate();
 
  private:
-  app::AppFrame& frame_;
+  frame::AppFrame& frame_;
 };

@@ -1,14 +1,16 @@
 #include "screens/intro_window.h"
 
-#include "app/app_frame.h"
-#include "app/window_style.h"
+#include "frame/app_frame.h"
+#include "frame/window_style.h"
 
-THVAnimWin::THVAnimWin(app::AppFrame& frame) : frame_(frame) {
-  frame_.Register(this);
+THVAnimWin::THVAnimWin(frame::AppFrame& frame) : frame_(frame) {
   setObjectName(QStringLiteral("HVAnimWin"));
+}
+
+void THVAnimWin::FormCreate() {
   frame_.EnsureEnvironmentChecked();
   if (frame_.Quitting()) return;
-  app::StyleFullScreenWindow(*this, frame_);
+  frame::StyleFullScreenWindow(*this, frame_.Facts());
   setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 

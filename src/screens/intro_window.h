@@ -1,21 +1,25 @@
 #pragma once
 
+// The intro: full screen, it takes over from the start window while the tune plays.
+
 #include <QWidget>
 
-namespace app {
+namespace frame {
 class AppFrame;
 }
 
-// The intro: full screen, it takes over from the start window while the tune plays.
 class THVAnimWin final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit THVAnimWin(app::AppFrame& frame);
+  explicit THVAnimWin(frame::AppFrame& frame);
+
+  // The creation handler: full screen, on top.
+  void FormCreate();
 
  protected:
   void hideEvent(QHideEvent* event) override;
 
  private:
-  app::AppFrame& frame_;
+  frame::AppFrame& frame_;
 };

@@ -2,28 +2,28 @@
 
 #include <QPainter>
 
-#include "app/app_frame.h"
-#include "app/app_name.h"
-#include "app/window_style.h"
 #include "art/logo.h"
-#include "control/control_window.h"
-#include "screens/intro_window.h"
+#include "frame/app_frame.h"
+#include "frame/app_name.h"
+#include "frame/window_style.h"
 
-THVStartWin::THVStartWin(app::AppFrame& frame) : frame_(frame) {
-  frame_.Register(this);
+THVStartWin::THVStartWin(frame::AppFrame& frame) : frame_(frame) {
   setObjectName(QStringLiteral("HVStartWin"));
-  setWindowTitle(app::kProductTitle);
+  setWindowTitle(frame::kProductTitle);
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-  app::SetWindowColours(*this, QColor(208, 208, 208), Qt::black);
+  frame::SetWindowColours(*this, theme::kStartGrey, Qt::black);
   InitTimer.setSingleShot(true);
   InitTimer.setInterval(100);
   connect(&InitTimer, &QTimer::timeout, this, &THVStartWin::InitTimerTimer);
+}
 
+void THVStartWin::FormCreate() {
   frame_.CheckEnvironment();
   if (frame_.Quitting()) return;
-  const int w = frame_.ScreenWidth() * 362 / 800;
-  const int h = frame_.ScreenHeight() * 201 / 600;
-  setGeometry((frame_.ScreenWidth() - w) / 2, frame_.ScreenHeight() * 2 / 5 - h / 2, w, h);
+  const frame::StartupFacts& facts = frame_.Facts();
+  const int w = facts.ScaleX(362);
+  const int h = facts.ScaleY(201);
+  setGeometry((facts.ScreenWidth() - w) / 2, facts.ScreenHeight() * 2 / 5 - h / 2, w, h);
 }
 
 void THVStartWin::paintEvent(QPaintEvent* /*event*/) {
@@ -48,14 +48,13 @@ void THVStartWin::hideEvent(QHideEvent* event) {
 void THVStartWin::InitTimerTimer() {
   InitTimer.stop();
   if (frame_.Quitting()) return;
-  frame_.InitOtherWindows();
+  emit initOtherWindowsRequested();
   if (frame_.Quitting()) return;
   EndStartSequence();
 }
 
 void THVStartWin::EndStartSequence() {
   frame_.SetStartSequenceOver();
-  if (!frame_.Quitting() && frame_.HVHomeWin != nullptr) frame_.HVHomeWin->show();
+  emit startSequenceEnded();
   hide();
-  if (frame_.HVAnimWin != nullptr) frame_.HVAnimWin->hide();
 }

@@ -8,11 +8,14 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/app_frame.h"
-#include "app/window_style.h"
 #include "art/icon.h"
+#include "frame/app_frame.h"
+#include "frame/window_style.h"
 
 namespace {
+
+// The box's text, as the about box's.
+constexpr int kTextPixels = 14;
 
 // Wrapped text in a box of its own.
 QLabel* Text(QWidget* parent, const QString& text, const QRect& geometry, bool centred = false) {
@@ -50,17 +53,15 @@ class IconPicture final : public QWidget {
 
 }  // namespace
 
-TUpgradeBox::TUpgradeBox(app::AppFrame& frame) : QDialog(nullptr), frame_(frame) {
-  frame_.Register(this);
+TUpgradeBox::TUpgradeBox(frame::AppFrame& frame) : QDialog(nullptr), frame_(frame) {
   setObjectName(QStringLiteral("UpgradeBox"));
   setWindowTitle(QStringLiteral("Upgrade to explore the whole of mainland Roduzir"));
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |
                  Qt::WindowTitleHint | Qt::CustomizeWindowHint);
   setModal(true);
   setFixedSize(368, 344);
-  app::SetWindowColours(*this, app::kWindowBlue);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(12);
+  frame::SetWindowColours(*this, theme::kWindowBlue);
+  const QFont font = theme::PixelFont(theme::kTextFamily, kTextPixels);
   setFont(font);
 
   auto* panel = new QFrame(this);
@@ -70,9 +71,7 @@ TUpgradeBox::TUpgradeBox(app::AppFrame& frame) : QDialog(nullptr), frame_(frame)
   panel->setLineWidth(2);
   panel->setGeometry(10, 10, 346, 283);
   (new IconPicture(panel))->setGeometry(10, 10, 55, 70);
-  QFont bold = font;
-  bold.setBold(true);
-  bold.setPixelSize(13);
+  const QFont bold = theme::PixelFont(theme::kTextFamily, kTextPixels, true);
   constexpr int kRight = 338;  // the panel's inner right edge
   ProductName =
       Line(panel, QStringLiteral("Upgrade to the full Vantiqo Roduzir"), {88, 14}, kRight, bold);
@@ -95,7 +94,7 @@ TUpgradeBox::TUpgradeBox(app::AppFrame& frame) : QDialog(nullptr), frame_(frame)
                 {std::max(190, Label2->geometry().right() + 1), 252}, kRight, font);
   Label4->setObjectName(QStringLiteral("Label4"));
   QPalette link = Label4->palette();
-  link.setColor(QPalette::WindowText, QColor(236, 215, 19));
+  link.setColor(QPalette::WindowText, theme::kLinkYellow);
   Label4->setPalette(link);
   Label4->setCursor(Qt::PointingHandCursor);
   Label4->setToolTip(
@@ -106,6 +105,9 @@ TUpgradeBox::TUpgradeBox(app::AppFrame& frame) : QDialog(nullptr), frame_(frame)
   OKButton->setGeometry(137, 304, 92, 30);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TUpgradeBox::FormCreate() {
   frame_.EnsureEnvironmentChecked();
 }
 

@@ -1,21 +1,24 @@
 #pragma once
 
+// The upgrade box: the advertisement for the full national product.
+
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
 
-namespace app {
+namespace frame {
 class AppFrame;
 }
 
-// The upgrade box: advertises the full national product. The detailed map opens it when the
-// user clicks where no place of this edition lies.
+// The detailed map opens it when the user clicks where no place of this edition lies.
 class TUpgradeBox final : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TUpgradeBox(app::AppFrame& frame);
+  explicit TUpgradeBox(frame::AppFrame& frame);
+
+  void FormCreate();
 
   // Set while the box is on screen, so that the map keeps it in front.
   bool UpgradeBoxShowing() const { return showing_; }
@@ -34,6 +37,6 @@ class TUpgradeBox final : public QDialog {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  app::AppFrame& frame_;
+  frame::AppFrame& frame_;
   bool showing_ = false;
 };

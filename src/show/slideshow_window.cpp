@@ -1,15 +1,24 @@
 #include "show/slideshow_window.h"
 
-#include "app/app_frame.h"
-#include "app/window_style.h"
+#include <QKeyEvent>
 
-THVShowWin::THVShowWin(app::AppFrame& frame) : frame_(frame) {
-  frame_.Register(this);
+#include "frame/app_frame.h"
+#include "frame/window_style.h"
+
+THVShowWin::THVShowWin(frame::AppFrame& frame) : frame_(frame) {
   setObjectName(QStringLiteral("HVShowWin"));
+}
+
+void THVShowWin::FormCreate() {
   frame_.EnsureEnvironmentChecked();
 }
 
 void THVShowWin::SetUpShowWindow() {
   if (frame_.Quitting()) return;
-  app::StyleFullScreenWindow(*this, frame_);
+  frame::StyleFullScreenWindow(*this, frame_.Facts());
+}
+
+// The show's keys come with the slideshow itself.
+void THVShowWin::FormKeyDown(QKeyEvent* event) {
+  event->ignore();
 }

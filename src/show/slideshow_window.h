@@ -1,20 +1,27 @@
 #pragma once
 
+// The slideshow window: the full-screen, unattended show of the show list.
+
 #include <QWidget>
 
-namespace app {
+class QKeyEvent;
+
+namespace frame {
 class AppFrame;
 }
 
-// The slideshow window: full screen, unattended.
 class THVShowWin final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit THVShowWin(app::AppFrame& frame);
+  explicit THVShowWin(frame::AppFrame& frame);
 
+  void FormCreate();
+  // One-time set-up behind the start screen.
   void SetUpShowWindow();
+  // Keys, also those that the map and its boxes pass on while the show is visible.
+  void FormKeyDown(QKeyEvent* event);
 
  private:
-  app::AppFrame& frame_;
+  frame::AppFrame& frame_;
 };

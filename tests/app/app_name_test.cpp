@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/app_name.h"
+#include "frame/app_name.h"
 
 namespace {
 
@@ -12,13 +12,13 @@ TEST(ExpandAppName, ReplacesOnlyTheFirstToken) {
       {"", ""},
   };
   for (const auto& [text, expanded] : cases)
-    EXPECT_EQ(app::ExpandAppName(text), expanded) << text.toStdString();
+    EXPECT_EQ(frame::ExpandAppName(text), expanded) << text.toStdString();
 }
 
 TEST(ExpandAppName, LimitsTextAndTitle) {
-  EXPECT_EQ(app::ExpandAppName(QString(300, 'x') + "APPNAME").size(), 255);
-  EXPECT_EQ(app::BoxTitle(" Error"), "Vantiqo Pelmory Error");
-  EXPECT_EQ(app::BoxTitle(QString(80, 'x')).size(), 63);
+  EXPECT_EQ(frame::ExpandAppName(QString(300, 'x') + "APPNAME").size(), 255);
+  EXPECT_EQ(frame::BoxTitle(" Error"), "Vantiqo Pelmory Error");
+  EXPECT_EQ(frame::BoxTitle(QString(80, 'x')).size(), 63);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/app_frame.h"
 #include "data/gazetteer.h"
+#include "frame/app_frame.h"
 #include "platform/settings_store.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_system.h"
@@ -23,7 +23,7 @@ struct Instance {
   fixtures::FakeDialogs dialogs;
   platform::SettingsStore store;
   data::Gazetteer gazetteer;
-  app::AppFrame frame;
+  frame::AppFrame frame;
 };
 
 TEST(CheckEnvironment, ScreenDepthAndMemory) {
@@ -62,8 +62,8 @@ TEST(CheckEnvironment, ScreenDepthAndMemory) {
     run.frame.CheckEnvironment();
 
     EXPECT_EQ(run.frame.Quitting(), c.quits);
-    EXPECT_EQ(run.frame.ScreenWidth(), c.width);
-    EXPECT_EQ(run.frame.ScreenHeight(), c.height);
+    EXPECT_EQ(run.frame.Facts().ScreenWidth(), c.width);
+    EXPECT_EQ(run.frame.Facts().ScreenHeight(), c.height);
     if (c.message == nullptr) {
       EXPECT_TRUE(run.dialogs.messages.empty());
     } else {
@@ -73,11 +73,11 @@ TEST(CheckEnvironment, ScreenDepthAndMemory) {
                 c.quits ? QString("Vantiqo Pelmory Error") : QString("Vantiqo Pelmory Warning"));
     }
     if (!c.quits) {
-      EXPECT_EQ(run.frame.LowMemory(), c.lowMemory);
-      EXPECT_EQ(run.frame.MemoryMB(), static_cast<int>(c.memory / 1048576));
-      EXPECT_TRUE(run.frame.IsNtFamily());
-      EXPECT_FALSE(run.frame.OldWindows95());
-      EXPECT_EQ(run.frame.OsVersion(), 6 * 256 + 1);
+      EXPECT_EQ(run.frame.Facts().LowMemory(), c.lowMemory);
+      EXPECT_EQ(run.frame.Facts().MemoryMB(), static_cast<int>(c.memory / 1048576));
+      EXPECT_TRUE(run.frame.Facts().IsNtFamily());
+      EXPECT_FALSE(run.frame.Facts().OldWindows95());
+      EXPECT_EQ(run.frame.Facts().OsVersion(), 6 * 256 + 1);
     }
   }
 }
@@ -107,24 +107,28 @@ TEST(CheckEnvironment, SecondInstanceReportsAndEnds) {
 TEST(CheckEnvironment, RunsOnceAndFindsTheDataBesideTheProgram) {
   QTemporaryDir dir;
   Instance run(dir.path());
-  run.system.programFile = "/media/cdrom/vantiqo-pelmory";
+  // A folder name may hold a backslash: only the relative name's separators are converted.
+  run.system.programFile = "/media/cd\\rom/vantiqo-pelmory";
   run.frame.EnsureEnvironmentChecked();
-  EXPECT_EQ(run.frame.DataRoot(), "/media/cdrom/");
-  EXPECT_EQ(run.frame.PhotoRoot(), "/media/cdrom/");
-  EXPECT_FALSE(run.frame.DevelopmentMode());
-  EXPECT_EQ(run.frame.MakeDataPath("000\\J0.dat"), "/media/cdrom/000/J0.dat");
-  EXPECT_EQ(run.frame.MakeDataPath("BTab.dat"), "/media/cdrom/BTab.dat");
+  EXPECT_EQ(run.frame.Facts().DataRoot(), "/media/cd\\rom/");
+  EXPECT_EQ(run.frame.Facts().PhotoRoot(), "/media/cd\\rom/");
+  EXPECT_FALSE(run.frame.Facts().DevelopmentMode());
+  EXPECT_EQ(run.frame.MakeDataPath("000\\J0.dat"), "/media/cd\\rom/000/J0.dat");
+  EXPECT_EQ(run.frame.MakeDataPath("BTab.dat"), "/media/cd\\rom/BTab.dat");
 
-  // Later windows find the checks done and do not run them again.
+  // Later windows find the checks done and do not run them again, and neither does the
+  // start window, which asks for them outright.
   run.system.screen = {640, 480, 8};
   run.frame.EnsureEnvironmentChecked();
-  EXPECT_EQ(run.frame.ScreenWidth(), 800);
+  run.frame.CheckEnvironment();
+  EXPECT_EQ(run.frame.Facts().ScreenWidth(), 800);
   EXPECT_TRUE(run.dialogs.messages.empty());
+  EXPECT_FALSE(run.frame.Quitting());
   // The settings key now exists in both copies.
   EXPECT_TRUE(QFile::exists(
-      run.store.KeyFile(platform::SettingsStore::Root::User, app::OptionBits::kKeyPath)));
+      run.store.KeyFile(platform::SettingsStore::Root::User, frame::OptionBits::kKeyPath)));
   EXPECT_TRUE(QFile::exists(
-      run.store.KeyFile(platform::SettingsStore::Root::Machine, app::OptionBits::kKeyPath)));
+      run.store.KeyFile(platform::SettingsStore::Root::Machine, frame::OptionBits::kKeyPath)));
 }
 
 }  // namespace

@@ -2,35 +2,22 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
-#include "app/app_frame.h"
 #include "control/control_window.h"
-#include "data/gazetteer.h"
 #include "explore/explore_window.h"
-#include "platform/settings_store.h"
 #include "screens/exit_dialog.h"
 #include "screens/start_window.h"
-#include "support/fake_dialogs.h"
-#include "support/fake_system.h"
 #include "support/fixtures.h"
+#include "support/program.h"
 
 namespace {
 
-using app::OptionBits;
+using frame::OptionBits;
 using Root = platform::SettingsStore::Root;
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!done() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
 
 // Answers the exit dialog by pressing one of its buttons while it runs modally.
 std::function<int(QDialog&)> Press(QPushButton* TExitInfoDlg::*button) {
@@ -43,67 +30,53 @@ std::function<int(QDialog&)> Press(QPushButton* TExitInfoDlg::*button) {
 
 class FrameTest : public testing::Test {
  protected:
-  FrameTest() : store_(dir_.path() + "/user", dir_.path() + "/machine") {
-    system_.runtimeFolder = dir_.path();
-    system_.programFile = Disc() + "/vantiqo-pelmory";
-  }
-
-  QString Disc() const { return dir_.path() + "/cd"; }
-  void Start() {
-    frame_ = std::make_unique<app::AppFrame>(system_, dialogs_, store_, gazetteer_);
-    frame_->CreateWindows();
-  }
   void Store(Root root, uint32_t value) {
-    ASSERT_TRUE(store_.CreateKey(root, OptionBits::kKeyPath));
-    ASSERT_TRUE(store_.WriteValue(root, OptionBits::kKeyPath, OptionBits::kValueName, value));
+    ASSERT_TRUE(run_.store.CreateKey(root, OptionBits::kKeyPath));
+    ASSERT_TRUE(run_.store.WriteValue(root, OptionBits::kKeyPath, OptionBits::kValueName, value));
   }
   std::optional<uint32_t> Stored(Root root) const {
-    return store_.ReadValue(root, OptionBits::kKeyPath, OptionBits::kValueName);
+    return run_.store.ReadValue(root, OptionBits::kKeyPath, OptionBits::kValueName);
   }
+  app::WindowSet& windows() { return *run_.windows; }
 
-  QTemporaryDir dir_;
-  fixtures::FakeSystem system_;
-  fixtures::FakeDialogs dialogs_;
-  platform::SettingsStore store_;
-  data::Gazetteer gazetteer_;
-  std::unique_ptr<app::AppFrame> frame_;
+  fixtures::Program run_;
 };
 
 TEST_F(FrameTest, RunsFromStartToExitAndSavesTheOptions) {
-  fixtures::WriteDisc(Disc(), data::AssembleTables(fixtures::SmallEdition()),
+  fixtures::WriteDisc(run_.Disc(), data::AssembleTables(fixtures::SmallEdition()),
                       QByteArray("Extra\n"));
   Store(Root::Machine, OptionBits::kNoHelpAtStart | OptionBits::kScrollingTitles);
   Store(Root::User,
         OptionBits::kNoHelpAtStart | OptionBits::kUserMusic | OptionBits::kScrollingTitles);
 
-  Start();
-  ASSERT_FALSE(frame_->Quitting()) << dialogs_.messages.front().text.toStdString();
-  EXPECT_TRUE(dialogs_.messages.empty());
-  EXPECT_TRUE(gazetteer_.Loaded());
-  EXPECT_EQ(gazetteer_.ExtraText(), "Extra\n");
-  THVHomeWin& home = *frame_->HVHomeWin;
+  run_.Create();
+  ASSERT_FALSE(run_.frame->Quitting());
+  EXPECT_TRUE(run_.dialogs.messages.empty());
+  EXPECT_TRUE(run_.gazetteer.Loaded());
+  EXPECT_EQ(run_.gazetteer.ExtraText(), "Extra\n");
+  THVHomeWin& home = *windows().HVHomeWin;
   // The user copy decides the options shown.
   EXPECT_TRUE(home.MusicOn->isChecked());
   EXPECT_TRUE(home.MusicIHaveLoaded->isChecked());
   EXPECT_TRUE(home.RadioButton2->isChecked());
 
-  frame_->HVStartWin->show();
-  ASSERT_TRUE(WaitFor([&] { return home.isVisible(); }));
-  EXPECT_FALSE(frame_->HVStartWin->isVisible());
-  EXPECT_FALSE(frame_->FirstTimeInit());
-  EXPECT_TRUE(frame_->StartSequenceOver());
+  windows().HVStartWin->show();
+  ASSERT_TRUE(fixtures::WaitFor([&] { return home.isVisible(); }));
+  EXPECT_FALSE(windows().HVStartWin->isVisible());
+  EXPECT_FALSE(run_.frame->FirstTimeInit());
+  EXPECT_TRUE(run_.frame->StartSequenceOver());
 
   home.MusicOn->setChecked(false);
   home.RadioButton3->setChecked(true);
   home.StandardMusic->setChecked(true);
-  dialogs_.modal = Press(&TExitInfoDlg::ExitBtn);
+  run_.dialogs.modal = Press(&TExitInfoDlg::ExitBtn);
   home.CloseBtn->click();
 
-  EXPECT_EQ(dialogs_.modalCount, 1);
-  EXPECT_TRUE(frame_->Quitting());
+  EXPECT_EQ(run_.dialogs.modalCount, 1);
+  EXPECT_TRUE(run_.frame->Quitting());
   EXPECT_FALSE(home.isVisible());
   EXPECT_FALSE(home.isEnabled());
-  EXPECT_FALSE(gazetteer_.Loaded());
+  EXPECT_FALSE(run_.gazetteer.Loaded());
   // Bits 2 and 16 set, 4 and 8 clear, bit 1 as it was, in both copies.
   const uint32_t expected =
       OptionBits::kNoHelpAtStart | OptionBits::kMusicOff | OptionBits::kCaptions;
@@ -112,7 +85,7 @@ TEST_F(FrameTest, RunsFromStartToExitAndSavesTheOptions) {
 }
 
 TEST_F(FrameTest, LaysTheWindowsOutForTheScreen) {
-  fixtures::WriteDisc(Disc(), data::AssembleTables(fixtures::SmallEdition()));
+  fixtures::WriteDisc(run_.Disc(), data::AssembleTables(fixtures::SmallEdition()));
   struct Case {
     int width, height;
     QRect start;
@@ -122,48 +95,45 @@ TEST_F(FrameTest, LaysTheWindowsOutForTheScreen) {
                         {1024, 768, QRect(280, 179, 463, 257), 455, 491}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
-    system_.screen = {c.width, c.height, 24};
-    Start();
-    ASSERT_FALSE(frame_->Quitting());
-    EXPECT_EQ(frame_->HVStartWin->geometry(), c.start);
-    EXPECT_EQ(frame_->HVHomeWin->geometry(), QRect(0, 0, c.width, c.height));
-    EXPECT_EQ(frame_->HVHomeWin->LeftColumnWidth(), c.leftColumn);
-    EXPECT_EQ(frame_->HVHomeWin->MiniMapWidth(), c.miniMap);
-    EXPECT_EQ(frame_->HVHomeWin->CloseBtn->geometry().left(), c.leftColumn + c.miniMap);
-    EXPECT_EQ(frame_->HVHomeWin->CloseBtn->geometry().right(), c.width - 1);
-    frame_.reset();
+    run_.system.screen = {c.width, c.height, 24};
+    run_.Create();
+    ASSERT_FALSE(run_.frame->Quitting());
+    EXPECT_EQ(windows().HVStartWin->geometry(), c.start);
+    EXPECT_EQ(windows().HVHomeWin->geometry(), QRect(0, 0, c.width, c.height));
+    EXPECT_EQ(windows().HVHomeWin->LeftColumnWidth(), c.leftColumn);
+    EXPECT_EQ(windows().HVHomeWin->MiniMapWidth(), c.miniMap);
+    EXPECT_EQ(windows().HVHomeWin->CloseBtn->geometry().left(), c.leftColumn + c.miniMap);
+    EXPECT_EQ(windows().HVHomeWin->CloseBtn->geometry().right(), c.width - 1);
   }
 }
 
 TEST_F(FrameTest, CancelReturnsToTheWindowThatAsked) {
-  fixtures::WriteDisc(Disc(), data::AssembleTables(fixtures::SmallEdition()));
-  Start();
-  ASSERT_FALSE(frame_->Quitting());
-  frame_->InitOtherWindows();
-  dialogs_.modal = Press(&TExitInfoDlg::CancelBtn);
+  fixtures::WriteDisc(run_.Disc(), data::AssembleTables(fixtures::SmallEdition()));
+  ASSERT_TRUE(run_.Start());
+  run_.dialogs.modal = Press(&TExitInfoDlg::CancelBtn);
 
   struct Case {
     int returnWindow;
     QWidget* shownAfter;
   };
-  const Case cases[] = {{app::AppFrame::kReturnNone, frame_->HVHomeWin},
-                        {app::AppFrame::kReturnExplore, frame_->HVExplore}};
+  const Case cases[] = {{frame::AppFrame::kReturnNone, windows().HVHomeWin},
+                        {frame::AppFrame::kReturnExplore, windows().HVExplore}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.returnWindow);
-    frame_->HVHomeWin->show();
-    frame_->SetReturnWindow(c.returnWindow);
-    frame_->RequestExit();
-    EXPECT_FALSE(frame_->Quitting());
+    windows().HVHomeWin->show();
+    run_.frame->SetReturnWindow(c.returnWindow);
+    windows().RequestExit();
+    EXPECT_FALSE(run_.frame->Quitting());
     EXPECT_TRUE(c.shownAfter->isVisible());
-    EXPECT_TRUE(frame_->HVHomeWin->isEnabled());
-    EXPECT_EQ(frame_->ReturnWindow(), app::AppFrame::kReturnNone);
+    EXPECT_TRUE(windows().HVHomeWin->isEnabled());
+    EXPECT_EQ(run_.frame->ReturnWindow(), frame::AppFrame::kReturnNone);
     c.shownAfter->hide();
   }
-  EXPECT_EQ(dialogs_.modalCount, 2);
-  EXPECT_FALSE(frame_->ExitInfoDlg->isVisible());
+  EXPECT_EQ(run_.dialogs.modalCount, 2);
+  EXPECT_FALSE(windows().ExitInfoDlg->isVisible());
 }
 
-TEST_F(FrameTest, DataProblemsEndTheProgramWithTheirMessage) {
+TEST(FrameDataTest, DataProblemsEndTheProgramWithTheirMessage) {
   const QByteArray good = fixtures::GazetteerBytes(data::AssembleTables(fixtures::SmallEdition()));
   const std::pair<std::optional<QByteArray>, const char*> cases[] = {
       {std::nullopt, "Cannot read data file - is Vantiqo Pelmory correctly installed?"},
@@ -172,24 +142,17 @@ TEST_F(FrameTest, DataProblemsEndTheProgramWithTheirMessage) {
   };
   for (const auto& [file, message] : cases) {
     SCOPED_TRACE(message);
-    QTemporaryDir dir;
-    fixtures::FakeSystem system;
-    system.runtimeFolder = dir.path();
-    system.programFile = dir.path() + "/cd/vantiqo-pelmory";
-    if (file) fixtures::WriteFile(dir.path() + "/cd/BTab.dat", *file);
-    fixtures::FakeDialogs dialogs;
-    platform::SettingsStore store(dir.path() + "/user", dir.path() + "/machine");
-    data::Gazetteer gazetteer;
-    app::AppFrame frame(system, dialogs, store, gazetteer);
-    frame.CreateWindows();
+    fixtures::Program run;
+    if (file) fixtures::WriteFile(run.Disc() + "/BTab.dat", *file);
+    run.Create();
 
-    EXPECT_TRUE(frame.Quitting());
-    EXPECT_TRUE(frame.StartSequenceOver());
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].title, "Vantiqo Pelmory Error");
-    EXPECT_EQ(dialogs.messages[0].text, message);
-    EXPECT_FALSE(gazetteer.Loaded());
-    EXPECT_FALSE(frame.HVExplore->IsSetUp());  // no later set-up step ran
+    EXPECT_TRUE(run.frame->Quitting());
+    EXPECT_TRUE(run.frame->StartSequenceOver());
+    ASSERT_EQ(run.dialogs.messages.size(), 1u);
+    EXPECT_EQ(run.dialogs.messages[0].title, "Vantiqo Pelmory Error");
+    EXPECT_EQ(run.dialogs.messages[0].text, message);
+    EXPECT_FALSE(run.gazetteer.Loaded());
+    EXPECT_FALSE(run.windows->HVExplore->IsSetUp());  // no later set-up step ran
   }
 }
 

@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "app/option_bits.h"
+#include "frame/option_bits.h"
 #include "platform/settings_store.h"
 
-using app::OptionBits;
+using frame::OptionBits;
 using Root = platform::SettingsStore::Root;
 
 namespace {

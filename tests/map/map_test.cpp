@@ -1,63 +1,37 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
-#include "app/app_frame.h"
 #include "data/city_box.h"
-#include "data/gazetteer.h"
+#include "data/map_colours.h"
+#include "explore/explore_window.h"
 #include "map/city_inset_window.h"
-#include "map/explore_link.h"
 #include "map/map_key.h"
 #include "map/map_window.h"
-#include "platform/settings_store.h"
+#include "map/place_hints.h"
 #include "screens/upgrade_box.h"
-#include "support/fake_dialogs.h"
-#include "support/fake_system.h"
 #include "support/fixtures.h"
+#include "support/program.h"
 
 namespace {
 
-class FakeExplore final : public ExploreLink {
- public:
-  int16_t CurrentPlace() const override { return current; }
-  bool ExploreWithinSet() const override { return within; }
-  bool LeftInsetPlace() const override { return leftInset; }
-  void LeavePlace(bool, int16_t next) override { left.push_back(next); }
-  void SetCurrentPlace(int16_t place) override { current = place; }
-  void ArriveAtPlace(int16_t place) override { arrived.push_back(place); }
-  void NextPButtonClick() override { ++nextView; }
-  void ExploreKeyDown(QKeyEvent* event) override { keys.push_back(event->key()); }
-  void ExploreKeyUp(QKeyEvent*) override {}
-  bool SlideshowVisible() const override { return false; }
-  void SlideshowKeyDown(QKeyEvent*) override {}
+using Hint = PlaceHints::Hint;
 
-  int16_t current = -1;
-  bool within = false;
-  bool leftInset = false;
-  std::vector<int16_t> left, arrived;
-  std::vector<int> keys;
-  int nextView = 0;
-};
-
-void Pump(int milliseconds) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-// A disc of fifty places 400 to 500 pixels apart over the whole map, and five city districts.
+// A disc of fifty places 400 to 500 pixels apart over the whole map, one more close to the
+// 23rd ("Nearby", in the same view), and five city districts.
 data::EditionSource MapEdition() {
   std::vector<fixtures::PlaceAt> at;
   for (int i = 0; i < 50; ++i)
     at.push_back({fixtures::PlaceName(i), 200 + (i % 5) * 500, 200 + (i / 5) * 420});
+  at.push_back({"Nearby", 1300, 1920});
   const fixtures::PlaceAt city[] = {{"Ward Alder", 2350, 3878},
                                     {"Ward Belle", 2390, 3878},
                                     {"Ward Corn", 2370, 3892},
@@ -66,7 +40,7 @@ data::EditionSource MapEdition() {
   for (const fixtures::PlaceAt& c : city) at.push_back(c);
   data::EditionSource edition = fixtures::Edition(at, 3072);
   edition.mapHeight = 4864;
-  for (size_t i = 50; i < edition.places.size(); ++i)
+  for (size_t i = 51; i < edition.places.size(); ++i)
     edition.places[i].stepFlags = data::kInsetPlace;
   for (data::PlaceSource& place : edition.places)
     place.views.push_back(place.views[0]);  // 110 views in all
@@ -76,31 +50,20 @@ data::EditionSource MapEdition() {
 class MapTest : public testing::Test {
  protected:
   void Start(QSize screen = {800, 600}, uint64_t memory = 1ull << 30) {
-    tables_ = data::AssembleTables(MapEdition());
-    fixtures::WriteDisc(dir_.path() + "/cd", tables_);
-    system_.runtimeFolder = dir_.path();
-    system_.programFile = dir_.path() + "/cd/vantiqo-pelmory";
-    system_.screen = {screen.width(), screen.height(), 24};
-    system_.memory = memory;
-    store_ =
-        std::make_unique<platform::SettingsStore>(dir_.path() + "/user", dir_.path() + "/machine");
-    frame_ = std::make_unique<app::AppFrame>(system_, dialogs_, *store_, gazetteer_);
-    frame_->CreateWindows();
-    ASSERT_FALSE(frame_->Quitting())
-        << (dialogs_.messages.empty() ? "" : dialogs_.messages[0].text.toStdString());
-    frame_->InitOtherWindows();
-    map().SetExploreLink(&explore_);
+    if (!written_) fixtures::WriteDisc(run_.Disc(), data::AssembleTables(MapEdition()));
+    written_ = true;
+    run_.system.screen = {screen.width(), screen.height(), 24};
+    run_.system.memory = memory;
+    ASSERT_TRUE(run_.Start());
+    QObject::connect(&map(), &TMapWin::nextViewRequested, &map(), [this] { ++nextViews_; });
   }
-  ~MapTest() override { frame_.reset(); }
 
-  TMapWin& map() { return *frame_->MapWin; }
-  int Place(const char* name) {
-    for (int p = 0; p < gazetteer_.PlaceCount(); ++p) {
-      if (gazetteer_.PlaceName(p) == QLatin1String(name)) return p;
-    }
-    return -1;
-  }
-  QPoint At(int p) { return {gazetteer_.Place(p).x, gazetteer_.Place(p).y}; }
+  app::WindowSet& windows() { return *run_.windows; }
+  TMapWin& map() { return *windows().MapWin; }
+  frame::ExploreState& explore() { return *run_.explore; }
+  const data::Gazetteer& g() const { return run_.gazetteer; }
+  int Place(const std::string& name) const { return run_.Place(name); }
+  QPoint At(int p) const { return {g().Place(p).x, g().Place(p).y}; }
   // The canvas after the map has painted what it shows now.
   const QImage& Painted() {
     map().show();
@@ -108,14 +71,9 @@ class MapTest : public testing::Test {
     return map().Canvas();
   }
 
-  QTemporaryDir dir_;
-  data::GazetteerTables tables_;
-  fixtures::FakeSystem system_;
-  fixtures::FakeDialogs dialogs_;
-  std::unique_ptr<platform::SettingsStore> store_;
-  data::Gazetteer gazetteer_;
-  std::unique_ptr<app::AppFrame> frame_;
-  FakeExplore explore_;
+  fixtures::Program run_;
+  bool written_ = false;
+  int nextViews_ = 0;
 };
 
 TEST_F(MapTest, WindowAndKeyFollowTheScreen) {
@@ -130,15 +88,24 @@ TEST_F(MapTest, WindowAndKeyFollowTheScreen) {
                         {{1024, 768}, {0, 0, 983, 655}, 10, {133, 655, 512, 113}, 25, 48}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen.width());
-    frame_.reset();
     Start(c.screen);
     EXPECT_EQ(map().geometry(), c.map);
     EXPECT_EQ(map().horizontalScrollBar()->singleStep(), c.step);
     EXPECT_EQ(map().verticalScrollBar()->singleStep(), c.step);
     EXPECT_EQ(map().Tiles().LoadedCount(), 114);
-    EXPECT_EQ(frame_->MapKey->geometry(), c.key);
-    EXPECT_EQ(frame_->MapKey->MilesTitle->height(), c.title);
-    EXPECT_EQ(frame_->MapKey->PlacenameHeight(), c.placename);
+    EXPECT_EQ(windows().MapKey->geometry(), c.key);
+    EXPECT_EQ(windows().MapKey->MilesTitle->height(), c.title);
+    EXPECT_EQ(windows().MapKey->PlacenameHeight(), c.placename);
+
+    // The first arrival, before the map was ever shown, scrolls for the client area the
+    // window has once shown: a place far away lands in the middle of the view.
+    const QSize client = map().viewport()->size();
+    const int far = Place(fixtures::PlaceName(49));
+    map().ShowPlaceOnMap(far);
+    const QPoint onScreen = At(far) - map().ScrollPosition();
+    map().show();
+    EXPECT_EQ(map().viewport()->size(), client);
+    EXPECT_NEAR(onScreen.x(), client.width() / 2, 8);
   }
 }
 
@@ -178,66 +145,147 @@ TEST(ShowPlaceOnMap, ScrollsRecentresSnapsAndClamps) {
     EXPECT_EQ(TMapWin::ScrollFor(c.place, c.scroll, view, map), c.expected) << c.name;
 }
 
+TEST(CityBox, EdgesAndConversions) {
+  struct Case {
+    QPoint map;
+    bool inside;
+  };
+  // Just inside and just outside each edge: x 2342..2405, y 3870..3915.
+  const Case cases[] = {{{2342, 3890}, true},  {{2341, 3890}, false}, {{2405, 3890}, true},
+                        {{2406, 3890}, false}, {{2370, 3870}, true},  {{2370, 3869}, false},
+                        {{2370, 3915}, true},  {{2370, 3916}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.map.x() << "," << c.map.y());
+    EXPECT_EQ(data::CityBox::Contains(c.map), c.inside);
+    EXPECT_EQ(data::CityBox::kRect.contains(c.map), c.inside);
+    if (!c.inside) continue;
+    // Map to inset and back gives the point again, from any pixel the map point covers.
+    const QPoint inset = data::CityBox::ToInset(c.map);
+    EXPECT_EQ(data::CityBox::ToMap(inset), c.map);
+    EXPECT_EQ(data::CityBox::ToMap(inset + QPoint(5, 5)), c.map);
+    EXPECT_TRUE(QRect(QPoint(0, 0), data::CityBox::kInsetSize).contains(inset));
+  }
+  EXPECT_EQ(data::CityBox::ToInset(QPoint(2342, 3870)), QPoint(0, 0));
+  EXPECT_EQ(data::CityBox::ToMap(QPoint(120, 60)), QPoint(2362, 3880));
+}
+
 TEST_F(MapTest, ClicksWithin150PixelsArriveOtherwiseTheUpgradeBox) {
   Start();
-  const int p = Place(fixtures::PlaceName(12).c_str());
-  map().ShowPlaceOnMap(p);
-  const QPoint s = map().ScrollPosition();
-  map().MapClick(At(p) + QPoint(149, 0) - s);
-  ASSERT_EQ(explore_.arrived.size(), 1u);
-  EXPECT_EQ(explore_.arrived[0], p);
-  EXPECT_EQ(explore_.current, p);
-  EXPECT_EQ(dialogs_.modalCount, 0);
-  map().MapClick(At(p) + QPoint(151, 0) - s);
-  EXPECT_EQ(explore_.arrived.size(), 1u);
-  EXPECT_EQ(dialogs_.modalCount, 1);  // the upgrade box
+  const int p = Place(fixtures::PlaceName(12));
+  map().MapClick(At(p) + QPoint(149, 0));
+  EXPECT_EQ(explore().CurrentPlace(), p);
+  EXPECT_EQ(map().FlashPlace(), p);
+  EXPECT_TRUE(map().isVisible());
+  EXPECT_EQ(run_.dialogs.modalCount, 0);
+  map().MapClick(At(p) + QPoint(151, 0));
+  ASSERT_TRUE(fixtures::WaitFor([&] { return run_.dialogs.modalCount == 1; }));  // upgrade box
+  EXPECT_EQ(explore().CurrentPlace(), p);
   EXPECT_FALSE(map().ClickPending());
 
   // Within a found set a click goes to the nearest found place only.
-  ASSERT_EQ(gazetteer_.SelectByYears(1949, 1951), gazetteer_.PlaceCount());  // all; then narrow
   data::SearchRequest only;
   only.terms[0] = fixtures::PlaceName(13);
-  ASSERT_EQ(gazetteer_.SearchCaptions(only), 1);
-  explore_.within = true;
-  const int q = Place(fixtures::PlaceName(13).c_str());
-  map().MapClick(At(p) - s);  // on a place outside the set, 500 px from the found one
-  EXPECT_EQ(dialogs_.modalCount, 2);
-  map().MapClick(At(q) + QPoint(0, 100) - map().ScrollPosition());
-  EXPECT_EQ(explore_.arrived.back(), q);
+  ASSERT_EQ(run_.gazetteer.SearchCaptions(only), 1);
+  explore().SetExploreWithinSet(true);
+  const int q = Place(fixtures::PlaceName(13));
+  map().MapClick(At(p));  // on a place outside the set, 500 px from the found one
+  ASSERT_TRUE(fixtures::WaitFor([&] { return run_.dialogs.modalCount == 2; }));
+  map().MapClick(At(q) + QPoint(0, 100));
+  EXPECT_EQ(explore().CurrentPlace(), q);
 }
 
-TEST_F(MapTest, HintsNameAPlaceOnceAndOfferTheUpgradeFarAway) {
+TEST_F(MapTest, ADoubleClickFarAwayShowsTheUpgradeBoxThenTheNextView) {
   Start();
-  const QPoint a = At(Place(fixtures::PlaceName(7).c_str()));
+  const int p = Place(fixtures::PlaceName(12));
+  map().MapClick(At(p));
+  ASSERT_EQ(explore().CurrentPlace(), p);
+  // The box is modal: input that comes while it is up never reaches the map. So the second
+  // press of a double click must have arrived before the box opens.
+  bool secondPressSent = false;
+  bool secondPressBeforeBox = false;
+  int nextViewsWhileBoxShown = -1;
+  run_.dialogs.modal = [&](QDialog&) {
+    secondPressBeforeBox = secondPressSent;
+    nextViewsWhileBoxShown = nextViews_;
+    return int{QDialog::Accepted};
+  };
+  map().MapClick(At(p) + QPoint(240, 200));  // the first click's release
+  secondPressSent = true;
+  map().MapDblClick();
+  EXPECT_EQ(run_.dialogs.modalCount, 1);
+  EXPECT_TRUE(secondPressBeforeBox);
+  EXPECT_EQ(nextViewsWhileBoxShown, 0);
+  EXPECT_EQ(nextViews_, 1);
+  EXPECT_FALSE(map().ClickPending());
+
+  // On a place, a double click moves there and then asks for its first view at once.
+  const int q = Place(fixtures::PlaceName(13));
+  map().MapClick(At(q));
+  map().MapDblClick();
+  EXPECT_EQ(explore().CurrentPlace(), q);
+  EXPECT_EQ(nextViews_, 2);
+  EXPECT_EQ(run_.dialogs.modalCount, 1);
+}
+
+TEST_F(MapTest, HintsNameAPlaceOnceKeepItAndOfferTheUpgradeFarAway) {
+  Start();
+  PlaceHints& hints = map().Hints();
+  const QPoint a = At(Place(fixtures::PlaceName(7)));
   const QPoint ward = At(Place("Ward Alder")), corn = At(Place("Ward Corn"));
-  EXPECT_EQ(map().HintAt(a + QPoint(3, 3)), QString::fromStdString(fixtures::PlaceName(7)));
-  EXPECT_EQ(map().HintAt(a + QPoint(4, 0)), std::nullopt);   // the same place again
-  EXPECT_EQ(map().HintAt(a + QPoint(60, 0)), std::nullopt);  // empty map within 150
-  EXPECT_EQ(map().HintAt(a + QPoint(240, 200)), QString("Click for upgrade details"));
-  EXPECT_EQ(map().HintAt(ward), QString("Ward Alder"));
-  EXPECT_EQ(map().HintAt(corn + QPoint(0, -6)), QString("Ward Corn"));  // another place within 8
+  const QString name = QString::fromStdString(fixtures::PlaceName(7));
+  struct Case {
+    const char* what;
+    QPoint at;
+    Hint expected;
+  };
+  const Case cases[] = {
+      {"a place's dot", a + QPoint(3, 3), {Hint::Kind::kShow, name}},
+      {"the same place, 2 px on: its hint stays", a + QPoint(5, 3), {Hint::Kind::kKeep, {}}},
+      {"the same place again", a + QPoint(4, 0), {Hint::Kind::kKeep, {}}},
+      {"empty map within 150", a + QPoint(60, 0), {Hint::Kind::kHide, {}}},
+      {"back on the place: shown again", a, {Hint::Kind::kShow, name}},
+      {"far from every place",
+       a + QPoint(240, 200),
+       {Hint::Kind::kShow, QStringLiteral("Click for upgrade details")}},
+      {"a district", ward, {Hint::Kind::kShow, QStringLiteral("Ward Alder")}},
+      {"another place within 8", corn + QPoint(0, -6), {Hint::Kind::kShow, "Ward Corn"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(hints.HintAt(c.at), c.expected) << c.what;
 }
 
 TEST_F(MapTest, TheDotFlashesOnTheCanvasAndStopsInItsNormalColour) {
   Start();
-  const int p = Place(fixtures::PlaceName(22).c_str());
+  const int p = Place(fixtures::PlaceName(22));
   map().ShowPlaceOnMap(p);
   const QPoint dot = At(p) - map().ScrollPosition();
   const QImage before = Painted().copy();
-  ASSERT_EQ(before.pixel(dot), TMapWin::kDotYellow);
-  Pump(120);  // the first tick comes after 50 ms
-  EXPECT_TRUE(map().FlashPhase());
-  EXPECT_EQ(map().Canvas().pixel(dot), TMapWin::kFlashColour);
+  ASSERT_EQ(before.pixel(dot), data::kPlaceDotYellow);
+  ASSERT_TRUE(fixtures::WaitFor([&] { return map().FlashPhase(); }));  // after 50 ms
+  EXPECT_EQ(map().Canvas().pixel(dot), data::kFlashColour);
   map().StopFlashing();
   EXPECT_FALSE(map().FlashPhase());
   EXPECT_EQ(map().Canvas(), before);
+
+  // The map shown again while the dot is dark, then hidden, then an arrival nearby that does
+  // not scroll: the old dot is back in its own colour.
+  map().ShowMap();
+  ASSERT_TRUE(fixtures::WaitFor([&] { return map().FlashPhase(); }));
+  map().ShowMap();
+  map().HideMap();
+  const int q = Place("Nearby");
+  const QPoint scroll = map().ScrollPosition();
+  map().ShowPlaceOnMap(q);
+  ASSERT_EQ(map().ScrollPosition(), scroll);
+  map().ShowMap();
+  map().StopFlashing();
+  EXPECT_EQ(Painted().pixel(dot), data::kPlaceDotYellow);
 }
 
 TEST_F(MapTest, OnSmallMachinesOnlyTheTilesInViewStayLoaded) {
   Start({800, 600}, 50'000'000);
-  ASSERT_TRUE(frame_->LowMemory());
-  EXPECT_EQ(map().Tiles().LoadedCount(), 6);                     // columns 0..1, rows 0..2
-  map().ShowPlaceOnMap(Place(fixtures::PlaceName(49).c_str()));  // the far south-east
+  ASSERT_TRUE(run_.frame->Facts().LowMemory());
+  EXPECT_EQ(map().Tiles().LoadedCount(), 6);             // columns 0..1, rows 0..2
+  map().ShowPlaceOnMap(Place(fixtures::PlaceName(49)));  // the far south-east
   Painted();
   const QRect visible = map().LoadedTiles();
   EXPECT_EQ(map().Tiles().LoadedCount(), visible.width() * visible.height());
@@ -245,15 +293,15 @@ TEST_F(MapTest, OnSmallMachinesOnlyTheTilesInViewStayLoaded) {
   EXPECT_TRUE(map().Tiles().Loaded(visible.left(), visible.top()));
 }
 
-TEST_F(MapTest, ABrokenTileEndsTheProgramLikeAMissingOne) {
-  tables_ = data::AssembleTables(MapEdition());
+TEST(MapTiles, ABrokenTileEndsTheProgramLikeAMissingOne) {
+  const data::GazetteerTables tables = data::AssembleTables(MapEdition());
   for (const auto& [name, bytes] : {std::pair{"missing", std::optional<QByteArray>()},
                                     std::pair{"not a bitmap", std::optional<QByteArray>("BM....")},
                                     std::pair{"cut short", std::optional<QByteArray>("cut")}}) {
     SCOPED_TRACE(name);
-    QTemporaryDir dir;
-    fixtures::WriteDisc(dir.path() + "/cd", tables_);
-    const QString tile = dir.path() + "/cd/000/312.bmp";
+    fixtures::Program run;
+    fixtures::WriteDisc(run.Disc(), tables);
+    const QString tile = run.Disc() + "/000/312.bmp";
     if (!bytes) {
       QFile::remove(tile);
     } else if (*bytes == "cut") {
@@ -261,28 +309,16 @@ TEST_F(MapTest, ABrokenTileEndsTheProgramLikeAMissingOne) {
     } else {
       fixtures::WriteFile(tile, *bytes);
     }
-    fixtures::FakeSystem system;
-    system.runtimeFolder = dir.path();
-    system.programFile = dir.path() + "/cd/vantiqo-pelmory";
-    fixtures::FakeDialogs dialogs;
-    platform::SettingsStore store(dir.path() + "/u", dir.path() + "/m");
-    data::Gazetteer gazetteer;
-    app::AppFrame frame(system, dialogs, store, gazetteer);
-    frame.CreateWindows();
-    frame.InitOtherWindows();
-    EXPECT_TRUE(frame.Quitting());
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text,
+    EXPECT_FALSE(run.Start());
+    ASSERT_EQ(run.dialogs.messages.size(), 1u);
+    EXPECT_EQ(run.dialogs.messages[0].text,
               "Cannot read data files - is Vantiqo Pelmory correctly installed?");
   }
 }
 
 TEST_F(MapTest, TheCityInsetRingsAndGreysOutsideTheFoundSet) {
   Start();
-  THVLondon& inset = *frame_->HVLondon;
-  EXPECT_EQ(data::CityBox::ToInset(QPoint(2342, 3870)), QPoint(0, 0));
-  EXPECT_EQ(data::CityBox::ToMap(QPoint(120, 60)), QPoint(2362, 3880));
-  EXPECT_EQ(data::CityBox::ToMap(data::CityBox::ToInset(QPoint(2390, 3878))), QPoint(2390, 3878));
+  THVLondon& inset = *windows().HVLondon;
 
   // The ring drawn twice leaves the picture as it was.
   const QImage clean = inset.LonImage().copy();
@@ -296,9 +332,9 @@ TEST_F(MapTest, TheCityInsetRingsAndGreysOutsideTheFoundSet) {
   // and take the dot-covering colour on the miniature.
   data::SearchRequest wards;
   wards.terms = {"Ward Alder", "Ward Elm", "", ""};
-  ASSERT_EQ(gazetteer_.SearchCaptions(wards), 2);
-  explore_.within = true;
-  inset.RebuildInsetMarks();
+  ASSERT_EQ(run_.gazetteer.SearchCaptions(wards), 2);
+  explore().SetExploreWithinSet(true);
+  windows().RebuildInsetMarks();
   for (const char* name : {"Ward Alder", "Ward Belle", "Ward Corn", "Ward Dale", "Ward Elm"}) {
     const QPoint p = At(Place(name));
     const bool found = QString(name) == "Ward Alder" || QString(name) == "Ward Elm";
@@ -309,22 +345,57 @@ TEST_F(MapTest, TheCityInsetRingsAndGreysOutsideTheFoundSet) {
               !found)
         << name;
   }
-  explore_.within = false;
-  inset.RebuildInsetMarks();
+  explore().SetExploreWithinSet(false);
+  windows().RebuildInsetMarks();
   EXPECT_EQ(inset.LonImage(), clean);
 }
 
 TEST_F(MapTest, TheUpgradeBoxIsLaidOutAndMarksItsShowing) {
   Start();
-  TUpgradeBox& box = *frame_->UpgradeBox;
+  TUpgradeBox& box = *windows().UpgradeBox;
   EXPECT_EQ(box.size(), QSize(368, 344));
   EXPECT_EQ(box.OKButton->geometry(), QRect(137, 304, 92, 30));
   EXPECT_EQ(box.Label4->palette().color(QPalette::WindowText), QColor(236, 215, 19));
+  EXPECT_EQ(box.font().pixelSize(), 14);
   EXPECT_FALSE(box.UpgradeBoxShowing());
   box.show();
   EXPECT_TRUE(box.UpgradeBoxShowing());
   box.hide();
   EXPECT_FALSE(box.UpgradeBoxShowing());
+}
+
+// The windows reach one another only through the window set: a real click on the map's
+// client area moves the explorer, which the explore state, the map and its key all show,
+// and the keyboard stays with the screen below the floating windows.
+TEST_F(MapTest, AClickOnTheMapReachesTheExploreStateAndTheScreens) {
+  Start();
+  THVExplore& screen = *windows().HVExplore;
+  screen.show();
+  screen.activateWindow();
+  const int p = Place(fixtures::PlaceName(22));
+  map().ShowPlaceOnMap(p);
+  map().ShowMap();
+  EXPECT_TRUE(windows().MapKey->isVisible());
+
+  const int q = Place("Nearby");
+  const QPoint at = At(q) + QPoint(20, 0) - map().ScrollPosition();
+  QWidget* surface = map().viewport();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, QPointF(at), QPointF(surface->mapToGlobal(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(surface, &event);
+  }
+  EXPECT_EQ(explore().CurrentPlace(), q);
+  EXPECT_EQ(map().FlashPlace(), q);
+  EXPECT_EQ(windows().MapKey->Placename->text(), QStringLiteral("Now at: Nearby"));
+  EXPECT_TRUE(map().isVisible());
+  for (QWidget* floating : {static_cast<QWidget*>(&map()), static_cast<QWidget*>(windows().MapKey),
+                            static_cast<QWidget*>(windows().HVLondon)})
+    EXPECT_TRUE(floating->testAttribute(Qt::WA_ShowWithoutActivating));
+  if (QApplication::activeWindow() != nullptr) {
+    EXPECT_EQ(QApplication::activeWindow(), &screen);
+  }
 }
 
 }  // namespace

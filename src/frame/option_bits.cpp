@@ -1,6 +1,6 @@
-#include "app/option_bits.h"
+#include "frame/option_bits.h"
 
-namespace app {
+namespace frame {
 
 using Root = platform::SettingsStore::Root;
 
@@ -32,4 +32,4 @@ bool OptionBits::SetStateBit(uint32_t mask, bool on, bool forUser) {
   return written;
 }
 
-}  // namespace app
+}  // namespace frame

@@ -1,8 +1,10 @@
 #pragma once
 
+// The product's names and how they enter messages and box titles.
+
 #include <QString>
 
-namespace app {
+namespace frame {
 
 // The product title used in every window title and message.
 inline const QString kProductTitle = QStringLiteral("Vantiqo Pelmory");
@@ -16,4 +18,4 @@ QString ExpandAppName(const QString& text);
 // Message-box title: the product title and a suffix such as " Error", at most 63 characters.
 QString BoxTitle(const QString& suffix);
 
-}  // namespace app
+}  // namespace frame

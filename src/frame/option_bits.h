@@ -1,11 +1,13 @@
 #pragma once
 
+// The five user options kept between runs, as bits of the stored value "StateBits".
+
 #include <QString>
 #include <cstdint>
 
 #include "platform/settings_store.h"
 
-namespace app {
+namespace frame {
 
 // The five user options kept between runs as bits of the value "StateBits", in a user copy
 // and a machine copy of the program's settings key.
@@ -39,4 +41,4 @@ class OptionBits {
   platform::SettingsStore& store_;
 };
 
-}  // namespace app
+}  // namespace frame

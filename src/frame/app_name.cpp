@@ -1,6 +1,6 @@
-#include "app/app_name.h"
+#include "frame/app_name.h"
 
-namespace app {
+namespace frame {
 
 QString ExpandAppName(const QString& text) {
   static const QString token = QStringLiteral("APPNAME");
@@ -14,4 +14,4 @@ QString BoxTitle(const QString& suffix) {
   return (kProductTitle + suffix).left(63);
 }
 
-}  // namespace app
+}  // namespace frame

@@ -1,10 +1,10 @@
-#include "app/window_style.h"
+#include "frame/window_style.h"
 
 #include <QWidget>
 
-#include "app/app_frame.h"
+#include "frame/startup_facts.h"
 
-namespace app {
+namespace frame {
 
 void SetWindowColours(QWidget& widget, const QColor& background, const QColor& text) {
   QPalette palette = widget.palette();
@@ -14,14 +14,14 @@ void SetWindowColours(QWidget& widget, const QColor& background, const QColor& t
   widget.setAutoFillBackground(true);
 }
 
-void StyleFullScreenWindow(QWidget& window, const AppFrame& frame) {
+void StyleFullScreenWindow(QWidget& window, const StartupFacts& facts) {
   window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  SetWindowColours(window, kWindowBlue);
-  window.setGeometry(0, 0, frame.ScreenWidth(), frame.ScreenHeight());
+  SetWindowColours(window, theme::kWindowBlue);
+  window.setGeometry(0, 0, facts.ScreenWidth(), facts.ScreenHeight());
 }
 
 void StyleToolWindow(QWidget& window) {
   window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 }
 
-}  // namespace app
+}  // namespace frame

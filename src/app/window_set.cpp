@@ -1,0 +1,286 @@
+#include "app/window_set.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QWidget>
+#include <QWindowStateChangeEvent>
+
+#include "control/control_window.h"
+#include "explore/explore_window.h"
+#include "frame/app_frame.h"
+#include "frame/explore_state.h"
+#include "map/city_inset_window.h"
+#include "map/map_key.h"
+#include "map/map_window.h"
+#include "platform/dialogs.h"
+#include "screens/about_box.h"
+#include "screens/exit_dialog.h"
+#include "screens/help_window.h"
+#include "screens/intro_window.h"
+#include "screens/start_window.h"
+#include "screens/upgrade_box.h"
+#include "show/slideshow_window.h"
+
+namespace app {
+namespace {
+
+void HideAndDisable(QWidget* window) {
+  if (window == nullptr) return;
+  window->hide();
+  window->setEnabled(false);
+}
+
+void SetEnabled(QWidget* window, bool on) {
+  if (window != nullptr) window->setEnabled(on);
+}
+
+void Hide(QWidget* window) {
+  if (window != nullptr) window->hide();
+}
+
+// Raises, in the order given, those of the windows that are showing.
+void RaiseShowing(std::initializer_list<QWidget*> windows) {
+  for (QWidget* window : windows) {
+    if (window != nullptr && window->isVisible()) window->raise();
+  }
+}
+
+}  // namespace
+
+WindowSet::WindowSet(frame::AppFrame& frame, frame::ExploreState& state)
+    : frame_(frame), state_(state), hints_(frame.Gazetteer()) {
+  // Quitting can start while the windows are still being created.
+  connect(&frame_, &frame::AppFrame::closingDown, this, &WindowSet::CloseDown);
+}
+
+WindowSet::~WindowSet() {
+  if (qApp != nullptr) qApp->removeEventFilter(this);
+  // Windows go in the reverse order of their creation; the pointers are cleared first so
+  // that nothing reaches a window that is being destroyed.
+  HVStartWin = nullptr;
+  HVHomeWin = nullptr;
+  HVExplore = nullptr;
+  MapWin = nullptr;
+  MapKey = nullptr;
+  HVLondon = nullptr;
+  HVShowWin = nullptr;
+  ExitInfoDlg = nullptr;
+  HVAnimWin = nullptr;
+  HVHelpWin = nullptr;
+  HVAboutBox = nullptr;
+  UpgradeBox = nullptr;
+  while (!windows_.empty()) windows_.pop_back();
+}
+
+template <typename Window, typename... Args>
+Window& WindowSet::Create(Window*& slot, Args&... args) {
+  auto* window = new Window(args...);
+  windows_.emplace_back(window);
+  // The window counts as created while its own creation handler runs.
+  slot = window;
+  return *window;
+}
+
+void WindowSet::CreateWindows() {
+  Create(HVStartWin, frame_).FormCreate();
+  Create(HVHomeWin, frame_).FormCreate();
+  Create(HVExplore, frame_, state_).FormCreate();
+  Create(MapWin, frame_, state_, hints_).FormCreate();
+  Create(MapKey, frame_).FormCreate();
+  Create(HVLondon, frame_, state_, hints_).FormCreate();
+  Create(HVShowWin, frame_).FormCreate();
+  Create(ExitInfoDlg, frame_).FormCreate();
+  Create(HVAnimWin, frame_).FormCreate();
+  Create(HVHelpWin, frame_).FormCreate();
+  Create(HVAboutBox, frame_).FormCreate();
+  Create(UpgradeBox, frame_).FormCreate();
+  ConnectWindows();
+}
+
+void WindowSet::ConnectWindows() {
+  connect(HVStartWin, &THVStartWin::initOtherWindowsRequested, this, &WindowSet::InitOtherWindows);
+  connect(HVStartWin, &THVStartWin::startSequenceEnded, this, [this] {
+    if (!frame_.Quitting()) HVHomeWin->show();
+    HVAnimWin->hide();
+  });
+  connect(HVHomeWin, &THVHomeWin::exitRequested, this, &WindowSet::RequestExit);
+  connect(ExitInfoDlg, &TExitInfoDlg::shown, this, &WindowSet::HideMainWindows);
+
+  // The explore screen and the map.
+  connect(HVExplore, &THVExplore::showPlaceOnMapRequested, MapWin, &TMapWin::ShowPlaceOnMap);
+  connect(HVExplore, &THVExplore::showMapRequested, MapWin, &TMapWin::ShowMap);
+  connect(MapWin, &TMapWin::placeChosen, HVExplore, &THVExplore::MapPlaceChosen);
+  connect(MapWin, &TMapWin::nextViewRequested, HVExplore, &THVExplore::NextPButtonClick);
+  connect(MapWin, &TMapWin::upgradeRequested, this, &WindowSet::ShowUpgradeBox);
+
+  // The map with its key and inset.
+  connect(MapWin, &TMapWin::mapShown, this, [this] {
+    if (!SlideshowVisible()) MapKey->show();
+    HVLondon->setVisible(state_.InsetActive());
+  });
+  connect(MapWin, &TMapWin::frontRequested, this, [this] {
+    RaiseShowing({MapWin, MapKey, HVLondon, HVHelpWin, HVAboutBox});
+  });
+  connect(MapWin, &TMapWin::mapHidden, this, [this] {
+    HVLondon->hide();
+    MapKey->hide();
+  });
+  connect(MapWin, &TMapWin::cityBoxInView, this, [this](bool whole) {
+    if (whole != HVLondon->isVisible()) HVLondon->setVisible(whole);
+  });
+  connect(MapWin, &TMapWin::boxesToFrontRequested, this, [this] {
+    RaiseShowing({HVHelpWin, HVAboutBox, UpgradeBox});
+  });
+  connect(MapWin, &TMapWin::insetRingToggled, HVLondon, &THVLondon::ToggleInsetRing);
+  connect(MapWin, &TMapWin::nowAt, this, [this](const QString& name) {
+    if (!SlideshowVisible()) MapKey->SetNowAt(name);
+  });
+  connect(HVLondon, &THVLondon::clicked, MapWin, &TMapWin::MapClick);
+  connect(HVLondon, &THVLondon::doubleClicked, MapWin, &TMapWin::MapDblClick);
+  connect(HVLondon, &THVLondon::closed, MapWin, &TMapWin::InsetClosed);
+  const auto menu = [this](QPoint at) { MapWin->MapPopupMenu->popup(at); };
+  connect(MapKey, &TMapKey::menuRequested, this, menu);
+  connect(HVLondon, &THVLondon::menuRequested, this, menu);
+
+  // Keys pressed on the map, its key or the inset go to the screen below.
+  connect(MapWin, &TMapWin::keyPressed, this, &WindowSet::KeyDown);
+  connect(MapWin, &TMapWin::keyReleased, this, &WindowSet::KeyUp);
+  connect(MapKey, &TMapKey::keyPressed, this, &WindowSet::KeyDown);
+  connect(MapKey, &TMapKey::keyReleased, this, &WindowSet::KeyUp);
+  connect(HVLondon, &THVLondon::keyPressed, this, &WindowSet::KeyDown);
+  connect(HVLondon, &THVLondon::keyReleased, this, &WindowSet::KeyUp);
+}
+
+void WindowSet::InitOtherWindows() {
+  if (!frame_.FirstTimeInit() || frame_.Quitting()) return;
+  HVExplore->SetUpExplore();
+  if (frame_.Quitting()) return;
+  MapWin->SetUpMapWindow();
+  if (frame_.Quitting()) return;
+  MapKey->SetUpMapKey();
+  if (frame_.Quitting()) return;
+  // The map painted the inset's picture with its own miniature of the city.
+  HVLondon->SetUpCityInset(MapWin->TakeCityInsetPicture());
+  if (frame_.Quitting()) return;
+  HVShowWin->SetUpShowWindow();
+  if (frame_.Quitting()) return;
+  ExitInfoDlg->SetUpExitDialog();
+  if (frame_.Quitting()) return;
+  if (!restoreHandlerInstalled_ && qApp != nullptr) qApp->installEventFilter(this);
+  restoreHandlerInstalled_ = true;
+  frame_.SetFirstTimeInitDone();
+}
+
+void WindowSet::EnableMainWindows(bool on) {
+  SetEnabled(HVHelpWin, on);
+  SetEnabled(HVShowWin, on);
+  SetEnabled(MapKey, on);
+  SetEnabled(MapWin, on);
+  SetEnabled(HVExplore, on);
+  SetEnabled(HVHomeWin, on);
+}
+
+void WindowSet::HideMainWindows() {
+  Hide(HVHelpWin);
+  Hide(HVAnimWin);
+  Hide(HVStartWin);
+  Hide(HVShowWin);
+  Hide(MapKey);
+  if (MapWin != nullptr) MapWin->HideMap();
+  Hide(HVExplore);
+  Hide(HVHomeWin);
+}
+
+void WindowSet::RequestExit() {
+  if (ExitInfoDlg == nullptr || frame_.Quitting()) return;
+  EnableMainWindows(false);
+  if (HVHomeWin != nullptr) HVHomeWin->ClearActiveControl();
+  if (frame_.ReturnWindow() == frame::AppFrame::kReturnNone)
+    frame_.SetReturnWindow(frame::AppFrame::kReturnControl);
+
+  const int result = frame_.Dialogs().ExecModal(*ExitInfoDlg);
+  if (result != QDialog::Rejected) {
+    frame_.QuitProgram();
+    return;
+  }
+  EnableMainWindows(true);
+  const int back = frame_.ReturnWindow();
+  QWidget* window = back == frame::AppFrame::kReturnExplore ? static_cast<QWidget*>(HVExplore)
+                    : back == frame::AppFrame::kReturnShow  ? static_cast<QWidget*>(HVShowWin)
+                                                            : static_cast<QWidget*>(HVHomeWin);
+  if (window != nullptr) window->show();
+  frame_.SetReturnWindow(frame::AppFrame::kReturnNone);
+}
+
+void WindowSet::RebuildInsetMarks() {
+  if (HVLondon != nullptr) HVLondon->RebuildInsetMarks();
+  if (MapWin != nullptr) MapWin->RebuildMiniatureMarks();
+}
+
+void WindowSet::CloseDown() {
+  if (HVHomeWin != nullptr) {
+    const THVHomeWin::Options options = HVHomeWin->CurrentOptions();
+    frame::OptionBits& bits = frame_.StateBits();
+    bits.SetStateBit(frame::OptionBits::kMusicOff, !options.musicOn, true);
+    bits.SetStateBit(frame::OptionBits::kScrollingTitles, options.scrollingTitles, true);
+    bits.SetStateBit(frame::OptionBits::kCaptions, options.captions, true);
+    bits.SetStateBit(frame::OptionBits::kUserMusic, options.userMusic, true);
+  }
+
+  HideAndDisable(HVHelpWin);
+  HideAndDisable(HVAnimWin);
+  HideAndDisable(HVShowWin);
+  HideAndDisable(MapKey);
+  if (MapWin != nullptr) {
+    MapWin->HideMap();
+    MapWin->setEnabled(false);
+  }
+  HideAndDisable(HVExplore);
+  HideAndDisable(HVHomeWin);
+  SetEnabled(HVStartWin, false);
+
+  if (MapWin != nullptr) MapWin->FreeMapTiles();
+  if (HVExplore != nullptr) HVExplore->TearDownExplore();
+  if (HVHomeWin != nullptr) {
+    frame_.ReleaseGlobalData();
+    HVHomeWin->ReleaseMiniMapPicture();
+  }
+}
+
+bool WindowSet::SlideshowVisible() const {
+  return HVShowWin != nullptr && HVShowWin->isVisible();
+}
+
+void WindowSet::KeyDown(QKeyEvent* event) {
+  if (SlideshowVisible())
+    HVShowWin->FormKeyDown(event);
+  else
+    HVExplore->FormKeyDown(event);
+}
+
+void WindowSet::KeyUp(QKeyEvent* event) {
+  if (!SlideshowVisible()) HVExplore->FormKeyUp(event);
+}
+
+void WindowSet::ShowUpgradeBox() {
+  frame_.Dialogs().ExecModal(*UpgradeBox);
+}
+
+void WindowSet::BringUtilityWindowsToFront() {
+  RaiseShowing({ExitInfoDlg, MapWin, MapKey, HVLondon, HVHelpWin, HVAboutBox, UpgradeBox});
+}
+
+bool WindowSet::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && restoreHandlerInstalled_ &&
+      watched->isWidgetType()) {
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const auto* widget = static_cast<QWidget*>(watched);
+    if (widget->isWindow() && (change->oldState() & Qt::WindowMinimized) &&
+        !(widget->windowState() & Qt::WindowMinimized))
+      BringUtilityWindowsToFront();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace app

@@ -1,0 +1,163 @@
+#include "frame/app_frame.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+
+#include "data/gazetteer.h"
+#include "frame/app_name.h"
+#include "platform/data_path.h"
+#include "platform/dialogs.h"
+#include "platform/instance_lock.h"
+#include "platform/system_facts.h"
+
+namespace frame {
+namespace {
+
+constexpr uint64_t kLowMemoryBytes = 60'000'000;
+constexpr uint64_t kTooLittleMemoryBytes = 12'582'912;
+
+}  // namespace
+
+AppFrame::AppFrame(platform::SystemFacts& system, platform::Dialogs& dialogs,
+                   platform::SettingsStore& settings, data::Gazetteer& gazetteer)
+    : system_(system), dialogs_(dialogs), state_(settings), gazetteer_(gazetteer) {
+  if (qApp != nullptr) qApp->installEventFilter(this);
+}
+
+AppFrame::~AppFrame() {
+  if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+void AppFrame::EnsureEnvironmentChecked() {
+  if (facts_.screenHeight_ == 0 && !quitting_) CheckEnvironment();
+}
+
+void AppFrame::CheckEnvironment() {
+  // The checks run once, whichever window asks first; a failed check has quit already.
+  if (environmentChecked_) return;
+  environmentChecked_ = true;
+  const uint64_t totalMemory = system_.TotalMemoryBytes();
+
+  instanceLock_ = std::make_unique<platform::InstanceLock>(system_.RuntimeFolder(),
+                                                           QStringLiteral("VantiqoPelmoryRunning"));
+  if (!instanceLock_->Acquire()) {
+    ShowErrorBox(QStringLiteral("APPNAME is already running"));
+    QuitProgram();
+    system_.EndProcess(0);
+    return;
+  }
+
+  state_.EnsureStateKeys();
+
+  const platform::SystemFacts::Screen screen = system_.PrimaryScreen();
+  facts_.screenHeight_ = screen.height;
+  facts_.screenWidth_ = screen.width;
+  if (facts_.screenHeight_ < 600 || facts_.screenWidth_ < 800) {
+    ShowErrorBox(QStringLiteral("Set screen area to at least 800 x 600 in High or True Colour"));
+    QuitProgram();
+    return;
+  }
+
+  facts_.colourDepth_ = screen.depth;
+  if (facts_.colourDepth_ < 16) {
+    ShowWarningBox(QStringLiteral(
+        "APPNAME is designed for Display Properties Settings of High (16-bit) or True (24-bit) "
+        "Colour."));
+  }
+
+  // Linux is the supported system; it counts as the NT family, never as old Windows 95.
+  const platform::SystemFacts::Version version = system_.KernelVersion();
+  facts_.osVersion_ = version.major * 256 + version.minor;
+  facts_.isNtFamily_ = true;
+  facts_.oldWindows95_ = false;
+
+  facts_.memoryMB_ = static_cast<int>(totalMemory / 1'048'576);
+  facts_.lowMemory_ = totalMemory < kLowMemoryBytes;
+  if (totalMemory <= kTooLittleMemoryBytes) {
+    ShowWarningBox(QStringLiteral(
+        "APPNAME is designed for machines with 16MB memory or more. With less it runs slowly "
+        "and may fail."));
+  }
+
+  LocateDataRoot();
+  facts_.photoRoot_ = facts_.dataRoot_;
+}
+
+void AppFrame::LocateDataRoot() {
+  // The data lies beside the program, as on the disc.
+  const QString program = system_.ProgramFilePath();
+  const qsizetype slash = program.lastIndexOf(QLatin1Char('/'));
+  const QString folder = slash >= 0 ? program.left(slash) : QString();
+  facts_.developmentMode_ = false;
+  facts_.dataRoot_ = folder + QLatin1Char('/');
+}
+
+QString AppFrame::MakeDataPath(const QString& name) const {
+  return platform::DataPath(facts_.dataRoot_, name);
+}
+
+bool AppFrame::FileExists(const QString& path, bool /*quiet*/) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly);
+}
+
+void AppFrame::ShowErrorBox(const QString& text) {
+  dialogs_.ShowMessage(platform::Dialogs::Icon::Error, BoxTitle(QStringLiteral(" Error")),
+                       ExpandAppName(text));
+}
+
+void AppFrame::ShowWarningBox(const QString& text) {
+  dialogs_.ShowMessage(platform::Dialogs::Icon::Warning, BoxTitle(QStringLiteral(" Warning")),
+                       ExpandAppName(text));
+}
+
+bool AppFrame::AskRetryOrCancel(const QString& text) {
+  return dialogs_.AskRetryOrCancel(BoxTitle(QStringLiteral(" Error")), ExpandAppName(text));
+}
+
+void AppFrame::QuitProgram() {
+  if (quitting_) return;
+  SetHintsEnabled(false);
+  emit closingDown();
+  if (instanceLock_) instanceLock_->Release();
+  QCoreApplication::quit();
+  quitting_ = true;
+}
+
+void AppFrame::ReleaseGlobalData() {
+  gazetteer_.Release();
+  facts_.dataRoot_.clear();
+  facts_.photoRoot_.clear();
+}
+
+void AppFrame::LoadGazetteer() {
+  const data::GazetteerError error = gazetteer_.Load(MakeDataPath(QStringLiteral("BTab.dat")),
+                                                     MakeDataPath(QStringLiteral("ExtraText.txt")),
+                                                     MakeDataPath(QStringLiteral("StartHere.txt")));
+  QString message;
+  switch (error) {
+    case data::GazetteerError::None:
+      return;
+    case data::GazetteerError::CannotOpen:
+      message = QStringLiteral("Cannot read data file - is APPNAME correctly installed?");
+      break;
+    case data::GazetteerError::NotUnderstood:
+      message = QStringLiteral("Data file not understood - is APPNAME correctly installed?");
+      break;
+    case data::GazetteerError::OutOfMemory:
+      message = QStringLiteral(
+          "Out of memory - quit other applications or switch screen to 800 x 600 then try again");
+      break;
+  }
+  startSequenceOver_ = true;
+  ShowErrorBox(message);
+  QuitProgram();
+}
+
+bool AppFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip && !hintsEnabled_) return true;
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace frame

@@ -1,0 +1,113 @@
+#pragma once
+
+// The program's frame: start-up checks, message boxes, data paths and the one way out.
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "frame/option_bits.h"
+#include "frame/startup_facts.h"
+
+namespace data {
+class Gazetteer;
+}
+namespace platform {
+class Dialogs;
+class InstanceLock;
+class SystemFacts;
+}  // namespace platform
+
+namespace frame {
+
+// What every window relies on: the facts the start-up checks found, the program-wide flags of
+// the start and the end, the three message boxes, the data paths, the option bits, the
+// gazetteer and the quit path. It knows no window; the windows' part of quitting is done by
+// whoever listens to `closingDown`.
+class AppFrame final : public QObject {
+  Q_OBJECT
+
+ public:
+  // Values of ReturnWindow: the window to show again when the exit dialog is cancelled.
+  static constexpr int kReturnNone = -1;
+  static constexpr int kReturnControl = 0;
+  static constexpr int kReturnExplore = 1;
+  static constexpr int kReturnShow = 2;
+
+  AppFrame(platform::SystemFacts& system, platform::Dialogs& dialogs,
+           platform::SettingsStore& settings, data::Gazetteer& gazetteer);
+  ~AppFrame() override;
+
+  // Start-up checks: single instance, settings key, screen, colour depth, system, memory,
+  // data root. Runs once; later calls do nothing.
+  void CheckEnvironment();
+  // What each window's creation does: the checks, unless some window ran them already.
+  void EnsureEnvironmentChecked();
+  // The data root followed by a relative name such as "BTab.dat" or "000\J0.dat".
+  QString MakeDataPath(const QString& name) const;
+  // Whether the file can be opened for reading. quiet is kept for callers that probe a
+  // medium that may be missing; Linux shows no system box either way.
+  static bool FileExists(const QString& path, bool quiet = false);
+
+  void ShowErrorBox(const QString& text);
+  void ShowWarningBox(const QString& text);
+  // Retry and Cancel; true when the user chose Cancel.
+  bool AskRetryOrCancel(const QString& text);
+
+  // Orderly shutdown: switches the hints off, lets the windows close down (`closingDown`),
+  // releases the instance marker and ends the message loop. Safe to call during start-up
+  // and more than once.
+  void QuitProgram();
+  // Frees the gazetteer and the data paths; part of closing down once the control screen
+  // exists.
+  void ReleaseGlobalData();
+  // Loads the gazetteer and side texts; on failure reports it and quits.
+  void LoadGazetteer();
+
+  // Application hints (tooltips): QuitProgram switches them off.
+  void SetHintsEnabled(bool on) { hintsEnabled_ = on; }
+  bool HintsEnabled() const { return hintsEnabled_; }
+
+  const StartupFacts& Facts() const { return facts_; }
+  bool Quitting() const { return quitting_; }
+  bool FirstTimeInit() const { return firstTimeInit_; }
+  // The windows behind the start screen have been set up.
+  void SetFirstTimeInitDone() { firstTimeInit_ = false; }
+  int ReturnWindow() const { return returnWindow_; }
+  void SetReturnWindow(int window) { returnWindow_ = window; }
+  // The start sequence is over, or a fatal start-up error is being reported.
+  bool StartSequenceOver() const { return startSequenceOver_; }
+  void SetStartSequenceOver() { startSequenceOver_ = true; }
+
+  OptionBits& StateBits() { return state_; }
+  platform::Dialogs& Dialogs() { return dialogs_; }
+  data::Gazetteer& Gazetteer() { return gazetteer_; }
+
+ signals:
+  // QuitProgram is under way: save the options, hide and disable the windows and free what
+  // they hold.
+  void closingDown();
+
+ protected:
+  // The hint switch.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void LocateDataRoot();
+
+  platform::SystemFacts& system_;
+  platform::Dialogs& dialogs_;
+  OptionBits state_;
+  data::Gazetteer& gazetteer_;
+  std::unique_ptr<platform::InstanceLock> instanceLock_;
+  StartupFacts facts_;
+
+  bool environmentChecked_ = false;
+  bool quitting_ = false;
+  bool firstTimeInit_ = true;
+  int returnWindow_ = kReturnNone;
+  bool startSequenceOver_ = false;
+  bool hintsEnabled_ = true;
+};
+
+}  // namespace frame
