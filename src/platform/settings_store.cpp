@@ -56,7 +56,7 @@ std::optional<uint32_t> SettingsStore::ReadValue(Root root, const QString& keyPa
   const QVariant value = settings.value(valueName);
   if (settings.status() != QSettings::NoError || !value.isValid()) return std::nullopt;
   bool ok = false;
-  const qulonglong number = value.toString().trimmed().toULongLong(&ok, 0);
+  const qulonglong number = value.toString().trimmed().toULongLong(&ok, 10);
   if (!ok || number > 0xFFFFFFFFull) return std::nullopt;
   return static_cast<uint32_t>(number);
 }

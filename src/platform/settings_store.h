@@ -27,7 +27,8 @@ class SettingsStore {
   // Creates the key when missing, or opens it; true when it exists and can be written.
   bool CreateKey(Root root, const QString& keyPath);
 
-  // A 32-bit value; nothing when the key or value is missing or does not hold one.
+  // A 32-bit value, written in decimal; nothing when the key or value is missing or does not
+  // hold one.
   std::optional<uint32_t> ReadValue(Root root, const QString& keyPath,
                                     const QString& valueName) const;
 

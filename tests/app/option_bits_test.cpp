@@ -12,9 +12,9 @@ using Root = platform::SettingsStore::Root;
 
 namespace {
 
-class StateTest : public testing::Test {
+class OptionBitsTest : public testing::Test {
  protected:
-  StateTest() : store_(dir_.path() + "/user", dir_.path() + "/machine"), state_(store_) {}
+  OptionBitsTest() : store_(dir_.path() + "/user", dir_.path() + "/machine"), state_(store_) {}
 
   // Stores a value in one copy; nothing when the copy is to have no value.
   void Put(Root root, std::optional<uint32_t> value) {
@@ -32,7 +32,7 @@ class StateTest : public testing::Test {
   OptionBits state_;
 };
 
-TEST_F(StateTest, UserCopyThatExistsDecidesAlone) {
+TEST_F(OptionBitsTest, UserCopyThatExistsDecidesAlone) {
   struct Case {
     const char* name;
     std::optional<uint32_t> user, machine;
@@ -61,7 +61,7 @@ TEST_F(StateTest, UserCopyThatExistsDecidesAlone) {
   }
 }
 
-TEST_F(StateTest, SetStateBitUpdatesBothCopiesAndKeepsOtherBits) {
+TEST_F(OptionBitsTest, SetStateBitUpdatesBothCopiesAndKeepsOtherBits) {
   ASSERT_TRUE(state_.EnsureStateKeys());
   Put(Root::Machine, OptionBits::kNoHelpAtStart | OptionBits::kScrollingTitles);
   EXPECT_TRUE(state_.SetStateBit(OptionBits::kMusicOff, true, true));
@@ -75,7 +75,7 @@ TEST_F(StateTest, SetStateBitUpdatesBothCopiesAndKeepsOtherBits) {
   EXPECT_EQ(Stored(Root::User), OptionBits::kMusicOff);
 }
 
-TEST_F(StateTest, WritesNeedAnExistingKeyAndFailSilently) {
+TEST_F(OptionBitsTest, WritesNeedAnExistingKeyAndFailSilently) {
   EXPECT_FALSE(state_.SetStateBit(OptionBits::kMusicOff, true, true));
   EXPECT_EQ(Stored(Root::User), std::nullopt);
   EXPECT_EQ(Stored(Root::Machine), std::nullopt);
@@ -89,7 +89,7 @@ TEST_F(StateTest, WritesNeedAnExistingKeyAndFailSilently) {
   EXPECT_FALSE(state_.SetStateBit(OptionBits::kMusicOff, true, false));
 }
 
-TEST_F(StateTest, ValuesThatAreNotThirtyTwoBitsAreNotPresent) {
+TEST_F(OptionBitsTest, ValuesThatAreNotThirtyTwoBitsAreNotPresent) {
   Put(Root::User, std::nullopt);
   const QString file = store_.KeyFile(Root::User, OptionBits::kKeyPath);
   const auto store = [&](const QByteArray& line) {
@@ -104,6 +104,11 @@ TEST_F(StateTest, ValuesThatAreNotThirtyTwoBitsAreNotPresent) {
   }
   store("StateBits=4294967295");
   EXPECT_EQ(Stored(Root::User), 4294967295u);
+  // Values are decimal, also when edited by hand with a leading zero.
+  store("StateBits=010");
+  EXPECT_EQ(Stored(Root::User), 10u);
+  store("StateBits=0x10");
+  EXPECT_EQ(Stored(Root::User), std::nullopt);
 
   // The raw read takes any value as text, when it fits the buffer with its zero.
   store("StateBits=music");
@@ -113,7 +118,7 @@ TEST_F(StateTest, ValuesThatAreNotThirtyTwoBitsAreNotPresent) {
   EXPECT_FALSE(store_.ReadRaw(buffer, Root::User, OptionBits::kKeyPath, OptionBits::kValueName, 5));
 }
 
-TEST_F(StateTest, KeyPathMapsToOneFilePerRoot) {
+TEST_F(OptionBitsTest, KeyPathMapsToOneFilePerRoot) {
   EXPECT_EQ(store_.KeyFile(Root::User, OptionBits::kKeyPath),
             dir_.path() + "/user/Vantiqo Software Ltd/Vantiqo Pelmory/1.3.ini");
   EXPECT_EQ(store_.KeyFile(Root::Machine, OptionBits::kKeyPath),
