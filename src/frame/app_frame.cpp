@@ -41,11 +41,21 @@ void AppFrame::CheckEnvironment() {
 
   instanceLock_ = std::make_unique<platform::InstanceLock>(system_.RuntimeFolder(),
                                                            QStringLiteral("VantiqoPelmoryRunning"));
-  if (!instanceLock_->Acquire()) {
-    ShowErrorBox(QStringLiteral("APPNAME is already running"));
-    QuitProgram();
-    system_.EndProcess(0);
-    return;
+  switch (instanceLock_->Acquire()) {
+    case platform::InstanceLock::Result::kAcquired:
+      break;
+    case platform::InstanceLock::Result::kHeldElsewhere:
+      ShowErrorBox(QStringLiteral("APPNAME is already running"));
+      QuitProgram();
+      system_.EndProcess(0);
+      return;
+    case platform::InstanceLock::Result::kCannotCreate:
+      // Not another instance: say what stands in the way instead.
+      ShowErrorBox(QStringLiteral("APPNAME cannot start: its lock file %1 cannot be made (%2).")
+                       .arg(instanceLock_->FileName(), instanceLock_->ErrorText()));
+      QuitProgram();
+      system_.EndProcess(0);
+      return;
   }
 
   state_.EnsureStateKeys();

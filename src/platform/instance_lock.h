@@ -1,34 +1,43 @@
 #pragma once
 
-#include <QLockFile>
+// The single-instance marker: one lock per user that only a running program holds.
+
 #include <QString>
-#include <memory>
 
 namespace platform {
 
-// The single-instance marker: a lock file named after the marker in the runtime folder.
-// A lock left behind by a run that crashed is taken over.
+// A lock file named after the marker in the runtime folder, held with the kernel's advisory
+// lock (flock) for as long as the program runs. The kernel lets go of it when the process
+// ends in any way, so a run that crashed or was killed never keeps the next one out, whatever
+// the file holds.
 class InstanceLock {
  public:
+  enum class Result {
+    kAcquired,
+    kHeldElsewhere,  // another running instance holds it
+    kCannotCreate,   // the lock file cannot be made or opened (see ErrorText)
+  };
+
   InstanceLock(const QString& folder, const QString& name);
   ~InstanceLock();
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  // The runtime folder of the environment ($XDG_RUNTIME_DIR, else the temporary folder).
+  // The runtime folder of the environment: $XDG_RUNTIME_DIR, else a folder of the user's
+  // own under the temporary folder, so that one user never keeps out another.
   static QString RuntimeFolder();
 
-  // True when this instance now holds the marker; false when another instance does or
-  // the lock file cannot be made.
-  bool Acquire();
+  Result Acquire();
   void Release();
-  bool Held() const { return held_; }
+  bool Held() const { return fd_ >= 0; }
   QString FileName() const { return fileName_; }
+  // Why the lock file could not be made, in the system's words.
+  QString ErrorText() const { return errorText_; }
 
  private:
   QString fileName_;
-  std::unique_ptr<QLockFile> lock_;
-  bool held_ = false;
+  int fd_ = -1;
+  QString errorText_;
 };
 
 }  // namespace platform

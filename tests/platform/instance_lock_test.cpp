@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 
 #include "platform/instance_lock.h"
 
 namespace {
+
+using Result = platform::InstanceLock::Result;
+
+const QString kName = QStringLiteral("VantiqoPelmoryRunning");
 
 // The id of a process that has ended.
 qint64 EndedProcessId() {
@@ -19,27 +27,98 @@ qint64 EndedProcessId() {
   return pid;
 }
 
-TEST(InstanceLock, ALockOfAnEndedRunIsTakenOverALiveOneRefused) {
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// Whatever a crash, a kill or a hand left in the runtime folder, only a running instance
+// keeps another out; anything else in the way is said as it is.
+TEST(InstanceLock, OnlyARunningInstanceKeepsAnotherOut) {
+  struct Case {
+    const char* what;
+    std::function<void(const QString& folder, const QString& file)> prepare;
+    Result expected;
+  };
+  const Case cases[] = {
+      {"nothing there", [](const QString&, const QString&) {}, Result::kAcquired},
+      {"an empty file (killed as it started)",
+       [](const QString&, const QString& file) { Write(file, ""); }, Result::kAcquired},
+      {"garbage", [](const QString&, const QString& file) { Write(file, "\xff\x01zz\n\n"); },
+       Result::kAcquired},
+      {"the id of a process that ended",
+       [](const QString&, const QString& file) {
+         Write(file, QByteArray::number(EndedProcessId()) + "\nvantiqo-pelmory\nhost\n");
+       },
+       Result::kAcquired},
+      {"the id of this very process, not locked",
+       [](const QString&, const QString& file) {
+         Write(file, QByteArray::number(static_cast<qlonglong>(::getpid())) + "\n");
+       },
+       Result::kAcquired},
+      {"a folder in the way",
+       [](const QString&, const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); },
+       Result::kCannotCreate},
+      {"a runtime folder that is not there",
+       [](const QString& folder, const QString&) { ASSERT_TRUE(QDir(folder).removeRecursively()); },
+       Result::kCannotCreate},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/runtime");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    platform::InstanceLock lock(folder, kName);
+    c.prepare(folder, lock.FileName());
+    EXPECT_EQ(lock.Acquire(), c.expected);
+    if (c.expected == Result::kCannotCreate) {
+      EXPECT_FALSE(lock.ErrorText().isEmpty());
+      EXPECT_FALSE(lock.Held());
+    }
+  }
+}
+
+TEST(InstanceLock, AnotherProcessHoldingItKeepsThisOneOutUntilItEnds) {
   QTemporaryDir dir;
-  const QString name = QStringLiteral("VantiqoPelmoryRunning");
-  const QString file = dir.path() + QStringLiteral("/VantiqoPelmoryRunning.lock");
+  platform::InstanceLock lock(dir.path(), kName);
+  QProcess holder;
+  // -o: the lock stays with flock itself, not with the sleep that it starts.
+  holder.start(QStringLiteral("flock"), {QStringLiteral("-o"), lock.FileName(),
+                                         QStringLiteral("sleep"), QStringLiteral("30")});
+  ASSERT_TRUE(holder.waitForStarted());
+  QDeadlineTimer deadline(5000);
+  Result result = Result::kAcquired;
+  while (!deadline.hasExpired()) {
+    result = lock.Acquire();
+    if (result != Result::kAcquired) break;
+    lock.Release();  // the holder had not locked it yet
+    QThread::msleep(10);
+  }
+  EXPECT_EQ(result, Result::kHeldElsewhere);
+  holder.kill();
+  holder.waitForFinished();
+  EXPECT_EQ(lock.Acquire(), Result::kAcquired);
+}
 
-  // A run that crashed left its lock behind.
-  const qint64 ended = EndedProcessId();
-  ASSERT_GT(ended, 0);
-  QFile stale(file);
-  ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-  stale.write(QByteArray::number(ended) + "\nvantiqo-pelmory\n" +
-              QSysInfo::machineHostName().toUtf8() + "\n");
-  stale.close();
-  platform::InstanceLock first(dir.path(), name);
-  EXPECT_TRUE(first.Acquire());
-
-  // While it is held, another instance is refused; once released, the next one gets it.
-  platform::InstanceLock second(dir.path(), name);
-  EXPECT_FALSE(second.Acquire());
+TEST(InstanceLock, HeldInThisProcessRefusesASecondUntilReleased) {
+  QTemporaryDir dir;
+  platform::InstanceLock first(dir.path(), kName);
+  platform::InstanceLock second(dir.path(), kName);
+  EXPECT_EQ(first.Acquire(), Result::kAcquired);
+  EXPECT_EQ(second.Acquire(), Result::kHeldElsewhere);
   first.Release();
-  EXPECT_TRUE(second.Acquire());
+  EXPECT_EQ(second.Acquire(), Result::kAcquired);
+}
+
+TEST(InstanceLock, AnUnwritableRuntimeFolderIsSaidAsSuch) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes anywhere";
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+  platform::InstanceLock lock(dir.path(), kName);
+  EXPECT_EQ(lock.Acquire(), Result::kCannotCreate);
+  EXPECT_FALSE(lock.ErrorText().isEmpty());
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace
