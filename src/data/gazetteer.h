@@ -112,6 +112,7 @@ class Gazetteer {
   // Views with any of the topic bits; -1 when both masks are 0.
   int SelectByTopics(uint32_t maskA, uint32_t maskB);
   // Words in the captions; -1 when there is nothing to search or no set to search in.
+  // (Defined with the text matching in caption_search.cpp.)
   int SearchCaptions(SearchRequest& request);
   // Lays the coast route over the found set's second chain.
   void ApplyCoastRoute(platform::Dialogs& dialogs);
