@@ -83,8 +83,17 @@ int CaptionStringLength(const ViewRecord& view, int offset) {
   return length;
 }
 
-int Square(int value) {
+// Squared distances are taken in 64 bits: a point off the map, such as a click far outside
+// it, is then still compared correctly.
+int64_t Square(int64_t value) {
   return value * value;
+}
+
+// The searches along a chain (found set, show list) only take places nearer than this.
+constexpr int64_t kChainSearchLimit = int64_t{8000} * 8000;
+
+int64_t Distance2(const PlaceRecord& place, int x, int y) {
+  return Square(int64_t{x} - place.x) + Square(int64_t{y} - place.y);
 }
 
 // Whole-chain walks are bounded by the number of places, so a chain that has been closed
@@ -103,8 +112,10 @@ template <typename Next>
 int16_t StepWalk(int x0, int y0, bool alongY, Next next) {
   Candidate c;
   const auto offsets = [&](const Candidate& k, int64_t& along2, int64_t& across2) {
-    along2 = alongY ? Square(k.y - y0) : Square(k.x - x0);
-    across2 = alongY ? Square(k.x - x0) : Square(k.y - y0);
+    const int64_t dx2 = Square(int64_t{k.x} - x0);
+    const int64_t dy2 = Square(int64_t{k.y} - y0);
+    along2 = alongY ? dy2 : dx2;
+    across2 = alongY ? dx2 : dy2;
   };
   int64_t along2 = 0;
   int64_t across2 = 0;
@@ -251,16 +262,16 @@ int16_t Gazetteer::NearestPlace(int x, int y, int radius) const {
   const int row = std::clamp(y, 0, MapHeight() - 1);
   const int16_t start = tables_.RowIndex[static_cast<size_t>(row)];
   int16_t best = start;
-  int64_t bestD = Square(x - Place(start).x) + Square(y - Place(start).y);
-  for (int j = start - 1; j >= 0 && Square(y - Place(j).y) < bestD; --j) {
-    const int64_t d = Square(x - Place(j).x) + Square(y - Place(j).y);
+  int64_t bestD = Distance2(Place(start), x, y);
+  for (int j = start - 1; j >= 0 && Square(int64_t{y} - Place(j).y) < bestD; --j) {
+    const int64_t d = Distance2(Place(j), x, y);
     if (d < bestD) {
       best = static_cast<int16_t>(j);
       bestD = d;
     }
   }
-  for (int j = start + 1; j < PlaceCount() && Square(y - Place(j).y) < bestD; ++j) {
-    const int64_t d = Square(x - Place(j).x) + Square(y - Place(j).y);
+  for (int j = start + 1; j < PlaceCount() && Square(int64_t{y} - Place(j).y) < bestD; ++j) {
+    const int64_t d = Distance2(Place(j), x, y);
     if (d < bestD) {
       best = static_cast<int16_t>(j);
       bestD = d;
@@ -270,12 +281,11 @@ int16_t Gazetteer::NearestPlace(int x, int y, int radius) const {
 }
 
 int16_t Gazetteer::NearestFoundPlace(int x, int y, int radius) const {
-  constexpr int kFar = 64'000'000;
   int16_t best = -1;
-  int64_t bestD = kFar;
+  int64_t bestD = kChainSearchLimit;
   int steps = 0;
   for (int16_t p = foundHead_; p != -1 && steps < PlaceCount(); p = FoundNext(p), ++steps) {
-    const int64_t d = Square(x - Place(p).x) + Square(y - Place(p).y);
+    const int64_t d = Distance2(Place(p), x, y);
     if (d < bestD) {
       best = p;
       bestD = d;
@@ -287,10 +297,10 @@ int16_t Gazetteer::NearestFoundPlace(int x, int y, int radius) const {
 
 int16_t Gazetteer::NearestShowPlace(int x, int y) const {
   int16_t best = -1;
-  int64_t bestD = 64'000'000;
+  int64_t bestD = kChainSearchLimit;
   int steps = 0;
   for (int16_t p = showHead_; p != -1 && steps < PlaceCount(); ++steps) {
-    const int64_t d = Square(x - Place(p).x) + Square(y - Place(p).y);
+    const int64_t d = Distance2(Place(p), x, y);
     if (d < bestD) {
       best = p;
       bestD = d;

@@ -89,9 +89,14 @@ TEST(PlaceNames, CaptionPartsAndPhotoName) {
 // ---------------------------------------------------------------------------------------
 
 TEST(NearestPlace, WalkOrderRadiusAndTies) {
-  // Table order north to south: Alder, Belford, Corton, Dunmere.
-  const Gazetteer g = Make(fixtures::Edition(
-      {{"Belford", 100, 10}, {"Dunmere", 600, 600}, {"Alder", 0, 0}, {"Corton", 0, 20}}));
+  // Table order north to south: Alder, Belford, Corton, Dunmere, Eastmoor; a map as wide as
+  // the file allows.
+  const Gazetteer g = Make(fixtures::Edition({{"Belford", 100, 10},
+                                              {"Dunmere", 600, 600},
+                                              {"Eastmoor", 31000, 4000},
+                                              {"Alder", 0, 0},
+                                              {"Corton", 0, 20}},
+                                             32000));
   struct Case {
     int x, y, radius;
     std::string expected;
@@ -105,7 +110,13 @@ TEST(NearestPlace, WalkOrderRadiusAndTies) {
       {0, 3, 2, ""},
       {600, 590, -1, "Dunmere"},
       {100, 999, -1, "Dunmere"},
-      {50, 5000, -1, "Dunmere"},  // a point below the map starts at its last row
+      {50, 5000, -1, "Dunmere"},
+      {50, 40000, -1, "Dunmere"},  // a point below the map starts at its last row
+      // Far off the map the squares pass 2^31: Dunmere is 59400 pixels west of this point.
+      {60000, 4000, -1, "Eastmoor"},
+      {60000, 4000, 29000, "Eastmoor"},
+      {60000, 4000, 28999, ""},
+      {-40000, 0, -1, "Alder"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Name(g, g.NearestPlace(c.x, c.y, c.radius)), c.expected) << c.x << "," << c.y;
