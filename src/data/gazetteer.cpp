@@ -171,27 +171,32 @@ int ChainInTableOrder(int places, std::vector<int16_t>& prev, std::vector<int16_
 }  // namespace
 
 int Gazetteer::EndViewOf(int p) const {
+  if (!HasPlace(p)) return -1;
   const int next = View(FirstViewOf(p)).NextPlaceView;
   return next == -1 ? ViewCount() : next;
 }
 
 QString Gazetteer::PlaceName(int p) const {
+  if (!HasPlace(p)) return {};
   const ViewRecord& view = View(FirstViewOf(p));
   return QString::fromLatin1(view.Text,
                              std::min(view.TitleOffset - 2, CaptionStringLength(view, 0)));
 }
 
 QString Gazetteer::ViewTitle(int v) const {
+  if (!HasView(v)) return {};
   return QString::fromLatin1(View(v).Text, CaptionStringLength(View(v), 0));
 }
 
 QString Gazetteer::TitleLine(int v) const {
+  if (!HasView(v)) return {};
   const ViewRecord& view = View(v);
   return QString::fromLatin1(view.Text + view.TitleOffset,
                              CaptionStringLength(view, view.TitleOffset));
 }
 
 QString Gazetteer::Body(int v) const {
+  if (!HasView(v)) return {};
   const ViewRecord& view = View(v);
   return QString::fromLatin1(view.Text + view.BodyOffset,
                              CaptionStringLength(view, view.BodyOffset));
@@ -240,6 +245,7 @@ int16_t Gazetteer::FindPlaceByName(const QString& text) const {
 }
 
 QString Gazetteer::PhotoFileName(int v) const {
+  if (!HasView(v)) return {};
   const char* code = View(v).PhotoCode;
   QString name;
   name += QLatin1Char(code[0]);
@@ -281,6 +287,7 @@ int16_t Gazetteer::NearestPlace(int x, int y, int radius) const {
 }
 
 int16_t Gazetteer::NearestFoundPlace(int x, int y, int radius) const {
+  if (!Loaded()) return -1;
   int16_t best = -1;
   int64_t bestD = kChainSearchLimit;
   int steps = 0;
@@ -296,6 +303,7 @@ int16_t Gazetteer::NearestFoundPlace(int x, int y, int radius) const {
 }
 
 int16_t Gazetteer::NearestShowPlace(int x, int y) const {
+  if (!Loaded()) return -1;
   int16_t best = -1;
   int64_t bestD = kChainSearchLimit;
   int steps = 0;
@@ -320,6 +328,7 @@ int16_t Gazetteer::ChainStep(const std::vector<int16_t>& links, int16_t from, in
 }
 
 int16_t Gazetteer::StepAlongTable(int p, bool withinSet, int direction) const {
+  if (!HasPlace(p)) return -1;
   // Candidates: the places before (north) or after (south) p in table order, or along the
   // found set's table-order chain.
   const std::vector<int16_t>& links = direction < 0 ? foundPrev_ : foundNext_;
@@ -342,6 +351,7 @@ int16_t Gazetteer::StepAlongTable(int p, bool withinSet, int direction) const {
 int16_t Gazetteer::StepAlongEastWest(int p, bool withinSet, int direction) const {
   // Candidates: the east-west index entries before (west) or after (east) p's own, with
   // their own positions, or the found set's second chain.
+  if (!HasPlace(p)) return -1;
   if (withinSet) {
     const std::vector<int16_t>& links = direction < 0 ? routePrev_ : routeNext_;
     int16_t at = static_cast<int16_t>(p);
@@ -376,13 +386,13 @@ int16_t Gazetteer::StepEast(int p, bool withinSet) const {
 }
 
 int16_t Gazetteer::StepClockwise(int p) const {
-  if (!coastRouteApplied_) return -1;
+  if (!coastRouteApplied_ || !HasPlace(p)) return -1;
   if (IsFoundPlace(p)) return routeNext_[static_cast<size_t>(p)];
   return NearestFoundPlace(Place(p).x, Place(p).y, -1);
 }
 
 int16_t Gazetteer::StepAnticlockwise(int p) const {
-  if (!coastRouteApplied_) return -1;
+  if (!coastRouteApplied_ || !HasPlace(p)) return -1;
   if (IsFoundPlace(p)) return routePrev_[static_cast<size_t>(p)];
   return NearestFoundPlace(Place(p).x, Place(p).y, -1);
 }
@@ -391,7 +401,7 @@ int16_t Gazetteer::StepAnticlockwise(int p) const {
 // Found set
 
 bool Gazetteer::IsFoundPlace(int p) const {
-  if (p < 0 || p >= PlaceCount()) return false;
+  if (!HasPlace(p)) return false;
   const auto i = static_cast<size_t>(p);
   return foundPrev_[i] != -1 || foundNext_[i] != -1 || foundHead_ == p;
 }
@@ -437,6 +447,7 @@ int Gazetteer::SelectByTopics(uint32_t maskA, uint32_t maskB) {
 }
 
 void Gazetteer::ApplyCoastRoute(platform::Dialogs& dialogs) {
+  if (!Loaded()) return;
   int16_t previous = kCoastRoute.back();
   int mismatches = 0;
   for (const int16_t q : kCoastRoute) {
@@ -492,11 +503,13 @@ void Gazetteer::BuildShowList(int kind) {
 }
 
 int16_t Gazetteer::NextShowView(int p, int previous) const {
-  if (p < 0 || p >= PlaceCount()) return -1;
+  if (!HasPlace(p)) return -1;
   const int first = FirstViewOf(p);
   const int end = EndViewOf(p);
+  // A previous view outside the place's own gives nothing (the one just before the place
+  // starts it from its first view, as -1 does).
+  if (previous != -1 && (previous < first - 1 || previous >= end)) return -1;
   int i = previous == -1 ? first : previous + 1;
-  if (i < first) return -1;
   switch (showListKind_) {
     case kShowBeautifulScenes:
       while (i < end && !(View(i).TopicMaskB & kTopicBeautiful)) ++i;
@@ -517,12 +530,12 @@ int16_t Gazetteer::NextShowView(int p, int previous) const {
 }
 
 int16_t Gazetteer::RemoveFromShowList(int p) {
+  if (!HasPlace(p)) return -1;
   if (showCount_ <= 1) {
     if (showListKind_ == kNoShow) return -1;
     BuildShowList(showListKind_);
     return showCount_ == 1 ? static_cast<int16_t>(p) : showStart_;
   }
-  if (p < 0 || p >= PlaceCount()) return -1;
   const auto i = static_cast<size_t>(p);
   const int16_t prev = showPrev_[i];
   const int16_t next = showNext_[i];

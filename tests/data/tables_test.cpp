@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <climits>
+#include <functional>
 #include <random>
 
 #include "data/gazetteer.h"
@@ -384,6 +386,127 @@ TEST(ShowList, RoundCoastRemovalFollowsTheRoute) {
   EXPECT_EQ(g.ShowHead(), 3);
   EXPECT_EQ(g.ShowNext(8), 3);
   EXPECT_EQ(g.RemoveFromShowList(72), 28);
+}
+
+// ---------------------------------------------------------------------------------------
+
+// Every query that takes a place or view index answers "none" for an index outside its table,
+// and after the tables were released, since timers can still fire while the program quits.
+TEST(IndexChecks, EveryQueryAnswersNoneOutsideItsTable) {
+  data::EditionSource edition = CoastEdition();
+  edition.places[3].views[0].portrait = true;
+  Gazetteer ready = Make(edition);
+  fixtures::FakeDialogs dialogs;
+  ASSERT_EQ(ready.SelectByTopics(data::kTopicRoundCoast, 0), 22);
+  ready.ApplyCoastRoute(dialogs);
+  ready.BuildShowList(data::kShowEverywhere);
+  ready.SetShowStart(40);
+  Gazetteer released = ready;
+  released.Release();
+  EXPECT_TRUE(dialogs.messages.empty());
+
+  // Each query gives an int: a place or view index, a text's length or a flag. `valid` is an
+  // index for which it gives something other than `none` while the tables are there.
+  enum Table { kPlaces, kViews };
+  struct Query {
+    const char* name;
+    Table table;
+    int valid;
+    int none;
+    std::function<int(Gazetteer&, int)> run;
+  };
+  const int coastView = ready.FirstViewOf(3);  // found and portrait
+  const Query queries[] = {
+      {"FirstViewOf", kPlaces, 3, -1, [](Gazetteer& g, int p) { return g.FirstViewOf(p); }},
+      {"EndViewOf", kPlaces, 3, -1, [](Gazetteer& g, int p) { return g.EndViewOf(p); }},
+      {"PlaceName", kPlaces, 3, 0, [](Gazetteer& g, int p) { return int(g.PlaceName(p).size()); }},
+      {"StepNorth", kPlaces, 40, -1, [](Gazetteer& g, int p) { return g.StepNorth(p, false); }},
+      {"StepSouth", kPlaces, 40, -1, [](Gazetteer& g, int p) { return g.StepSouth(p, false); }},
+      {"StepWest", kPlaces, 40, -1, [](Gazetteer& g, int p) { return g.StepWest(p, false); }},
+      {"StepEast", kPlaces, 40, -1, [](Gazetteer& g, int p) { return g.StepEast(p, false); }},
+      {"StepNorth within the set", kPlaces, 41, -1,
+       [](Gazetteer& g, int p) { return g.StepNorth(p, true); }},
+      {"StepSouth within the set", kPlaces, 41, -1,
+       [](Gazetteer& g, int p) { return g.StepSouth(p, true); }},
+      {"StepWest within the set", kPlaces, 41, -1,
+       [](Gazetteer& g, int p) { return g.StepWest(p, true); }},
+      {"StepEast within the set", kPlaces, 41, -1,
+       [](Gazetteer& g, int p) { return g.StepEast(p, true); }},
+      {"StepClockwise", kPlaces, 0, -1, [](Gazetteer& g, int p) { return g.StepClockwise(p); }},
+      {"StepAnticlockwise", kPlaces, 0, -1,
+       [](Gazetteer& g, int p) { return g.StepAnticlockwise(p); }},
+      {"IsFoundPlace", kPlaces, 0, 0, [](Gazetteer& g, int p) { return int(g.IsFoundPlace(p)); }},
+      {"FoundNext", kPlaces, 0, -1, [](Gazetteer& g, int p) { return g.FoundNext(p); }},
+      {"ShowNext", kPlaces, 0, -1, [](Gazetteer& g, int p) { return g.ShowNext(p); }},
+      {"NextShowView", kPlaces, 3, -1, [](Gazetteer& g, int p) { return g.NextShowView(p, -1); }},
+      {"RemoveFromShowList", kPlaces, 3, -1,
+       [](Gazetteer& g, int p) { return g.RemoveFromShowList(p); }},
+      {"SetShowStart", kPlaces, 3, -1,
+       [](Gazetteer& g, int p) {
+         g.SetShowStart(p);
+         return g.ShowStart() == p ? p : -1;
+       }},
+      {"ViewTitle", kViews, coastView, 0,
+       [](Gazetteer& g, int v) { return int(g.ViewTitle(v).size()); }},
+      {"TitleLine", kViews, coastView, 0,
+       [](Gazetteer& g, int v) { return int(g.TitleLine(v).size()); }},
+      {"Body", kViews, coastView, 0, [](Gazetteer& g, int v) { return int(g.Body(v).size()); }},
+      {"PhotoFileName", kViews, coastView, 0,
+       [](Gazetteer& g, int v) { return int(g.PhotoFileName(v).size()); }},
+      {"IsPortrait", kViews, coastView, 0,
+       [](Gazetteer& g, int v) { return int(g.IsPortrait(v)); }},
+      {"FoundMark", kViews, coastView, 0, [](Gazetteer& g, int v) { return int(g.FoundMark(v)); }},
+  };
+  // The selection state, which a refused query leaves as it was.
+  const auto state = [](const Gazetteer& g) {
+    return std::vector<int>{g.FoundHead(),    g.FoundTail(),        g.FoundSetGeneration(),
+                            g.ShowCount(),    g.ShowHead(),         g.ShowStart(),
+                            g.ShowListKind(), g.CoastRouteApplied()};
+  };
+
+  for (const Query& q : queries) {
+    SCOPED_TRACE(q.name);
+    const int count = q.table == kPlaces ? ready.PlaceCount() : ready.ViewCount();
+    {
+      Gazetteer g = ready;
+      EXPECT_NE(q.run(g, q.valid), q.none) << "a valid index";
+    }
+    // 65536 + a valid index would land on that one if the index were cut to 16 bits.
+    for (const int index : {-1, count, 65536 + q.valid, INT_MAX, INT_MIN}) {
+      Gazetteer g = ready;
+      EXPECT_EQ(q.run(g, index), q.none) << index;
+      EXPECT_EQ(state(g), state(ready)) << index;
+    }
+    for (const int index : {q.valid, -1}) {
+      Gazetteer g = released;
+      EXPECT_EQ(q.run(g, index), q.none) << "released, " << index;
+      EXPECT_EQ(state(g), state(released)) << "released, " << index;
+    }
+  }
+
+  // A previous view outside the place's own ends its show views.
+  EXPECT_EQ(ready.NextShowView(3, INT_MAX), -1);
+  EXPECT_EQ(ready.NextShowView(3, INT_MIN), -1);
+
+  // The searches by position, the names and the selections find nothing once released.
+  const int x = ready.Place(40).x, y = ready.Place(40).y;
+  EXPECT_EQ(released.NearestPlace(x, y, -1), -1);
+  EXPECT_EQ(released.NearestFoundPlace(x, y, -1), -1);
+  EXPECT_EQ(released.NearestShowPlace(x, y), -1);
+  EXPECT_EQ(released.FindPlaceByName(ready.PlaceName(40)), -1);
+  QStringList names = {"stale"};
+  released.FillPlaceNames(names);
+  EXPECT_TRUE(names.isEmpty());
+  EXPECT_EQ(released.SelectByYears(1900, 2100), -1);
+  EXPECT_EQ(released.SelectByTopics(data::kTopicRoundCoast, 0), -1);
+  data::SearchRequest request;
+  request.terms = {"View", "", "", ""};
+  EXPECT_EQ(released.SearchCaptions(request), -1);
+  released.ApplyCoastRoute(dialogs);
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_FALSE(released.CoastRouteApplied());
+  released.BuildShowList(data::kShowEverywhere);
+  EXPECT_FALSE(released.ShowListNotEmpty());
 }
 
 // ---------------------------------------------------------------------------------------
