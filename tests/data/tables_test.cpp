@@ -282,20 +282,39 @@ TEST(CoastRoute, ClockwiseAndAnticlockwiseRoundTheRing) {
   g.ApplyCoastRoute(dialogs);
   EXPECT_TRUE(dialogs.messages.empty());
 
-  const std::vector<int16_t> route(data::kCoastRoute.begin(), data::kCoastRoute.end());
+  // The edition's coast places, clockwise.
+  const std::vector<int> route = {0,  3,  7,  16, 19, 23, 33, 35, 41, 50, 54,
+                                  61, 63, 66, 68, 72, 28, 13, 10, 9,  4,  8};
   for (size_t i = 0; i < route.size(); ++i) {
-    const int16_t next = route[(i + 1) % route.size()];
-    const int16_t prev = route[(i + route.size() - 1) % route.size()];
-    EXPECT_EQ(g.StepClockwise(route[i]), next);
-    EXPECT_EQ(g.StepAnticlockwise(route[i]), prev);
+    SCOPED_TRACE(route[i]);
+    EXPECT_EQ(g.StepClockwise(route[i]), route[(i + 1) % route.size()]);
+    EXPECT_EQ(g.StepAnticlockwise(route[i]), route[(i + route.size() - 1) % route.size()]);
   }
-  // From a place off the route: the nearest found place.
-  EXPECT_EQ(g.StepClockwise(1), g.NearestFoundPlace(g.Place(1).x, g.Place(1).y, -1));
-  EXPECT_EQ(g.StepAnticlockwise(1), g.NearestFoundPlace(g.Place(1).x, g.Place(1).y, -1));
-  // Within the set the east and west steps walk the ring; they never land where they start.
-  for (const int16_t q : route) {
-    EXPECT_NE(g.StepEast(q, true), q);
-    EXPECT_NE(g.StepWest(q, true), q);
+  // From a place off the route both steps go to the nearest coast place: each of these is
+  // 37 pixels east and 10 south of its nearest, the next nearest being four times as far.
+  const std::pair<int, int> offRoute[] = {{1, 0}, {2, 3}, {5, 4}, {40, 41}, {71, 72}};
+  for (const auto& [from, nearest] : offRoute) {
+    SCOPED_TRACE(from);
+    EXPECT_EQ(g.StepClockwise(from), nearest);
+    EXPECT_EQ(g.StepAnticlockwise(from), nearest);
+  }
+  // Within the set the east and west steps walk the ring (clockwise for East) and take the
+  // nearest place inside the cone, whichever side it lies on, until a place lies further
+  // along the axis than the best.
+  struct Step {
+    int from, east, west;
+  };
+  const Step steps[] = {
+      {0, 3, 4},     // West: 8, then the nearer 4; 9 lies too far along the axis
+      {23, 41, 19},  // East: 33, then the nearer 35 and 41, all to the west
+      {72, 28, 68},  // East: 28, far to the west; 13, 10, 9 lie outside the cone, 4 is further
+      {4, 3, 9},     // East: 8, then 0 at the same distance, then the nearer 3
+      {9, 8, 10},   {28, 9, 33},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.from);
+    EXPECT_EQ(g.StepEast(step.from, true), step.east);
+    EXPECT_EQ(g.StepWest(step.from, true), step.west);
   }
   // A new found set takes the route off again.
   g.SelectByTopics(data::kTopicRoundCoast, 0);
