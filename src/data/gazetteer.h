@@ -1,5 +1,7 @@
 #pragma once
 
+// The gazetteer: the edition's places and photographs, and every query the screens make on them.
+
 #include <QString>
 #include <QStringList>
 #include <array>

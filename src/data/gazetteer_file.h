@@ -1,5 +1,7 @@
 #pragma once
 
+// Reading and writing the gazetteer file "BTab.dat", with the checks that make its tables safe.
+
 #include <QtGlobal>
 #include <cstdint>
 #include <string>

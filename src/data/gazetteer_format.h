@@ -1,8 +1,8 @@
 #pragma once
 
-// Layout of the gazetteer file "BTab.dat" and of its records, shared by the reader in the
-// program and the writer in the edition builder. All integers are little-endian; the records
-// are read into memory as they are stored.
+// The layout of the gazetteer file "BTab.dat" and its records, for the program and the builder.
+
+// All integers are little-endian; the records are read into memory as they are stored.
 
 #include <bit>
 #include <cstdint>
