@@ -5,8 +5,10 @@
 
 #include <QBuffer>
 #include <QStringList>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "data/gazetteer.h"
 #include "data/gazetteer_file.h"
@@ -21,49 +23,84 @@ class SilentDialogs final : public platform::Dialogs {
   int ExecModal(QDialog&) override { return 0; }
 };
 
+// The indices every place or view query is asked about: the whole table, and beyond it.
+std::vector<int> Indices(int count) {
+  std::vector<int> indices(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) indices[static_cast<size_t>(i)] = i;
+  for (const int outside : {-1, count, 65536, INT_MAX, INT_MIN}) indices.push_back(outside);
+  return indices;
+}
+
+void QueryPlaces(data::Gazetteer& g, bool withinSet) {
+  for (const int p : Indices(g.PlaceCount())) {
+    g.PlaceName(p);
+    g.FirstViewOf(p);
+    g.EndViewOf(p);
+    g.StepNorth(p, withinSet);
+    g.StepSouth(p, withinSet);
+    g.StepEast(p, withinSet);
+    g.StepWest(p, withinSet);
+    g.StepClockwise(p);
+    g.StepAnticlockwise(p);
+    g.IsFoundPlace(p);
+    g.FoundNext(p);
+    g.ShowNext(p);
+    g.NextShowView(p, -1);
+    if (g.HasPlace(p)) {
+      g.NearestPlace(g.Place(p).x + 3, g.Place(p).y - 2, 40);
+      g.NearestFoundPlace(g.Place(p).x, g.Place(p).y, -1);
+      g.NearestShowPlace(g.Place(p).x, g.Place(p).y);
+    }
+  }
+}
+
+void QueryViews(data::Gazetteer& g) {
+  for (const int v : Indices(g.ViewCount())) {
+    g.ViewTitle(v);
+    g.TitleLine(v);
+    g.Body(v);
+    g.PhotoFileName(v);
+    g.IsPortrait(v);
+    g.FoundMark(v);
+  }
+}
+
 // Runs every query that follows an index of the tables, so that a file the reader accepts
-// but that leads a query outside a table shows up here.
+// but that leads a query outside a table shows up here; then the same once released.
 void Exercise(data::Gazetteer& g) {
   QStringList names;
   g.FillPlaceNames(names);
   for (const char* typed : {"a", "Zz", "Belford: V", "m"})
     g.FindPlaceByName(QString::fromLatin1(typed));
-  const int places = g.PlaceCount();
-  for (int p = 0; p < places && p < 64; ++p) {
-    g.PlaceName(p);
-    g.StepNorth(p, false);
-    g.StepSouth(p, false);
-    g.StepEast(p, false);
-    g.StepWest(p, false);
-    g.NearestPlace(g.Place(p).x + 3, g.Place(p).y - 2, 40);
-  }
-  for (int v = 0; v < g.ViewCount() && v < 64; ++v) {
-    g.ViewTitle(v);
-    g.TitleLine(v);
-    g.Body(v);
-    g.PhotoFileName(v);
-  }
+  QueryPlaces(g, false);
+  QueryViews(g);
+  g.NearestPlace(60000, -60000, -1);
   SilentDialogs dialogs;
   data::SearchRequest request;
   request.terms = {"e", "", "a", ""};
   if (g.SearchCaptions(request) > 0) {
-    for (int p = 0; p < places && p < 64; ++p) {
-      g.StepNorth(p, true);
-      g.StepEast(p, true);
-    }
+    QueryPlaces(g, true);
     g.ApplyCoastRoute(dialogs);
-    for (int p = 0; p < places && p < 64; ++p) {
-      g.StepClockwise(p);
-      g.StepWest(p, true);
-    }
+    QueryPlaces(g, true);
   }
   g.SelectByYears(1900, 2100);
   g.LatestDatedYear();
   for (int kind = 0; kind < 4; ++kind) {
     g.BuildShowList(kind);
-    for (int p = g.ShowHead(), n = 0; p >= 0 && n < 8; p = g.RemoveFromShowList(p), ++n)
-      g.NextShowView(p, -1);
+    for (int p = g.ShowHead(), n = 0; p >= 0 && n < 8; p = g.RemoveFromShowList(p), ++n) {
+      g.SetShowStart(p);
+      for (int v = g.NextShowView(p, -1); v >= 0; v = g.NextShowView(p, v)) g.PhotoFileName(v);
+    }
   }
+  QueryPlaces(g, false);
+
+  g.Release();
+  QueryPlaces(g, false);
+  QueryPlaces(g, true);
+  QueryViews(g);
+  g.NearestPlace(10, 10, -1);
+  g.RemoveFromShowList(0);
+  g.ApplyCoastRoute(dialogs);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+// An edition as its author describes it, and how it is laid out into the gazetteer's tables.
+
 #include <cstdint>
 #include <string>
 #include <vector>

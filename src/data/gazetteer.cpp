@@ -83,8 +83,17 @@ int CaptionStringLength(const ViewRecord& view, int offset) {
   return length;
 }
 
-int Square(int value) {
+// Squared distances are taken in 64 bits: a point off the map, such as a click far outside
+// it, is then still compared correctly.
+int64_t Square(int64_t value) {
   return value * value;
+}
+
+// The searches along a chain (found set, show list) only take places nearer than this.
+constexpr int64_t kChainSearchLimit = int64_t{8000} * 8000;
+
+int64_t Distance2(const PlaceRecord& place, int x, int y) {
+  return Square(int64_t{x} - place.x) + Square(int64_t{y} - place.y);
 }
 
 // Whole-chain walks are bounded by the number of places, so a chain that has been closed
@@ -103,8 +112,10 @@ template <typename Next>
 int16_t StepWalk(int x0, int y0, bool alongY, Next next) {
   Candidate c;
   const auto offsets = [&](const Candidate& k, int64_t& along2, int64_t& across2) {
-    along2 = alongY ? Square(k.y - y0) : Square(k.x - x0);
-    across2 = alongY ? Square(k.x - x0) : Square(k.y - y0);
+    const int64_t dx2 = Square(int64_t{k.x} - x0);
+    const int64_t dy2 = Square(int64_t{k.y} - y0);
+    along2 = alongY ? dy2 : dx2;
+    across2 = alongY ? dx2 : dy2;
   };
   int64_t along2 = 0;
   int64_t across2 = 0;
@@ -160,27 +171,32 @@ int ChainInTableOrder(int places, std::vector<int16_t>& prev, std::vector<int16_
 }  // namespace
 
 int Gazetteer::EndViewOf(int p) const {
+  if (!HasPlace(p)) return -1;
   const int next = View(FirstViewOf(p)).NextPlaceView;
   return next == -1 ? ViewCount() : next;
 }
 
 QString Gazetteer::PlaceName(int p) const {
+  if (!HasPlace(p)) return {};
   const ViewRecord& view = View(FirstViewOf(p));
   return QString::fromLatin1(view.Text,
                              std::min(view.TitleOffset - 2, CaptionStringLength(view, 0)));
 }
 
 QString Gazetteer::ViewTitle(int v) const {
+  if (!HasView(v)) return {};
   return QString::fromLatin1(View(v).Text, CaptionStringLength(View(v), 0));
 }
 
 QString Gazetteer::TitleLine(int v) const {
+  if (!HasView(v)) return {};
   const ViewRecord& view = View(v);
   return QString::fromLatin1(view.Text + view.TitleOffset,
                              CaptionStringLength(view, view.TitleOffset));
 }
 
 QString Gazetteer::Body(int v) const {
+  if (!HasView(v)) return {};
   const ViewRecord& view = View(v);
   return QString::fromLatin1(view.Text + view.BodyOffset,
                              CaptionStringLength(view, view.BodyOffset));
@@ -229,6 +245,7 @@ int16_t Gazetteer::FindPlaceByName(const QString& text) const {
 }
 
 QString Gazetteer::PhotoFileName(int v) const {
+  if (!HasView(v)) return {};
   const char* code = View(v).PhotoCode;
   QString name;
   name += QLatin1Char(code[0]);
@@ -251,16 +268,16 @@ int16_t Gazetteer::NearestPlace(int x, int y, int radius) const {
   const int row = std::clamp(y, 0, MapHeight() - 1);
   const int16_t start = tables_.RowIndex[static_cast<size_t>(row)];
   int16_t best = start;
-  int64_t bestD = Square(x - Place(start).x) + Square(y - Place(start).y);
-  for (int j = start - 1; j >= 0 && Square(y - Place(j).y) < bestD; --j) {
-    const int64_t d = Square(x - Place(j).x) + Square(y - Place(j).y);
+  int64_t bestD = Distance2(Place(start), x, y);
+  for (int j = start - 1; j >= 0 && Square(int64_t{y} - Place(j).y) < bestD; --j) {
+    const int64_t d = Distance2(Place(j), x, y);
     if (d < bestD) {
       best = static_cast<int16_t>(j);
       bestD = d;
     }
   }
-  for (int j = start + 1; j < PlaceCount() && Square(y - Place(j).y) < bestD; ++j) {
-    const int64_t d = Square(x - Place(j).x) + Square(y - Place(j).y);
+  for (int j = start + 1; j < PlaceCount() && Square(int64_t{y} - Place(j).y) < bestD; ++j) {
+    const int64_t d = Distance2(Place(j), x, y);
     if (d < bestD) {
       best = static_cast<int16_t>(j);
       bestD = d;
@@ -270,12 +287,12 @@ int16_t Gazetteer::NearestPlace(int x, int y, int radius) const {
 }
 
 int16_t Gazetteer::NearestFoundPlace(int x, int y, int radius) const {
-  constexpr int kFar = 64'000'000;
+  if (!Loaded()) return -1;
   int16_t best = -1;
-  int64_t bestD = kFar;
+  int64_t bestD = kChainSearchLimit;
   int steps = 0;
   for (int16_t p = foundHead_; p != -1 && steps < PlaceCount(); p = FoundNext(p), ++steps) {
-    const int64_t d = Square(x - Place(p).x) + Square(y - Place(p).y);
+    const int64_t d = Distance2(Place(p), x, y);
     if (d < bestD) {
       best = p;
       bestD = d;
@@ -286,11 +303,12 @@ int16_t Gazetteer::NearestFoundPlace(int x, int y, int radius) const {
 }
 
 int16_t Gazetteer::NearestShowPlace(int x, int y) const {
+  if (!Loaded()) return -1;
   int16_t best = -1;
-  int64_t bestD = 64'000'000;
+  int64_t bestD = kChainSearchLimit;
   int steps = 0;
   for (int16_t p = showHead_; p != -1 && steps < PlaceCount(); ++steps) {
-    const int64_t d = Square(x - Place(p).x) + Square(y - Place(p).y);
+    const int64_t d = Distance2(Place(p), x, y);
     if (d < bestD) {
       best = p;
       bestD = d;
@@ -310,6 +328,7 @@ int16_t Gazetteer::ChainStep(const std::vector<int16_t>& links, int16_t from, in
 }
 
 int16_t Gazetteer::StepAlongTable(int p, bool withinSet, int direction) const {
+  if (!HasPlace(p)) return -1;
   // Candidates: the places before (north) or after (south) p in table order, or along the
   // found set's table-order chain.
   const std::vector<int16_t>& links = direction < 0 ? foundPrev_ : foundNext_;
@@ -332,6 +351,7 @@ int16_t Gazetteer::StepAlongTable(int p, bool withinSet, int direction) const {
 int16_t Gazetteer::StepAlongEastWest(int p, bool withinSet, int direction) const {
   // Candidates: the east-west index entries before (west) or after (east) p's own, with
   // their own positions, or the found set's second chain.
+  if (!HasPlace(p)) return -1;
   if (withinSet) {
     const std::vector<int16_t>& links = direction < 0 ? routePrev_ : routeNext_;
     int16_t at = static_cast<int16_t>(p);
@@ -366,13 +386,13 @@ int16_t Gazetteer::StepEast(int p, bool withinSet) const {
 }
 
 int16_t Gazetteer::StepClockwise(int p) const {
-  if (!coastRouteApplied_) return -1;
+  if (!coastRouteApplied_ || !HasPlace(p)) return -1;
   if (IsFoundPlace(p)) return routeNext_[static_cast<size_t>(p)];
   return NearestFoundPlace(Place(p).x, Place(p).y, -1);
 }
 
 int16_t Gazetteer::StepAnticlockwise(int p) const {
-  if (!coastRouteApplied_) return -1;
+  if (!coastRouteApplied_ || !HasPlace(p)) return -1;
   if (IsFoundPlace(p)) return routePrev_[static_cast<size_t>(p)];
   return NearestFoundPlace(Place(p).x, Place(p).y, -1);
 }
@@ -381,7 +401,7 @@ int16_t Gazetteer::StepAnticlockwise(int p) const {
 // Found set
 
 bool Gazetteer::IsFoundPlace(int p) const {
-  if (p < 0 || p >= PlaceCount()) return false;
+  if (!HasPlace(p)) return false;
   const auto i = static_cast<size_t>(p);
   return foundPrev_[i] != -1 || foundNext_[i] != -1 || foundHead_ == p;
 }
@@ -427,6 +447,7 @@ int Gazetteer::SelectByTopics(uint32_t maskA, uint32_t maskB) {
 }
 
 void Gazetteer::ApplyCoastRoute(platform::Dialogs& dialogs) {
+  if (!Loaded()) return;
   int16_t previous = kCoastRoute.back();
   int mismatches = 0;
   for (const int16_t q : kCoastRoute) {
@@ -482,11 +503,13 @@ void Gazetteer::BuildShowList(int kind) {
 }
 
 int16_t Gazetteer::NextShowView(int p, int previous) const {
-  if (p < 0 || p >= PlaceCount()) return -1;
+  if (!HasPlace(p)) return -1;
   const int first = FirstViewOf(p);
   const int end = EndViewOf(p);
+  // A previous view outside the place's own gives nothing (the one just before the place
+  // starts it from its first view, as -1 does).
+  if (previous != -1 && (previous < first - 1 || previous >= end)) return -1;
   int i = previous == -1 ? first : previous + 1;
-  if (i < first) return -1;
   switch (showListKind_) {
     case kShowBeautifulScenes:
       while (i < end && !(View(i).TopicMaskB & kTopicBeautiful)) ++i;
@@ -507,12 +530,12 @@ int16_t Gazetteer::NextShowView(int p, int previous) const {
 }
 
 int16_t Gazetteer::RemoveFromShowList(int p) {
+  if (!HasPlace(p)) return -1;
   if (showCount_ <= 1) {
     if (showListKind_ == kNoShow) return -1;
     BuildShowList(showListKind_);
     return showCount_ == 1 ? static_cast<int16_t>(p) : showStart_;
   }
-  if (p < 0 || p >= PlaceCount()) return -1;
   const auto i = static_cast<size_t>(p);
   const int16_t prev = showPrev_[i];
   const int16_t next = showNext_[i];
@@ -553,77 +576,6 @@ int Gazetteer::LatestDatedYear() const {
     if (view.Year < cut && view.Year > latest) latest = view.Year;
   }
   return latest;
-}
-
-// ---------------------------------------------------------------------------------------
-// Caption search
-
-int Gazetteer::SearchCaptions(SearchRequest& request) {
-  if (!Loaded()) return -1;
-  if (request.withinFoundSet && foundTail_ == -1) return -1;
-
-  // Terms: spaces trimmed, upper-cased unless the search is case sensitive.
-  std::array<const std::string*, 2> group1{};
-  std::array<const std::string*, 2> group2{};
-  int size1 = 0, size2 = 0;
-  const std::string* longest = nullptr;
-  bool longestInGroup2 = false;
-  for (size_t t = 0; t < request.terms.size(); ++t) {
-    std::string& term = request.terms[t];
-    term.erase(0, std::min(term.find_first_not_of(' '), term.size()));
-    while (!term.empty() && term.back() == ' ') term.pop_back();
-    if (term.empty()) continue;
-    if (!request.caseSensitive) {
-      for (char& c : term) c = Upper(c);
-    }
-    if (t < 2)
-      group1[static_cast<size_t>(size1++)] = &term;
-    else
-      group2[static_cast<size_t>(size2++)] = &term;
-    if (longest == nullptr || term.size() > longest->size()) {
-      longest = &term;
-      longestInGroup2 = t >= 2;
-    }
-  }
-  if (size1 == 0 && size2 == 0) return -1;
-
-  // Test the group more likely to fail first; the result is the same either way.
-  if (size1 == 0 || (size1 == 2 && size2 == 1) || (size1 == size2 && longestInGroup2)) {
-    std::swap(group1, group2);
-    std::swap(size1, size2);
-  }
-
-  const auto groupPasses = [&](const ViewRecord& view,
-                               const std::array<const std::string*, 2>& group, int size) {
-    for (int t = 0; t < size; ++t) {
-      const std::string& term = *group[static_cast<size_t>(t)];
-      if (TextContains(view.Text, kCaptionBytes, term, request.caseSensitive)) return true;
-      if (!request.titlesOnly &&
-          TextContains(view.Text + view.BodyOffset, kCaptionBytes - view.BodyOffset, term,
-                       request.caseSensitive))
-        return true;
-    }
-    return false;
-  };
-  const auto test = [&](int v) {
-    const ViewRecord& view = View(v);
-    SetFoundMark(
-        v, groupPasses(view, group1, size1) && (size2 == 0 || groupPasses(view, group2, size2)));
-  };
-
-  if (request.withinFoundSet) {
-    int steps = 0;
-    for (int16_t p = foundHead_; p != -1 && steps < PlaceCount(); ++steps) {
-      const int16_t next = FoundNext(p);
-      for (int v = FirstViewOf(p); v < EndViewOf(p); ++v) {
-        if (FoundMark(v)) test(v);
-      }
-      p = next;
-    }
-  } else {
-    for (int v = 0; v < ViewCount(); ++v) test(v);
-  }
-  return BuildFoundChains();
 }
 
 }  // namespace data

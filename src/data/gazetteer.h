@@ -1,5 +1,7 @@
 #pragma once
 
+// The gazetteer: the edition's places and photographs, and every query the screens make on them.
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -63,19 +65,31 @@ class Gazetteer {
   // when the file cannot be opened or the line holds nothing but a line break.
   static std::optional<std::string> ReadFirstLine(const QString& path, int maxChars);
 
+  // --- Records. Place(p) and View(v) hand out the raw records to callers that have checked
+  // the index with HasPlace or HasView; every other query takes any index and answers -1,
+  // an empty text or false for one outside its table, and once the tables are released.
+  bool HasPlace(int p) const { return p >= 0 && p < PlaceCount(); }
+  bool HasView(int v) const { return v >= 0 && v < ViewCount(); }
+  const PlaceRecord& Place(int p) const {
+    Q_ASSERT(HasPlace(p));
+    return tables_.PlaceTable[static_cast<size_t>(p)];
+  }
+  const ViewRecord& View(int v) const {
+    Q_ASSERT(HasView(v));
+    return tables_.ViewTable[static_cast<size_t>(v)];
+  }
+
   // --- Captions. Texts are Latin-1; views of a place run from its first view up to, not
   // including, its end view.
-  const PlaceRecord& Place(int p) const { return tables_.PlaceTable[static_cast<size_t>(p)]; }
-  const ViewRecord& View(int v) const { return tables_.ViewTable[static_cast<size_t>(v)]; }
-  int FirstViewOf(int p) const { return Place(p).FirstView; }
+  int FirstViewOf(int p) const { return HasPlace(p) ? Place(p).FirstView : -1; }
   int EndViewOf(int p) const;
   QString PlaceName(int p) const;
   // "Place: View title": the title string that starts every caption.
   QString ViewTitle(int v) const;
   QString TitleLine(int v) const;
   QString Body(int v) const;
-  bool IsPortrait(int v) const { return (View(v).TopicMaskB & kPortrait) != 0; }
-  bool FoundMark(int v) const { return (View(v).TopicMaskB & kFoundMark) != 0; }
+  bool IsPortrait(int v) const { return HasView(v) && (View(v).TopicMaskB & kPortrait) != 0; }
+  bool FoundMark(int v) const { return HasView(v) && (View(v).TopicMaskB & kFoundMark) != 0; }
 
   // --- Names.
   // Clears the list and fills it with every place name in alphabetical order.
@@ -104,7 +118,7 @@ class Gazetteer {
   bool IsFoundPlace(int p) const;
   int16_t FoundHead() const { return foundHead_; }
   int16_t FoundTail() const { return foundTail_; }
-  int16_t FoundNext(int p) const { return foundNext_[static_cast<size_t>(p)]; }
+  int16_t FoundNext(int p) const { return HasPlace(p) ? foundNext_[static_cast<size_t>(p)] : -1; }
   int FoundSetGeneration() const { return foundSetGeneration_; }
   bool CoastRouteApplied() const { return coastRouteApplied_; }
   // Views dated from..to (inclusive); the number of places found, -1 when to <= from.
@@ -112,6 +126,7 @@ class Gazetteer {
   // Views with any of the topic bits; -1 when both masks are 0.
   int SelectByTopics(uint32_t maskA, uint32_t maskB);
   // Words in the captions; -1 when there is nothing to search or no set to search in.
+  // (Defined with the text matching in caption_search.cpp.)
   int SearchCaptions(SearchRequest& request);
   // Lays the coast route over the found set's second chain.
   void ApplyCoastRoute(platform::Dialogs& dialogs);
@@ -121,13 +136,17 @@ class Gazetteer {
   int16_t NextShowView(int p, int previous) const;
   bool ShowListNotEmpty() const { return showCount_ > 0 && showHead_ != -1; }
   int16_t RemoveFromShowList(int p);
-  void SetShowStart(int p) { showStart_ = static_cast<int16_t>(p); }
+  // The place the list starts again from once it has run out; a place outside the table is
+  // ignored.
+  void SetShowStart(int p) {
+    if (HasPlace(p)) showStart_ = static_cast<int16_t>(p);
+  }
   int ShowListKind() const { return showListKind_; }
   int ShowCount() const { return showCount_; }
   int ShowGeneration() const { return showGeneration_; }
   int16_t ShowStart() const { return showStart_; }
   int16_t ShowHead() const { return showHead_; }
-  int16_t ShowNext(int p) const { return showNext_[static_cast<size_t>(p)]; }
+  int16_t ShowNext(int p) const { return HasPlace(p) ? showNext_[static_cast<size_t>(p)] : -1; }
 
   // The latest photo year for the timeline.
   int LatestDatedYear() const;

@@ -1,8 +1,10 @@
 #include "data/gazetteer_file.h"
 
 #include <QIODevice>
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 namespace data {
@@ -46,6 +48,14 @@ bool CaptionHoldsTogether(const ViewRecord& view) {
   return std::memchr(view.Text + body, 0, static_cast<size_t>(kCaptionBytes - body)) != nullptr;
 }
 
+// A photo code names a file on the disc (see Gazetteer::PhotoFileName): letters and digits
+// only, so that the name stays inside the photo folders.
+bool PhotoCodeIsPlain(const ViewRecord& view) {
+  return std::all_of(std::begin(view.PhotoCode), std::end(view.PhotoCode), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  });
+}
+
 }  // namespace
 
 bool ReadSection(QIODevice& file, void* destination, qint64 length, uint8_t key) {
@@ -77,16 +87,20 @@ bool CheckTableIndices(const GazetteerTables& t) {
         !InRange(entry.y, 0, t.MapHeight - 1))
       return false;
   }
-  for (const PlaceRecord& place : t.PlaceTable) {
-    if (!InRange(place.x, 0, t.MapWidth - 1) || !InRange(place.y, 0, t.MapHeight - 1) ||
-        !InRange(place.FirstView, 0, views - 1) || !InRange(place.EastWestPosition, 0, places - 1))
-      return false;
-  }
   for (int v = 0; v < views; ++v) {
     const ViewRecord& view = t.ViewTable[static_cast<size_t>(v)];
     if (!InRange(view.Place, 0, places - 1)) return false;
     if (view.NextPlaceView != -1 && !InRange(view.NextPlaceView, v + 1, views - 1)) return false;
-    if (!CaptionHoldsTogether(view)) return false;
+    if (!CaptionHoldsTogether(view) || !PhotoCodeIsPlain(view)) return false;
+  }
+  for (const PlaceRecord& place : t.PlaceTable) {
+    if (!InRange(place.x, 0, t.MapWidth - 1) || !InRange(place.y, 0, t.MapHeight - 1) ||
+        !InRange(place.FirstView, 0, views - 1) || !InRange(place.EastWestPosition, 0, places - 1))
+      return false;
+    // The place's views run from its first view to the next place's first (NextPlaceView is
+    // checked above), and each of them needs a tab on the explore screen.
+    const int next = t.ViewTable[static_cast<size_t>(place.FirstView)].NextPlaceView;
+    if ((next == -1 ? views : next) - place.FirstView > kMaxViewsPerPlace) return false;
   }
   return true;
 }

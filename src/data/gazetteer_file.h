@@ -1,5 +1,7 @@
 #pragma once
 
+// Reading and writing the gazetteer file "BTab.dat", with the checks that make its tables safe.
+
 #include <QtGlobal>
 #include <cstdint>
 #include <string>
@@ -45,7 +47,8 @@ bool WriteGazetteer(QIODevice& file, const GazetteerTables& tables, uint8_t key 
 // position lies on the map: each place's and east-west entry's x and y, each view's place, each
 // place's first view and east-west position, the name, row and east-west index entries,
 // NextPlaceView (-1 or a later view, so that chains end), and the caption offsets 2 <= TitleOffset
-// < BodyOffset with the title and body strings ending inside the caption area.
+// < BodyOffset with the title and body strings ending inside the caption area. Besides, no place
+// has more than kMaxViewsPerPlace views and every photo code is four letters or digits.
 bool CheckTableIndices(const GazetteerTables& tables);
 
 }  // namespace data

@@ -1,8 +1,8 @@
 #pragma once
 
-// Layout of the gazetteer file "BTab.dat" and of its records, shared by the reader in the
-// program and the writer in the edition builder. All integers are little-endian; the records
-// are read into memory as they are stored.
+// The layout of the gazetteer file "BTab.dat" and its records, for the program and the builder.
+
+// All integers are little-endian; the records are read into memory as they are stored.
 
 #include <bit>
 #include <cstdint>
@@ -28,6 +28,8 @@ inline constexpr int kMaxCount = 32000;  // upper bound of every count and map s
 inline constexpr int kNameIndexSize = 26 * 26;
 inline constexpr int kCaptionBytes = 220;
 inline constexpr int kMaxInsetPlaces = 20;
+// The explore screen has one tab for each view of a place.
+inline constexpr int kMaxViewsPerPlace = 110;
 inline constexpr int16_t kNoDate = 3000;
 
 // Block markers: three characters and a zero byte.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "data/edition_tables.h"
+#include "data/gazetteer.h"
 #include "data/gazetteer_file.h"
 #include "support/fixtures.h"
 
@@ -223,6 +224,43 @@ TEST_F(GazetteerFileTest, IndicesOutsideTheirTablesAreRefused) {
   sparse.NameIndex[675] = -1;
   sparse.ViewTable.back().NextPlaceView = -1;
   EXPECT_EQ(Read(fixtures::GazetteerBytes(sparse)), GazetteerError::None);
+}
+
+// The explore screen has 110 tabs, and a photo code becomes part of a file name: a file with a
+// longer place or a code that is not letters and digits is refused by the reader and by
+// UseTables alike.
+TEST(GazetteerLimits, ViewsPerPlaceAndPhotoCodes) {
+  struct Case {
+    const char* name;
+    int views;  // of the first place
+    std::string code;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"110 views", 110, "AB12", true},
+      {"111 views", 111, "AB12", false},
+      {"letters and digits", 2, "zY09", true},
+      {"dots climb out of the folder", 2, "..ab", false},
+      {"a backslash", 2, "1\\23", false},
+      {"a slash", 2, "1/23", false},
+      {"a space", 2, "AB 1", false},
+      {"a zero byte", 2, std::string("AB1\0", 4), false},
+      {"a Latin-1 letter", 2, "AB1\xE9", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data::EditionSource edition = fixtures::SmallEdition(50, 2);
+    std::vector<data::ViewSource>& views = edition.places[0].views;
+    views.resize(static_cast<size_t>(c.views), views[0]);
+    views.back().photoCode = c.code;
+    const GazetteerTables tables = data::AssembleTables(edition);
+    const GazetteerError expected =
+        c.accepted ? GazetteerError::None : GazetteerError::NotUnderstood;
+    EXPECT_EQ(Read(fixtures::GazetteerBytes(tables)), expected);
+    data::Gazetteer gazetteer;
+    EXPECT_EQ(gazetteer.UseTables(tables), c.accepted);
+    EXPECT_EQ(gazetteer.Loaded(), c.accepted);
+  }
 }
 
 }  // namespace

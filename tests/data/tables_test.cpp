@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <climits>
+#include <functional>
 #include <random>
 
 #include "data/gazetteer.h"
@@ -89,9 +91,14 @@ TEST(PlaceNames, CaptionPartsAndPhotoName) {
 // ---------------------------------------------------------------------------------------
 
 TEST(NearestPlace, WalkOrderRadiusAndTies) {
-  // Table order north to south: Alder, Belford, Corton, Dunmere.
-  const Gazetteer g = Make(fixtures::Edition(
-      {{"Belford", 100, 10}, {"Dunmere", 600, 600}, {"Alder", 0, 0}, {"Corton", 0, 20}}));
+  // Table order north to south: Alder, Belford, Corton, Dunmere, Eastmoor; a map as wide as
+  // the file allows.
+  const Gazetteer g = Make(fixtures::Edition({{"Belford", 100, 10},
+                                              {"Dunmere", 600, 600},
+                                              {"Eastmoor", 31000, 4000},
+                                              {"Alder", 0, 0},
+                                              {"Corton", 0, 20}},
+                                             32000));
   struct Case {
     int x, y, radius;
     std::string expected;
@@ -105,7 +112,13 @@ TEST(NearestPlace, WalkOrderRadiusAndTies) {
       {0, 3, 2, ""},
       {600, 590, -1, "Dunmere"},
       {100, 999, -1, "Dunmere"},
-      {50, 5000, -1, "Dunmere"},  // a point below the map starts at its last row
+      {50, 5000, -1, "Dunmere"},
+      {50, 40000, -1, "Dunmere"},  // a point below the map starts at its last row
+      // Far off the map the squares pass 2^31: Dunmere is 59400 pixels west of this point.
+      {60000, 4000, -1, "Eastmoor"},
+      {60000, 4000, 29000, "Eastmoor"},
+      {60000, 4000, 28999, ""},
+      {-40000, 0, -1, "Alder"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Name(g, g.NearestPlace(c.x, c.y, c.radius)), c.expected) << c.x << "," << c.y;
@@ -269,20 +282,39 @@ TEST(CoastRoute, ClockwiseAndAnticlockwiseRoundTheRing) {
   g.ApplyCoastRoute(dialogs);
   EXPECT_TRUE(dialogs.messages.empty());
 
-  const std::vector<int16_t> route(data::kCoastRoute.begin(), data::kCoastRoute.end());
+  // The edition's coast places, clockwise.
+  const std::vector<int> route = {0,  3,  7,  16, 19, 23, 33, 35, 41, 50, 54,
+                                  61, 63, 66, 68, 72, 28, 13, 10, 9,  4,  8};
   for (size_t i = 0; i < route.size(); ++i) {
-    const int16_t next = route[(i + 1) % route.size()];
-    const int16_t prev = route[(i + route.size() - 1) % route.size()];
-    EXPECT_EQ(g.StepClockwise(route[i]), next);
-    EXPECT_EQ(g.StepAnticlockwise(route[i]), prev);
+    SCOPED_TRACE(route[i]);
+    EXPECT_EQ(g.StepClockwise(route[i]), route[(i + 1) % route.size()]);
+    EXPECT_EQ(g.StepAnticlockwise(route[i]), route[(i + route.size() - 1) % route.size()]);
   }
-  // From a place off the route: the nearest found place.
-  EXPECT_EQ(g.StepClockwise(1), g.NearestFoundPlace(g.Place(1).x, g.Place(1).y, -1));
-  EXPECT_EQ(g.StepAnticlockwise(1), g.NearestFoundPlace(g.Place(1).x, g.Place(1).y, -1));
-  // Within the set the east and west steps walk the ring; they never land where they start.
-  for (const int16_t q : route) {
-    EXPECT_NE(g.StepEast(q, true), q);
-    EXPECT_NE(g.StepWest(q, true), q);
+  // From a place off the route both steps go to the nearest coast place: each of these is
+  // 37 pixels east and 10 south of its nearest, the next nearest being four times as far.
+  const std::pair<int, int> offRoute[] = {{1, 0}, {2, 3}, {5, 4}, {40, 41}, {71, 72}};
+  for (const auto& [from, nearest] : offRoute) {
+    SCOPED_TRACE(from);
+    EXPECT_EQ(g.StepClockwise(from), nearest);
+    EXPECT_EQ(g.StepAnticlockwise(from), nearest);
+  }
+  // Within the set the east and west steps walk the ring (clockwise for East) and take the
+  // nearest place inside the cone, whichever side it lies on, until a place lies further
+  // along the axis than the best.
+  struct Step {
+    int from, east, west;
+  };
+  const Step steps[] = {
+      {0, 3, 4},     // West: 8, then the nearer 4; 9 lies too far along the axis
+      {23, 41, 19},  // East: 33, then the nearer 35 and 41, all to the west
+      {72, 28, 68},  // East: 28, far to the west; 13, 10, 9 lie outside the cone, 4 is further
+      {4, 3, 9},     // East: 8, then 0 at the same distance, then the nearer 3
+      {9, 8, 10},   {28, 9, 33},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.from);
+    EXPECT_EQ(g.StepEast(step.from, true), step.east);
+    EXPECT_EQ(g.StepWest(step.from, true), step.west);
   }
   // A new found set takes the route off again.
   g.SelectByTopics(data::kTopicRoundCoast, 0);
@@ -373,6 +405,127 @@ TEST(ShowList, RoundCoastRemovalFollowsTheRoute) {
   EXPECT_EQ(g.ShowHead(), 3);
   EXPECT_EQ(g.ShowNext(8), 3);
   EXPECT_EQ(g.RemoveFromShowList(72), 28);
+}
+
+// ---------------------------------------------------------------------------------------
+
+// Every query that takes a place or view index answers "none" for an index outside its table,
+// and after the tables were released, since timers can still fire while the program quits.
+TEST(IndexChecks, EveryQueryAnswersNoneOutsideItsTable) {
+  data::EditionSource edition = CoastEdition();
+  edition.places[3].views[0].portrait = true;
+  Gazetteer ready = Make(edition);
+  fixtures::FakeDialogs dialogs;
+  ASSERT_EQ(ready.SelectByTopics(data::kTopicRoundCoast, 0), 22);
+  ready.ApplyCoastRoute(dialogs);
+  ready.BuildShowList(data::kShowEverywhere);
+  ready.SetShowStart(40);
+  Gazetteer released = ready;
+  released.Release();
+  EXPECT_TRUE(dialogs.messages.empty());
+
+  // Each query gives an int: a place or view index, a text's length or a flag. `valid` is an
+  // index for which it gives something other than `none` while the tables are there.
+  enum Table { kPlaces, kViews };
+  struct Query {
+    const char* name;
+    Table table;
+    int valid;
+    int none;
+    std::function<int(Gazetteer&, int)> run;
+  };
+  const int coastView = ready.FirstViewOf(3);  // found and portrait
+  const Query queries[] = {
+      {"FirstViewOf", kPlaces, 3, -1, [](Gazetteer& g, int p) { return g.FirstViewOf(p); }},
+      {"EndViewOf", kPlaces, 3, -1, [](Gazetteer& g, int p) { return g.EndViewOf(p); }},
+      {"PlaceName", kPlaces, 3, 0, [](Gazetteer& g, int p) { return int(g.PlaceName(p).size()); }},
+      {"StepNorth", kPlaces, 40, -1, [](Gazetteer& g, int p) { return g.StepNorth(p, false); }},
+      {"StepSouth", kPlaces, 40, -1, [](Gazetteer& g, int p) { return g.StepSouth(p, false); }},
+      {"StepWest", kPlaces, 40, -1, [](Gazetteer& g, int p) { return g.StepWest(p, false); }},
+      {"StepEast", kPlaces, 40, -1, [](Gazetteer& g, int p) { return g.StepEast(p, false); }},
+      {"StepNorth within the set", kPlaces, 41, -1,
+       [](Gazetteer& g, int p) { return g.StepNorth(p, true); }},
+      {"StepSouth within the set", kPlaces, 41, -1,
+       [](Gazetteer& g, int p) { return g.StepSouth(p, true); }},
+      {"StepWest within the set", kPlaces, 41, -1,
+       [](Gazetteer& g, int p) { return g.StepWest(p, true); }},
+      {"StepEast within the set", kPlaces, 41, -1,
+       [](Gazetteer& g, int p) { return g.StepEast(p, true); }},
+      {"StepClockwise", kPlaces, 0, -1, [](Gazetteer& g, int p) { return g.StepClockwise(p); }},
+      {"StepAnticlockwise", kPlaces, 0, -1,
+       [](Gazetteer& g, int p) { return g.StepAnticlockwise(p); }},
+      {"IsFoundPlace", kPlaces, 0, 0, [](Gazetteer& g, int p) { return int(g.IsFoundPlace(p)); }},
+      {"FoundNext", kPlaces, 0, -1, [](Gazetteer& g, int p) { return g.FoundNext(p); }},
+      {"ShowNext", kPlaces, 0, -1, [](Gazetteer& g, int p) { return g.ShowNext(p); }},
+      {"NextShowView", kPlaces, 3, -1, [](Gazetteer& g, int p) { return g.NextShowView(p, -1); }},
+      {"RemoveFromShowList", kPlaces, 3, -1,
+       [](Gazetteer& g, int p) { return g.RemoveFromShowList(p); }},
+      {"SetShowStart", kPlaces, 3, -1,
+       [](Gazetteer& g, int p) {
+         g.SetShowStart(p);
+         return g.ShowStart() == p ? p : -1;
+       }},
+      {"ViewTitle", kViews, coastView, 0,
+       [](Gazetteer& g, int v) { return int(g.ViewTitle(v).size()); }},
+      {"TitleLine", kViews, coastView, 0,
+       [](Gazetteer& g, int v) { return int(g.TitleLine(v).size()); }},
+      {"Body", kViews, coastView, 0, [](Gazetteer& g, int v) { return int(g.Body(v).size()); }},
+      {"PhotoFileName", kViews, coastView, 0,
+       [](Gazetteer& g, int v) { return int(g.PhotoFileName(v).size()); }},
+      {"IsPortrait", kViews, coastView, 0,
+       [](Gazetteer& g, int v) { return int(g.IsPortrait(v)); }},
+      {"FoundMark", kViews, coastView, 0, [](Gazetteer& g, int v) { return int(g.FoundMark(v)); }},
+  };
+  // The selection state, which a refused query leaves as it was.
+  const auto state = [](const Gazetteer& g) {
+    return std::vector<int>{g.FoundHead(),    g.FoundTail(),        g.FoundSetGeneration(),
+                            g.ShowCount(),    g.ShowHead(),         g.ShowStart(),
+                            g.ShowListKind(), g.CoastRouteApplied()};
+  };
+
+  for (const Query& q : queries) {
+    SCOPED_TRACE(q.name);
+    const int count = q.table == kPlaces ? ready.PlaceCount() : ready.ViewCount();
+    {
+      Gazetteer g = ready;
+      EXPECT_NE(q.run(g, q.valid), q.none) << "a valid index";
+    }
+    // 65536 + a valid index would land on that one if the index were cut to 16 bits.
+    for (const int index : {-1, count, 65536 + q.valid, INT_MAX, INT_MIN}) {
+      Gazetteer g = ready;
+      EXPECT_EQ(q.run(g, index), q.none) << index;
+      EXPECT_EQ(state(g), state(ready)) << index;
+    }
+    for (const int index : {q.valid, -1}) {
+      Gazetteer g = released;
+      EXPECT_EQ(q.run(g, index), q.none) << "released, " << index;
+      EXPECT_EQ(state(g), state(released)) << "released, " << index;
+    }
+  }
+
+  // A previous view outside the place's own ends its show views.
+  EXPECT_EQ(ready.NextShowView(3, INT_MAX), -1);
+  EXPECT_EQ(ready.NextShowView(3, INT_MIN), -1);
+
+  // The searches by position, the names and the selections find nothing once released.
+  const int x = ready.Place(40).x, y = ready.Place(40).y;
+  EXPECT_EQ(released.NearestPlace(x, y, -1), -1);
+  EXPECT_EQ(released.NearestFoundPlace(x, y, -1), -1);
+  EXPECT_EQ(released.NearestShowPlace(x, y), -1);
+  EXPECT_EQ(released.FindPlaceByName(ready.PlaceName(40)), -1);
+  QStringList names = {"stale"};
+  released.FillPlaceNames(names);
+  EXPECT_TRUE(names.isEmpty());
+  EXPECT_EQ(released.SelectByYears(1900, 2100), -1);
+  EXPECT_EQ(released.SelectByTopics(data::kTopicRoundCoast, 0), -1);
+  data::SearchRequest request;
+  request.terms = {"View", "", "", ""};
+  EXPECT_EQ(released.SearchCaptions(request), -1);
+  released.ApplyCoastRoute(dialogs);
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_FALSE(released.CoastRouteApplied());
+  released.BuildShowList(data::kShowEverywhere);
+  EXPECT_FALSE(released.ShowListNotEmpty());
 }
 
 // ---------------------------------------------------------------------------------------
