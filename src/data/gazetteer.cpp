@@ -3,6 +3,7 @@
 #include <QFile>
 #include <algorithm>
 
+#include "platform/data_path.h"
 #include "platform/dialogs.h"
 
 namespace data {
@@ -11,7 +12,8 @@ GazetteerError Gazetteer::Load(const QString& tablePath, const QString& extraTex
                                const QString& startHerePath) {
   Release();
   QFile file(tablePath);
-  if (!file.open(QIODevice::ReadOnly)) return GazetteerError::CannotOpen;
+  if (!platform::IsDataFile(tablePath) || !file.open(QIODevice::ReadOnly))
+    return GazetteerError::CannotOpen;
   GazetteerTables read;
   const GazetteerError error = ReadGazetteer(file, read);
   file.close();
@@ -58,7 +60,8 @@ void Gazetteer::ResetSelections() {
 
 std::optional<std::string> Gazetteer::ReadFirstLine(const QString& path, int maxChars) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
+  if (!platform::IsDataFile(path) || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    return std::nullopt;
   const QByteArray line = file.readLine(maxChars + 1);
   if (line.isEmpty() || line == "\n") return std::nullopt;
   return line.toStdString();

@@ -109,7 +109,7 @@ QString AppFrame::MakeDataPath(const QString& name) const {
 
 bool AppFrame::FileExists(const QString& path, bool /*quiet*/) {
   QFile file(path);
-  return file.open(QIODevice::ReadOnly);
+  return platform::IsDataFile(path) && file.open(QIODevice::ReadOnly);
 }
 
 void AppFrame::ShowErrorBox(const QString& text) {

@@ -49,8 +49,9 @@ QImage MapTiles::Decode(const QByteArray& bytes, const QString& keyName) {
 
 bool MapTiles::Load(const QString& dataRoot, int column, int row) {
   const QString name = TileName(column, row);
-  QFile file(platform::DataPath(dataRoot, name));
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QString path = platform::DataPath(dataRoot, name);
+  QFile file(path);
+  if (!platform::IsDataFile(path) || !file.open(QIODevice::ReadOnly)) return false;
   QImage tile = Decode(file.readAll(), name.section(QLatin1Char('\\'), -1));
   if (tile.isNull()) return false;
   Tile(column, row) = std::move(tile);

@@ -1,7 +1,8 @@
 #pragma once
 
-// Where a file of the disc lies: the data root joined with a name as the disc's tables write it.
+// Where a file of the disc lies, and whether what lies there can be read as a data file.
 
+#include <QFileInfo>
 #include <QString>
 
 namespace platform {
@@ -12,6 +13,14 @@ namespace platform {
 inline QString DataPath(const QString& root, QString name) {
   name.replace(QLatin1Char('\\'), QLatin1Char('/'));
   return root + name;
+}
+
+// Whether a data file can be read as one: it exists and is a regular file (after following
+// links). A pipe, a device or a folder in its place is refused like a missing file, since
+// reading one could wait for ever.
+inline bool IsDataFile(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() && info.isFile();
 }
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -135,15 +138,24 @@ TEST_F(FrameTest, CancelReturnsToTheWindowThatAsked) {
 
 TEST(FrameDataTest, DataProblemsEndTheProgramWithTheirMessage) {
   const QByteArray good = fixtures::GazetteerBytes(data::AssembleTables(fixtures::SmallEdition()));
+  const QByteArray kPipe = "(a named pipe)";
   const std::pair<std::optional<QByteArray>, const char*> cases[] = {
       {std::nullopt, "Cannot read data file - is Vantiqo Pelmory correctly installed?"},
       {good.left(good.size() - 1),
        "Data file not understood - is Vantiqo Pelmory correctly installed?"},
+      // Reading a pipe would wait for ever, before any window is up.
+      {kPipe, "Cannot read data file - is Vantiqo Pelmory correctly installed?"},
   };
   for (const auto& [file, message] : cases) {
     SCOPED_TRACE(message);
     fixtures::Program run;
-    if (file) fixtures::WriteFile(run.Disc() + "/BTab.dat", *file);
+    const QString table = run.Disc() + "/BTab.dat";
+    if (file == kPipe) {
+      ASSERT_TRUE(QDir().mkpath(run.Disc()));
+      ASSERT_EQ(::mkfifo(QFile::encodeName(table).constData(), 0600), 0);
+    } else if (file) {
+      fixtures::WriteFile(table, *file);
+    }
     run.Create();
 
     EXPECT_TRUE(run.frame->Quitting());
@@ -154,6 +166,14 @@ TEST(FrameDataTest, DataProblemsEndTheProgramWithTheirMessage) {
     EXPECT_FALSE(run.gazetteer.Loaded());
     EXPECT_FALSE(run.windows->HVExplore->IsSetUp());  // no later set-up step ran
   }
+}
+
+TEST(FrameDataTest, ASideTextThatIsAPipeCountsAsAbsent) {
+  fixtures::Program run;
+  fixtures::WriteDisc(run.Disc(), data::AssembleTables(fixtures::SmallEdition()));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(run.Disc() + "/ExtraText.txt").constData(), 0600), 0);
+  ASSERT_TRUE(run.Start());
+  EXPECT_FALSE(run.gazetteer.ExtraText().has_value());
 }
 
 }  // namespace
