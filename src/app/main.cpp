@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   frame::AppFrame frame(system, dialogs, settings, gazetteer);
   frame::ExploreState explore;
   app::WindowSet windows(frame, explore);
+  frame.QuitOnTerminationSignals();
   try {
     windows.CreateWindows();
     if (!frame.Quitting()) {

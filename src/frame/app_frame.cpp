@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/instance_lock.h"
 #include "platform/system_facts.h"
+#include "platform/termination_signals.h"
 
 namespace frame {
 namespace {
@@ -133,6 +134,13 @@ void AppFrame::QuitProgram() {
   if (instanceLock_) instanceLock_->Release();
   QCoreApplication::quit();
   quitting_ = true;
+}
+
+void AppFrame::QuitOnTerminationSignals() {
+  if (terminationSignals_) return;
+  terminationSignals_ = std::make_unique<platform::TerminationSignals>();
+  connect(terminationSignals_.get(), &platform::TerminationSignals::received, this,
+          &AppFrame::QuitProgram);
 }
 
 void AppFrame::ReleaseGlobalData() {

@@ -16,6 +16,7 @@ namespace platform {
 class Dialogs;
 class InstanceLock;
 class SystemFacts;
+class TerminationSignals;
 }  // namespace platform
 
 namespace frame {
@@ -58,6 +59,9 @@ class AppFrame final : public QObject {
   // releases the instance marker and ends the message loop. Safe to call during start-up
   // and more than once.
   void QuitProgram();
+  // From now on a logout's SIGTERM or a terminal's Ctrl+C leaves through QuitProgram, so
+  // that the options are saved and the instance marker let go.
+  void QuitOnTerminationSignals();
   // Frees the gazetteer and the data paths; part of closing down once the control screen
   // exists.
   void ReleaseGlobalData();
@@ -100,6 +104,7 @@ class AppFrame final : public QObject {
   OptionBits state_;
   data::Gazetteer& gazetteer_;
   std::unique_ptr<platform::InstanceLock> instanceLock_;
+  std::unique_ptr<platform::TerminationSignals> terminationSignals_;
   StartupFacts facts_;
 
   bool environmentChecked_ = false;

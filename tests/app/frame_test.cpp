@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -12,6 +14,7 @@
 
 #include "control/control_window.h"
 #include "explore/explore_window.h"
+#include "platform/instance_lock.h"
 #include "screens/exit_dialog.h"
 #include "screens/start_window.h"
 #include "support/fixtures.h"
@@ -85,6 +88,25 @@ TEST_F(FrameTest, RunsFromStartToExitAndSavesTheOptions) {
       OptionBits::kNoHelpAtStart | OptionBits::kMusicOff | OptionBits::kCaptions;
   EXPECT_EQ(Stored(Root::User), expected);
   EXPECT_EQ(Stored(Root::Machine), expected);
+}
+
+TEST_F(FrameTest, ALogoutOrCtrlCLeavesThroughTheQuitPath) {
+  fixtures::WriteDisc(run_.Disc(), data::AssembleTables(fixtures::SmallEdition()));
+  for (const int signalNumber : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signalNumber);
+    Store(Root::User, 0);
+    ASSERT_TRUE(run_.Start());
+    windows().HVHomeWin->show();
+    windows().HVHomeWin->MusicOn->setChecked(false);
+    run_.frame->QuitOnTerminationSignals();
+    ASSERT_EQ(::raise(signalNumber), 0);
+    ASSERT_TRUE(fixtures::WaitFor([&] { return run_.frame->Quitting(); }));
+    EXPECT_FALSE(windows().HVHomeWin->isVisible());
+    EXPECT_EQ(Stored(Root::User), OptionBits::kMusicOff);
+    // The marker is let go: another instance may start.
+    platform::InstanceLock next(run_.Folder(), QStringLiteral("VantiqoPelmoryRunning"));
+    EXPECT_EQ(next.Acquire(), platform::InstanceLock::Result::kAcquired);
+  }
 }
 
 TEST_F(FrameTest, LaysTheWindowsOutForTheScreen) {
