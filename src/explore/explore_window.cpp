@@ -31,8 +31,7 @@ void THVExplore::TearDownExplore() {
 void THVExplore::LeavePlace(bool /*remember*/, int16_t /*next*/) {
   const data::Gazetteer& g = frame_.Gazetteer();
   const int16_t current = state_.CurrentPlace();
-  state_.SetLeftInsetPlace(current >= 0 && current < g.PlaceCount() &&
-                           (g.Place(current).StepFlags & data::kInsetPlace));
+  state_.SetLeftInsetPlace(g.HasPlace(current) && (g.Place(current).StepFlags & data::kInsetPlace));
 }
 
 void THVExplore::ArriveAtPlace(int16_t place) {

@@ -38,8 +38,7 @@ void THVLondon::SetUpCityInset(const QImage& picture) {
 
 void THVLondon::ToggleInsetRing(int place) {
   const data::Gazetteer& g = frame_.Gazetteer();
-  if (place < 0 || place >= g.PlaceCount() || !(g.Place(place).StepFlags & data::kInsetPlace) ||
-      lonImage_.isNull())
+  if (!g.HasPlace(place) || !(g.Place(place).StepFlags & data::kInsetPlace) || lonImage_.isNull())
     return;
   const QPoint c = data::CityBox::ToInset(QPoint(g.Place(place).x, g.Place(place).y));
   QPainter painter(&lonImage_);

@@ -248,7 +248,7 @@ void TMapWin::StopFlashing() {
 }
 
 void TMapWin::Recolour(bool phase) {
-  if (flashPlace_ < 0 || flashPlace_ >= frame_.Gazetteer().PlaceCount()) return;
+  if (!frame_.Gazetteer().HasPlace(flashPlace_)) return;
   const data::PlaceRecord& place = frame_.Gazetteer().Place(flashPlace_);
   const QPoint at = QPoint(place.x, place.y) - ScrollPosition();
   if (phase)
@@ -311,7 +311,7 @@ std::optional<QPoint> TMapWin::ScrollFor(QPoint point, QPoint scroll, QSize view
 
 void TMapWin::ShowPlaceOnMap(int place) {
   const data::Gazetteer& g = frame_.Gazetteer();
-  if (place < 0 || place >= g.PlaceCount()) return;
+  if (!g.HasPlace(place)) return;
   const bool inset = (g.Place(place).StepFlags & data::kInsetPlace) != 0;
   if (inset) {
     if (!state_.LeftInsetPlace()) state_.SetInsetActive(true);
