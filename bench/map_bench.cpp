@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "disc_builder.h"
+#include "atlas-make/disc_builder.h"
 #include "map/canvas_fill.h"
 #include "map/map_tiles.h"
 #include "map/map_window.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "disc_builder.h"
-#include "edition.h"
+#include "atlas-make/disc_builder.h"
+#include "atlas-make/edition.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size);
 

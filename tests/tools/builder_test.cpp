@@ -10,11 +10,11 @@
 #include <QTextStream>
 #include <functional>
 
+#include "atlas-make/disc_builder.h"
+#include "atlas-make/disc_report.h"
+#include "atlas-make/edition.h"
 #include "data/gazetteer.h"
 #include "data/tours.h"
-#include "disc_builder.h"
-#include "disc_report.h"
-#include "edition.h"
 #include "pictures/keystream.h"
 #include "pictures/scramble_keys.h"
 #include "support/fixtures.h"

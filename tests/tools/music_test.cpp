@@ -2,7 +2,7 @@
 
 #include <fluidsynth.h>
 
-#include "tunes.h"
+#include "atlas-make/tunes.h"
 
 namespace {
 

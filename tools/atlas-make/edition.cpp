@@ -1,4 +1,4 @@
-#include "edition.h"
+#include "atlas-make/edition.h"
 
 #include <QDir>
 #include <QFile>

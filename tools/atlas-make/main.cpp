@@ -15,9 +15,9 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "disc_builder.h"
-#include "disc_report.h"
-#include "edition.h"
+#include "atlas-make/disc_builder.h"
+#include "atlas-make/disc_report.h"
+#include "atlas-make/edition.h"
 
 namespace {
 

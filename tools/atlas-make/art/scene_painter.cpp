@@ -1,4 +1,4 @@
-#include "art/scene_painter.h"
+#include "atlas-make/art/scene_painter.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "art/noise.h"
+#include "atlas-make/art/noise.h"
 
 namespace art {
 namespace {

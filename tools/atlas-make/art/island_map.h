@@ -1,5 +1,7 @@
 #pragma once
 
+// The island map the builder paints from a map description, cut later into the disc's tiles.
+
 #include <QImage>
 #include <QList>
 #include <QPointF>

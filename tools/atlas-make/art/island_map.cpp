@@ -1,4 +1,4 @@
-#include "art/island_map.h"
+#include "atlas-make/art/island_map.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -10,8 +10,8 @@
 #include <limits>
 
 #include "art/city_pictures.h"
-#include "art/noise.h"
-#include "art/palette.h"
+#include "atlas-make/art/noise.h"
+#include "atlas-make/art/palette.h"
 
 namespace art {
 namespace {
