@@ -35,7 +35,7 @@ constexpr Light kLights[] = {
 
 }  // namespace
 
-bool Has(const QString& text, std::initializer_list<const char*> words) {
+bool Has(const QString& text, std::span<const char* const> words) {
   return std::any_of(words.begin(), words.end(), [&](const char* w) {
     const QLatin1String word(w);
     for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {

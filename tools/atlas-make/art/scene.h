@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "atlas-make/art/noise.h"
 #include "atlas-make/art/scene_painter.h"
@@ -19,7 +20,10 @@ enum class Season { Spring, Summer, Autumn, Winter };
 enum class Time { Morning, Midday, Afternoon, Evening, Sunset, Dusk, Night };
 
 // Whether the text holds one of the words at the start of a word ("cross" is not in "across").
-bool Has(const QString& text, std::initializer_list<const char*> words);
+bool Has(const QString& text, std::span<const char* const> words);
+inline bool Has(const QString& text, std::initializer_list<const char*> words) {
+  return Has(text, std::span<const char* const>(words.begin(), words.size()));
+}
 
 QColor MixColour(const QColor& a, const QColor& b, double t);
 QColor Scale(const QColor& c, double f);
