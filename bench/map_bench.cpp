@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "atlas-make/disc_builder.h"
 #include "data/map_colours.h"
-#include "disc_builder.h"
 #include "map/canvas_fill.h"
 #include "map/map_tiles.h"
 #include "theme/theme.h"

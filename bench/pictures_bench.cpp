@@ -13,10 +13,10 @@
 
 #include <jpeglib.h>
 
-#include "art/scene_painter.h"
+#include "atlas-make/art/scene_painter.h"
+#include "atlas-make/jpeg_writer.h"
 #include "data/edition_tables.h"
 #include "data/gazetteer.h"
-#include "jpeg_writer.h"
 #include "pictures/keystream.h"
 #include "pictures/photo_decoder.h"
 #include "pictures/picture_cache.h"

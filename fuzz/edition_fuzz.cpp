@@ -1,14 +1,31 @@
 // Fuzz target for the edition builder's reader: an edition source's text is read, checked
-// and, when it holds together, turned into the tables of a disc.
+// and, when it holds together, turned into the tables of a disc, which are written with the
+// gazetteer writer and must read back, unchanged, with the program's reader and load.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "disc_builder.h"
-#include "edition.h"
+#include "atlas-make/disc_builder.h"
+#include "atlas-make/edition.h"
+#include "data/gazetteer.h"
+#include "data/gazetteer_file.h"
+
+namespace {
+
+QByteArray Written(const data::GazetteerTables& tables) {
+  QBuffer file;
+  file.open(QIODevice::WriteOnly);
+  if (!data::WriteGazetteer(file, tables)) std::abort();  // a checked edition the writer refuses
+  return file.data();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size);
 
@@ -19,6 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const builder::Edition edition =
       builder::ParseEdition(json, QStringLiteral("/nonexistent"), problems);
   if (problems.empty()) builder::ValidateEdition(edition, problems);
-  if (problems.empty()) (void)builder::DeriveEdition(edition);
+  if (!problems.empty()) return 0;
+
+  const builder::DerivedEdition derived = builder::DeriveEdition(edition);
+  QByteArray written = Written(derived.tables);
+  QBuffer file(&written);
+  file.open(QIODevice::ReadOnly);
+  data::GazetteerTables read;
+  if (data::ReadGazetteer(file, read) != data::GazetteerError::None) std::abort();
+  if (Written(read) != written) std::abort();  // the reader took back something else
+  data::Gazetteer gazetteer;
+  if (!gazetteer.UseTables(std::move(read))) std::abort();
   return 0;
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "theme/theme.h"
+
 namespace art {
 namespace {
 
@@ -114,7 +116,7 @@ CityPictures PaintCityPictures(const std::vector<CityPlace>& places) {
 
   // Names in black, without smoothing, in the district, clear of the place's own position.
   QPainter painter(&pictures.inset);
-  QFont font(QStringLiteral("DejaVu Sans"));
+  QFont font(theme::kTextFamily);
   font.setStyleStrategy(QFont::NoAntialias);
   painter.setPen(Qt::black);
   for (size_t i = 0; i < places.size(); ++i) {

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "data/city_box.h"
+#include "data/map_colours.h"
 
 namespace art {
 
 // Colours of the city pictures.
-inline constexpr QRgb kDistrictYellow = 0xFFFFFF80;  // RGB(255, 255, 128)
+// Districts take the pale yellow of the places' dots, which the city inset's fills look for.
+inline constexpr QRgb kDistrictYellow = data::kPlaceDotYellow;
 inline constexpr QRgb kDistrictBorder = 0xFF008000;  // green borders on the inset
 inline constexpr QRgb kMiniDistrict = 0xFFE7E7E7;    // RGB(231, 231, 231)
 inline constexpr QRgb kMiniBorder = 0xFFA0A0A0;

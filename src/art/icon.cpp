@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "theme/theme.h"
+
 namespace art {
 
 void PaintProgramIcon(QPainter& painter, const QRect& rect) {
@@ -41,7 +43,7 @@ void PaintProgramIcon(QPainter& painter, const QRect& rect) {
                  -std::cos(a + std::numbers::pi / 2) * 3.5);
     point.lineTo(0, 0);
     point.closeSubpath();
-    painter.fillPath(point, i == 0 ? QColor(255, 255, 128) : QColor(236, 240, 244));
+    painter.fillPath(point, i == 0 ? theme::kPaleYellow : QColor(236, 240, 244));
   }
   painter.setPen(QPen(QColor(255, 255, 255, 170), 1));
   painter.setBrush(Qt::NoBrush);

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "theme/theme.h"
+
 namespace art {
 namespace {
 
@@ -44,13 +46,13 @@ void PaintCompass(QPainter& painter, QPointF centre, double radius) {
                  -std::cos(angle + std::numbers::pi / 2) * half);
     point.lineTo(0, 0);
     point.closeSubpath();
-    painter.fillPath(point, i == 0 ? QColor(255, 255, 128) : QColor(230, 236, 240));
+    painter.fillPath(point, i == 0 ? theme::kPaleYellow : QColor(230, 236, 240));
   }
-  QFont font(QStringLiteral("DejaVu Sans"));
+  QFont font(theme::kTextFamily);
   font.setPixelSize(9);
   font.setBold(true);
   painter.setFont(font);
-  painter.setPen(QColor(255, 255, 128));
+  painter.setPen(theme::kPaleYellow);
   painter.drawText(QRectF(-8, -radius * 1.25 - 13, 16, 11), Qt::AlignCenter, QStringLiteral("N"));
   painter.restore();
 }
@@ -93,7 +95,7 @@ void PaintLogo(QPainter& painter, const QRect& rect) {
   painter.drawPath(land);
   // A few places as pale yellow dots.
   painter.setPen(QPen(QColor(40, 40, 40), 0.8));
-  painter.setBrush(QColor(255, 255, 128));
+  painter.setBrush(theme::kPaleYellow);
   for (const QPointF dot : {QPointF(262, 118), QPointF(300, 96), QPointF(322, 150),
                             QPointF(244, 176), QPointF(338, 62)})
     painter.drawEllipse(dot, 3.0, 3.0);
@@ -101,7 +103,7 @@ void PaintLogo(QPainter& painter, const QRect& rect) {
   PaintCompass(painter, QPointF(300, 150), 16.0);
 
   // Name and strapline.
-  QFont title(QStringLiteral("DejaVu Sans"));
+  QFont title(theme::kTextFamily);
   title.setPixelSize(34);
   title.setBold(true);
   painter.setFont(title);
@@ -111,18 +113,20 @@ void PaintLogo(QPainter& painter, const QRect& rect) {
   painter.setPen(Qt::white);
   painter.drawText(QRectF(14, 46, 240, 42), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Vantiqo"));
-  painter.setPen(QColor(255, 255, 128));
+  painter.setPen(theme::kPaleYellow);
   painter.drawText(QRectF(14, 84, 240, 42), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Pelmory"));
 
-  QFont strap(QStringLiteral("DejaVu Sans"));
+  QFont strap(theme::kTextFamily);
   strap.setPixelSize(11);
   strap.setItalic(true);
   painter.setFont(strap);
   painter.setPen(QColor(220, 232, 240));
   painter.drawText(QRectF(16, 132, 220, 16), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("A photographic atlas of Roduzir"));
-  painter.setPen(QPen(QColor(255, 255, 128, 180), 1.0));
+  painter.setPen(QPen(
+      QColor(theme::kPaleYellow.red(), theme::kPaleYellow.green(), theme::kPaleYellow.blue(), 180),
+      1.0));
   painter.drawLine(QPointF(16, 128), QPointF(190, 128));
   painter.restore();
 }

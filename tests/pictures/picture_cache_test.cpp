@@ -14,8 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "atlas-make/jpeg_writer.h"
 #include "data/gazetteer.h"
-#include "jpeg_writer.h"
 #include "pictures/keystream.h"
 #include "pictures/picture_cache.h"
 #include "support/fixtures.h"

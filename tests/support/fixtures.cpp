@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include "disc_builder.h"
+#include "atlas-make/disc_builder.h"
 
 namespace fixtures {
 

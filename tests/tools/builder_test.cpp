@@ -10,11 +10,12 @@
 #include <QTextStream>
 #include <functional>
 
+#include "atlas-make/disc_builder.h"
+#include "atlas-make/disc_report.h"
+#include "atlas-make/edition.h"
+#include "atlas-make/map_source.h"
 #include "data/gazetteer.h"
 #include "data/tours.h"
-#include "disc_builder.h"
-#include "disc_report.h"
-#include "edition.h"
 #include "pictures/keystream.h"
 #include "pictures/scramble_keys.h"
 #include "support/fixtures.h"
@@ -138,13 +139,8 @@ TEST_F(BuilderTest, BuildsADiscThatTheProgramLoads) {
   EXPECT_FALSE(g.StartHereText());
   EXPECT_EQ(fixtures::ReadFile(Disc() + "/vantiqo-pelmory"), "program");  // kept
 
-  // Step flags say where the program's own steps lead; inset and show flags as given.
+  // Show flags as given (the step flags have a test of their own below).
   for (int p = 0; p < g.PlaceCount(); ++p) {
-    const uint8_t flags = g.Place(p).StepFlags;
-    EXPECT_EQ((flags & data::kStepNorth) != 0, g.StepNorth(p, false) != -1) << p;
-    EXPECT_EQ((flags & data::kStepSouth) != 0, g.StepSouth(p, false) != -1) << p;
-    EXPECT_EQ((flags & data::kStepEast) != 0, g.StepEast(p, false) != -1) << p;
-    EXPECT_EQ((flags & data::kStepWest) != 0, g.StepWest(p, false) != -1) << p;
     EXPECT_EQ((g.Place(p).ShowFlags & data::kShowBeautiful) != 0,
               g.PlaceName(p).toStdString() == fixtures::PlaceName(5));
   }
@@ -340,6 +336,88 @@ TEST_F(BuilderTest, ARebuildReplacesTheEditionsOwnFilesOnly) {
   EXPECT_FALSE(QFile::exists(Disc() + "/Z"));
   EXPECT_FALSE(QFile::exists(Disc() + "/StartHere.txt"));
   EXPECT_EQ(fixtures::ReadFile(Disc() + "/vantiqo-pelmory"), "program");
+}
+
+// The step flags, from a small edition laid out as a plus sign: Middleham in the middle and a
+// place 400 pixels to its west and east, and the ends of the plus to its north and south. A step
+// takes a place within 45 degrees of its direction, the diagonal included: with the ends 400
+// pixels away every end and arm see each other on the diagonal; one pixel farther, the ends no
+// longer lie east or west of the arms; one pixel nearer, no longer north or south.
+TEST(StepFlags, LeadWhereAPlaceLiesWithinTheDirection) {
+  struct Place {
+    const char* name;
+    int x;
+    int y;
+    const char* steps;  // "NSEW", a dot for a step that goes nowhere
+  };
+  struct Layout {
+    const char* what;
+    std::vector<Place> places;
+  };
+  const Layout layouts[] = {
+      {"ends on the diagonals",
+       {{"Northcote", 1000, 1000, ".SEW"},
+        {"Westby", 600, 1400, "NSE."},
+        {"Middleham", 1000, 1400, "NSEW"},
+        {"Eastwick", 1400, 1400, "NS.W"},
+        {"Southend", 1000, 1800, "N.EW"}}},
+      {"ends a pixel farther",
+       {{"Northcote", 1000, 999, ".S.."},
+        {"Westby", 600, 1400, "NSE."},
+        {"Middleham", 1000, 1400, "NSEW"},
+        {"Eastwick", 1400, 1400, "NS.W"},
+        {"Southend", 1000, 1801, "N..."}}},
+      {"ends a pixel nearer",
+       {{"Northcote", 1000, 1001, ".SEW"},
+        {"Westby", 600, 1400, "..E."},
+        {"Middleham", 1000, 1400, "NSEW"},
+        {"Eastwick", 1400, 1400, "...W"},
+        {"Southend", 1000, 1799, "N.EW"}}},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.what);
+    builder::Edition edition;
+    edition.headerText = "Steps";
+    edition.mapWidth = 3072;
+    edition.mapHeight = 4864;
+    for (const Place& place : layout.places) {
+      builder::ViewEntry view;
+      view.view.title = "View";
+      view.view.body = "A view.";
+      edition.places.push_back({place.name, place.x, place.y, false, {view}});
+    }
+    const builder::DerivedEdition derived = builder::DeriveEdition(edition);
+    data::Gazetteer g;
+    ASSERT_TRUE(g.UseTables(derived.tables));
+    ASSERT_EQ(g.PlaceCount(), static_cast<int>(layout.places.size()));
+    for (int p = 0; p < g.PlaceCount(); ++p) {
+      const uint8_t flags = g.Place(p).StepFlags;
+      std::string steps = "....";
+      if (flags & data::kStepNorth) steps[0] = 'N';
+      if (flags & data::kStepSouth) steps[1] = 'S';
+      if (flags & data::kStepEast) steps[2] = 'E';
+      if (flags & data::kStepWest) steps[3] = 'W';
+      const std::string name = g.PlaceName(p).toStdString();
+      const auto expected = std::find_if(layout.places.begin(), layout.places.end(),
+                                         [&](const Place& place) { return name == place.name; });
+      ASSERT_NE(expected, layout.places.end()) << name;
+      EXPECT_EQ(steps, expected->steps) << name;
+    }
+  }
+}
+
+// The sample edition that the release build puts on the disc passes every check the builder
+// makes of a source: the source file, the whole edition, and the map description it paints.
+TEST(SampleEdition, PassesTheBuildersChecks) {
+  std::vector<std::string> problems;
+  const builder::Edition edition =
+      builder::ReadEdition(QStringLiteral(HV_SAMPLE_EDITION), problems);
+  if (problems.empty()) builder::ValidateEdition(edition, problems);
+  ASSERT_FALSE(edition.mapDescription.isEmpty());
+  builder::ReadMapDescription(edition.mapDescription, problems);
+  std::string all;
+  for (const std::string& problem : problems) all += problem + "\n";
+  EXPECT_TRUE(problems.empty()) << all;
 }
 
 TEST(MapPictures, TilesAndMiniMapsComeBackUnscrambled) {

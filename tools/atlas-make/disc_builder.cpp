@@ -1,4 +1,4 @@
-#include "disc_builder.h"
+#include "atlas-make/disc_builder.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -17,14 +17,14 @@
 #include <set>
 #include <tuple>
 
-#include "art/noise.h"
-#include "art/scene_painter.h"
+#include "atlas-make/art/noise.h"
+#include "atlas-make/art/scene_painter.h"
+#include "atlas-make/jpeg_writer.h"
+#include "atlas-make/map_source.h"
+#include "atlas-make/tunes.h"
 #include "data/gazetteer.h"
-#include "jpeg_writer.h"
-#include "map_source.h"
 #include "pictures/keystream.h"
 #include "pictures/scramble_keys.h"
-#include "tunes.h"
 
 namespace builder {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "atlas-make/edition.h"
 #include "data/gazetteer_file.h"
-#include "edition.h"
 
 namespace builder {
 

@@ -1,4 +1,4 @@
-#include "disc_report.h"
+#include "atlas-make/disc_report.h"
 
 #include <algorithm>
 

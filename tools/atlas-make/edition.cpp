@@ -1,4 +1,4 @@
-#include "edition.h"
+#include "atlas-make/edition.h"
 
 #include <QDir>
 #include <QFile>
@@ -313,9 +313,9 @@ void ValidateEdition(const Edition& e, Problems& problems) {
       problem(label, "x, y: (" + std::to_string(place.x) + ", " + std::to_string(place.y) +
                          ") is outside the map");
     if (place.views.empty()) problem(label, "views: a place needs at least one view");
-    if (place.views.size() > static_cast<size_t>(kMaxViewsPerPlace))
+    if (place.views.size() > static_cast<size_t>(data::kMaxViewsPerPlace))
       problem(label, "views: " + std::to_string(place.views.size()) + " views, at most " +
-                         std::to_string(kMaxViewsPerPlace));
+                         std::to_string(data::kMaxViewsPerPlace));
     if (place.inset) {
       ++insetCount;
       if (!data::CityBox::Contains(QPoint(place.x, place.y)))

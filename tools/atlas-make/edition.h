@@ -15,7 +15,6 @@ inline const QString kSourceFile = QStringLiteral("edition.json");
 
 // The tile grid that the map is cut into covers at most this much.
 inline constexpr int kMaxMapWidth = 3072, kMaxMapHeight = 4864;
-inline constexpr int kMaxViewsPerPlace = 110;
 
 struct ViewEntry {
   data::ViewSource view;  // texts, year, topic words, portrait, photo code

@@ -1,4 +1,4 @@
-#include "jpeg_writer.h"
+#include "atlas-make/jpeg_writer.h"
 
 #include <jpeglib.h>
 #include <QImage>

@@ -15,9 +15,10 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "disc_builder.h"
-#include "disc_report.h"
-#include "edition.h"
+#include "atlas-make/disc_builder.h"
+#include "atlas-make/disc_report.h"
+#include "atlas-make/edition.h"
+#include "theme/theme.h"
 
 namespace {
 
@@ -84,9 +85,7 @@ int ContactSheet(const QString& sourceFolder, const QString& output) {
   sheet.fill(QColor(40, 40, 44));
   QPainter painter(&sheet);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(11);
-  painter.setFont(font);
+  painter.setFont(theme::PixelFont(theme::kTextFamily, 11));
   painter.setPen(Qt::white);
   for (size_t i = 0; i < derived.photos.size(); ++i) {
     const QImage photo = builder::PhotoPicture(derived.photos[i]);

@@ -1,4 +1,4 @@
-#include "map_source.h"
+#include "atlas-make/map_source.h"
 
 #include <QFile>
 #include <QFileInfo>

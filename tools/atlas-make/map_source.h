@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "art/island_map.h"
+#include "atlas-make/art/island_map.h"
 
 namespace builder {
 

@@ -1,4 +1,4 @@
-#include "midi_writer.h"
+#include "atlas-make/midi_writer.h"
 
 #include <algorithm>
 #include <cmath>

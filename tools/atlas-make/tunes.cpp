@@ -1,11 +1,11 @@
-#include "tunes.h"
+#include "atlas-make/tunes.h"
 
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "midi_writer.h"
+#include "atlas-make/midi_writer.h"
 
 namespace builder {
 namespace {

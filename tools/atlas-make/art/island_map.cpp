@@ -1,4 +1,4 @@
-#include "art/island_map.h"
+#include "atlas-make/art/island_map.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -10,8 +10,10 @@
 #include <limits>
 
 #include "art/city_pictures.h"
-#include "art/noise.h"
-#include "art/palette.h"
+#include "atlas-make/art/noise.h"
+#include "atlas-make/art/palette.h"
+#include "data/map_colours.h"
+#include "theme/theme.h"
 
 namespace art {
 namespace {
@@ -354,7 +356,7 @@ QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& ed
   }
 
   // County names in wide-spaced capitals.
-  QFont county(QStringLiteral("DejaVu Sans"));
+  QFont county(theme::kTextFamily);
   county.setPixelSize(30);
   county.setBold(true);
   county.setLetterSpacing(QFont::AbsoluteSpacing, 9);
@@ -382,7 +384,7 @@ QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& ed
     painter.setRenderHint(QPainter::Antialiasing);
     labels.Reserve(QRect(data::CityBox::kLeft - 4, data::CityBox::kTop - 4,
                          data::CityBox::kWidth + 8, data::CityBox::kHeight + 8));
-    QFont capitalFont(QStringLiteral("DejaVu Sans"));
+    QFont capitalFont(theme::kTextFamily);
     capitalFont.setPixelSize(20);
     capitalFont.setBold(true);
     capitalFont.setLetterSpacing(QFont::AbsoluteSpacing, 3);
@@ -400,7 +402,7 @@ QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& ed
   for (const MapPlace& place : edition) {
     if (!place.inset) labels.Reserve(QRect(place.x - 5, place.y - 5, 11, 11));
   }
-  QFont name(QStringLiteral("Liberation Sans"));
+  QFont name(theme::kMapLabelFamily);
   name.setPixelSize(12);
   name.setBold(true);
   painter.setFont(name);
@@ -411,7 +413,7 @@ QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& ed
         labels.Place(QFontMetrics(name).boundingRect(place.name), QPoint(place.x, place.y));
     painter.drawText(r, Qt::AlignCenter, place.name);
   }
-  QFont other(QStringLiteral("Liberation Sans"));
+  QFont other(theme::kMapLabelFamily);
   other.setPixelSize(11);
   painter.setFont(other);
   painter.setPen(QColor(kGreyText));
@@ -426,17 +428,17 @@ QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& ed
   for (const MapPlace& place : edition) {
     if (place.inset) {
       // A small dot on the miniature.
-      PutDot(image, place.x, place.y, kDotYellow, kDotRim, 1, 4);
+      PutDot(image, place.x, place.y, data::kPlaceDotYellow, kDotRim, 1, 4);
     } else {
-      PutDot(image, place.x, place.y, kDotYellow, kDotRim, 10, 20);
+      PutDot(image, place.x, place.y, data::kPlaceDotYellow, kDotRim, 10, 20);
     }
   }
 
   // 4. One palette: the named colours exactly, the rest by median cut, nothing near the dot
   // colours.
-  Quantizer quantizer(
-      {kDotYellow, kDotRim, qRgb(0, 0, 0), kGreyDot, kGreyRim, kRiver, kMiniDistrict, kMiniBorder},
-      {kDotYellow, kFlashColour});
+  Quantizer quantizer({data::kPlaceDotYellow, kDotRim, qRgb(0, 0, 0), kGreyDot, kGreyRim, kRiver,
+                       kMiniDistrict, kMiniBorder},
+                      {data::kPlaceDotYellow, data::kFlashColour});
   quantizer.Learn(image);
   return quantizer.Apply(image);
 }

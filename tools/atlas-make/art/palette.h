@@ -1,5 +1,7 @@
 #pragma once
 
+// The map's 8-bit palette: named colours kept exact, no stray colour near a dot's.
+
 #include <QImage>
 #include <QList>
 #include <cstdint>

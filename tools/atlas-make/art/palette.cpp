@@ -1,4 +1,4 @@
-#include "art/palette.h"
+#include "atlas-make/art/palette.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,6 @@
 #pragma once
 
-// Deterministic value noise for the artwork: the same seed and coordinates always give the
-// same value, so every build of an edition paints the same pictures.
+// Seeded noise and chance for the builder's artwork: the same seed always paints the same.
 
 #include <cmath>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The island map the builder paints from a map description, cut later into the disc's tiles.
+
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -8,10 +10,7 @@
 
 namespace art {
 
-// Colours the program looks for on the map: the dots of the edition's places, and the colour
-// that a flashing dot takes.
-inline constexpr QRgb kDotYellow = 0xFFFFFF80;    // RGB(255, 255, 128)
-inline constexpr QRgb kFlashColour = 0xFF000010;  // RGB(0, 0, 16)
+// The dark rim round each edition place's dot (data::kPlaceDotYellow).
 inline constexpr QRgb kDotRim = 0xFF462D19;
 
 struct MapPlace {
@@ -43,7 +42,7 @@ struct MapDescription {
 // a depth tint, relief, woods, rivers, roads, borders and names, a pale yellow dot with a dark
 // rim at every edition place and a grey one at every other place, and the city box as the
 // city's miniature. No colour other than the dots' lies within 15 per component of
-// kDotYellow or kFlashColour.
+// data::kPlaceDotYellow or data::kFlashColour.
 QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& edition, int width,
                       int height);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The painted photos: a view's caption and topics choose a subject, painted in the slot's size.
+
 #include <QImage>
 #include <QString>
 #include <cstdint>

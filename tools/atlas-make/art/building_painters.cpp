@@ -1,0 +1,415 @@
+#include "atlas-make/art/subject_painters.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "atlas-make/art/scene.h"
+
+namespace art {
+
+void PaintCastle(Scene& s, const QString& text, bool ruined) {
+  s.Sky();
+  s.Hills(s.horizon - 30 * s.u, s.horizon + 20 * s.u, 25 * s.u, QColor(110, 140, 100), 0.6,
+          s.R().Next());
+  s.Land(s.horizon, s.H);
+  QPainter& p = s.P();
+  const QColor stone = s.Stone();
+  const double ground = s.H * (s.W < s.H ? 0.7 : 0.74);
+  const double cx = s.W * s.R().Range(0.4, 0.6);
+  const double span = std::min(s.W * 0.8, 560 * s.u);
+  // A grassy mound under the castle.
+  QPainterPath mound;
+  mound.moveTo(cx - span * 0.75, ground + 30 * s.u);
+  mound.quadTo(cx, ground - 30 * s.u, cx + span * 0.75, ground + 30 * s.u);
+  mound.closeSubpath();
+  p.fillPath(mound, s.Lit(s.Grass(), 0.9));
+  // Curtain wall with towers at the ends, the keep behind, the gatehouse in front.
+  const double wallH = 70 * s.u, towerH = 120 * s.u;
+  s.Wall(QRectF(cx - span / 2, ground - wallH, span, wallH), stone, 0, 0, 0.95);
+  s.Battlements(cx - span / 2, cx + span / 2, ground - wallH, 7 * s.u, stone);
+  s.TowerAt(cx, ground - wallH + 20 * s.u, 110 * s.u, 130 * s.u, Scale(stone, 1.03), false, 0);
+  s.TowerAt(cx - span / 2, ground, 48 * s.u, towerH, stone, true,
+            ruined ? 0 : (s.R().Chance(0.4) ? 2 : 0));
+  s.TowerAt(cx + span / 2, ground, 48 * s.u, towerH, stone, true,
+            ruined ? 0 : (s.R().Chance(0.4) ? 2 : 0));
+  if (Has(text, {"gatehouse", "gate"}) || s.R().Chance(0.5)) {
+    s.TowerAt(cx - 34 * s.u, ground, 40 * s.u, 96 * s.u, stone, true, 0);
+    s.TowerAt(cx + 34 * s.u, ground, 40 * s.u, 96 * s.u, stone, true, 0);
+    QPainterPath arch;
+    arch.moveTo(cx - 14 * s.u, ground);
+    arch.lineTo(cx - 14 * s.u, ground - 30 * s.u);
+    arch.quadTo(cx, ground - 48 * s.u, cx + 14 * s.u, ground - 30 * s.u);
+    arch.lineTo(cx + 14 * s.u, ground);
+    p.fillPath(arch, s.Lit(QColor(40, 36, 34)));
+  }
+  if (ruined) {
+    // Broken tops: bites out of the wall against the sky.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 6; ++i) {
+      const double x = cx - span / 2 + s.R().Range(0, span);
+      QPainterPath bite;
+      bite.moveTo(x, ground - wallH - 8 * s.u);
+      bite.lineTo(x + 30 * s.u, ground - wallH - 8 * s.u);
+      bite.lineTo(x + 15 * s.u, ground - wallH + 24 * s.u);
+      p.fillPath(bite, s.Lit(s.Grass(), 0.95));
+    }
+  } else if (s.R().Chance(0.7)) {
+    // A flag on the keep.
+    const double fx = cx + 30 * s.u, fy = ground - wallH + 20 * s.u - 130 * s.u;
+    p.setPen(QPen(s.Lit(QColor(60, 50, 40)), 1.5 * s.u));
+    p.drawLine(QPointF(fx, fy), QPointF(fx, fy - 40 * s.u));
+    p.fillRect(QRectF(fx, fy - 40 * s.u, 26 * s.u, 16 * s.u), s.Lit(QColor(200, 40, 40)));
+  }
+  if (Has(text, {"tournament", "joust", "knights"})) s.People(ground + 10 * s.u, s.H, 40);
+  s.Foreground(s.H * 0.9);
+}
+
+void PaintRuin(Scene& s) {
+  s.Sky();
+  s.Hills(s.horizon - 40 * s.u, s.horizon + 20 * s.u, 30 * s.u, QColor(90, 130, 90), 0.5,
+          s.R().Next());
+  s.Land(s.horizon, s.H, false);
+  QPainter& p = s.P();
+  const QColor stone = s.Stone();
+  const double ground = s.H * 0.78, cx = s.W * s.R().Range(0.42, 0.58);
+  const double len = std::min(s.W * 0.85, 600 * s.u), h = s.H * 0.36;
+  // The roofless nave: a wall of tall pointed windows open to the sky, and a gable end.
+  QPainterPath wall;
+  wall.addRect(QRectF(cx - len / 2, ground - h, len, h));
+  const int bays = 6;
+  for (int i = 0; i < bays; ++i) {
+    const double x = cx - len / 2 + len * (i + 0.3) / bays, w = len * 0.4 / bays;
+    QPainterPath window;
+    window.moveTo(x, ground - h * 0.15);
+    window.lineTo(x, ground - h * 0.7);
+    window.quadTo(x + w / 2, ground - h * 0.95, x + w, ground - h * 0.7);
+    window.lineTo(x + w, ground - h * 0.15);
+    window.closeSubpath();
+    wall = wall.subtracted(window);
+  }
+  // A ragged top.
+  QPainterPath top(QPointF(cx - len / 2 - 5, ground - h - 40 * s.u));
+  for (int i = 0; i <= 20; ++i)
+    top.lineTo(cx - len / 2 + len * i / 20.0, ground - h + s.R().Range(-10, 25) * s.u);
+  top.lineTo(cx + len / 2 + 5, ground - h - 40 * s.u);
+  top.closeSubpath();
+  wall = wall.subtracted(top);
+  QLinearGradient g(0, ground - h, 0, ground);
+  g.setColorAt(0, s.Lit(stone, 1.05));
+  g.setColorAt(1, s.Lit(stone, 0.8));
+  p.fillPath(wall, g);
+  // The great west gable with its empty rose window.
+  const double gx = cx - len / 2 - 20 * s.u;
+  QPainterPath gable;
+  gable.moveTo(gx - 40 * s.u, ground);
+  gable.lineTo(gx - 40 * s.u, ground - h * 1.2);
+  gable.lineTo(gx + 10 * s.u, ground - h * 1.55);
+  gable.lineTo(gx + 60 * s.u, ground - h * 1.2);
+  gable.lineTo(gx + 60 * s.u, ground);
+  gable.closeSubpath();
+  QPainterPath rose;
+  rose.addEllipse(QPointF(gx + 10 * s.u, ground - h * 1.05), 22 * s.u, 22 * s.u);
+  p.fillPath(gable.subtracted(rose), s.Lit(stone, 0.92));
+  s.TreeRow(ground - 4 * s.u, 0, cx - len / 2 - 60 * s.u, 40 * s.u, 0.15);
+  s.Foreground(ground);
+}
+
+void PaintChurch(Scene& s, const QString& text, bool cathedral) {
+  s.Sky();
+  s.Hills(s.horizon - 20 * s.u, s.horizon + 20 * s.u, 20 * s.u, QColor(110, 140, 100), 0.6,
+          s.R().Next());
+  s.Land(s.horizon, s.H);
+  QPainter& p = s.P();
+  const QColor stone =
+      cathedral ? QColor(214, 204, 180)
+                : (Has(text, {"flint", "round tower"}) ? QColor(150, 150, 146) : s.Stone());
+  const double ground = s.H * 0.76, cx = s.W * s.R().Range(0.4, 0.6);
+  const double len = (cathedral ? 520 : 300) * s.u, h = (cathedral ? 120 : 70) * s.u;
+  // Nave and roof.
+  s.Wall(QRectF(cx - len / 2, ground - h, len, h), stone, 0, 0, 0.95);
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Lit(QColor(50, 54, 70)));
+  const int bays = cathedral ? 9 : 4;
+  for (int i = 0; i < bays; ++i) {
+    const double x = cx - len / 2 + len * (i + 0.35) / bays, w = len * 0.3 / bays;
+    QPainterPath window;
+    window.moveTo(x, ground - h * 0.2);
+    window.lineTo(x, ground - h * 0.65);
+    window.quadTo(x + w / 2, ground - h * 0.85, x + w, ground - h * 0.65);
+    window.lineTo(x + w, ground - h * 0.2);
+    p.fillPath(window, s.Dark() ? QColor(255, 200, 120) : s.Lit(QColor(60, 70, 90)));
+  }
+  s.GableRoof(cx - len / 2, cx + len / 2, ground - h, h * 0.5,
+              cathedral ? QColor(96, 110, 100) : s.RoofColour());
+  if (cathedral) {
+    if (Has(text, {"dome"})) {
+      // A great dome on a drum.
+      const double dw = 150 * s.u;
+      s.Wall(QRectF(cx - dw / 2, ground - h * 2.1, dw, h * 0.9), stone, 8, 1);
+      QPainterPath dome;
+      dome.moveTo(cx - dw / 2, ground - h * 2.1);
+      dome.cubicTo(cx - dw / 2, ground - h * 3.2, cx + dw / 2, ground - h * 3.2, cx + dw / 2,
+                   ground - h * 2.1);
+      QLinearGradient dg(cx - dw / 2, 0, cx + dw / 2, 0);
+      dg.setColorAt(0, s.Lit(QColor(150, 170, 176)));
+      dg.setColorAt(1, s.Lit(QColor(80, 100, 110)));
+      p.fillPath(dome, dg);
+      s.TowerAt(cx, ground - h * 2.92, 16 * s.u, 30 * s.u, stone, true, 2);
+    } else {
+      s.TowerAt(cx + s.R().Range(-40, 40) * s.u, ground - h, 90 * s.u, h * 1.6, stone, false,
+                Has(text, {"spire"}) ? 1 : 0);
+      s.TowerAt(cx - len / 2 + 30 * s.u, ground, 60 * s.u, h * 1.7, stone, false, 0);
+      s.TowerAt(cx - len / 2 + 100 * s.u, ground, 60 * s.u, h * 1.7, stone, false, 0);
+    }
+  } else {
+    const bool round = Has(text, {"round tower"});
+    const bool spire = !round && (Has(text, {"spire"}) || s.R().Chance(0.4));
+    s.TowerAt(cx - len / 2 - 10 * s.u, ground, round ? 50 * s.u : 60 * s.u, h * 1.9, stone, round,
+              spire ? 1 : (round ? 2 : 0));
+    // Churchyard: a low wall, yews and stones.
+    p.fillRect(QRectF(0, ground - 10 * s.u, s.W, 10 * s.u), s.Lit(Scale(stone, 0.9)));
+    for (int i = 0; i < 3; ++i)
+      s.Tree(cx + len / 2 + (30 + i * 50) * s.u, ground, 34 * s.u, true, 0);
+    p.setBrush(s.Lit(QColor(170, 170, 165)));
+    for (int i = 0; i < 10; ++i)
+      p.drawRoundedRect(
+          QRectF(s.R().Range(0, s.W), ground + s.R().Range(10, 40) * s.u, 8 * s.u, 14 * s.u),
+          3 * s.u, 3 * s.u);
+  }
+  s.TreeRow(ground - 2 * s.u, cx + len / 2 + 160 * s.u, s.W + 30, 36 * s.u, 0.1);
+  s.Foreground(ground + 20 * s.u);
+}
+
+void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
+  // Great buildings vary in stone, storeys, columns and roof; in a town they stand on a paved
+  // square between other buildings, in the country on a lawn among trees.
+  const bool city = palace || Has(text, {"london", "city", "street", "square", "crescent"});
+  s.Sky();
+  QPainter& p = s.P();
+  const double ground = s.H * (city ? 0.76 : 0.72);
+  if (city) {
+    for (double x = -10 * s.u; x < s.W;) {
+      const double w = s.R().Range(50, 110) * s.u;
+      s.Wall(QRectF(x, s.horizon - s.R().Range(10, 90) * s.u, w, ground), s.Wallpaper(),
+             static_cast<int>(w / (20 * s.u)), 6, 0.78);
+      x += w;
+    }
+  } else {
+    s.Hills(s.horizon - 10 * s.u, s.horizon + 20 * s.u, 14 * s.u, QColor(110, 140, 100), 0.6,
+            s.R().Next());
+    s.Land(s.horizon, s.H, false);
+    s.TreeRow(ground - 4 * s.u, 0, s.W, 44 * s.u, 0.35);
+  }
+  static const QColor kMaterials[] = {QColor(232, 226, 212), QColor(214, 194, 150),
+                                      QColor(176, 100, 80), QColor(186, 184, 178),
+                                      QColor(222, 208, 180)};
+  const QColor stone = Has(text, {"brick"}) ? kMaterials[2] : kMaterials[s.R().Int(0, 4)];
+  const int storeys = s.R().Int(2, 4);
+  const double h = (34 + 28 * storeys) * s.u;
+  const double span = std::min(s.W * s.R().Range(0.7, 0.95), s.R().Range(420, 680) * s.u);
+  const double cx = s.W / 2 + s.R().Range(-40, 40) * s.u;
+  const int bays = static_cast<int>(span / (s.R().Range(34, 52) * s.u));
+  s.Wall(QRectF(cx - span / 2, ground - h, span, h), stone, bays, storeys);
+  if (s.R().Chance(0.6)) {
+    // Wings a little higher at both ends.
+    for (int side = -1; side <= 1; side += 2) {
+      const double x = side < 0 ? cx - span / 2 : cx + span / 2 - span * 0.17;
+      s.Wall(QRectF(x, ground - h * 1.15, span * 0.17, h * 1.15), Scale(stone, 0.95), 3, storeys);
+    }
+  }
+  // The roof line: a balustrade, or a slate roof.
+  if (s.R().Chance(0.5)) {
+    p.fillRect(QRectF(cx - span / 2, ground - h - 6 * s.u, span, 6 * s.u), s.Lit(stone, 1.06));
+  } else {
+    QPainterPath roof;
+    roof.moveTo(cx - span / 2, ground - h);
+    roof.lineTo(cx - span / 2 + 30 * s.u, ground - h - 34 * s.u);
+    roof.lineTo(cx + span / 2 - 30 * s.u, ground - h - 34 * s.u);
+    roof.lineTo(cx + span / 2, ground - h);
+    p.fillPath(roof, s.Lit(QColor(96, 100, 112)));
+  }
+  const double porticoW = span * s.R().Range(0.2, 0.34);
+  s.Portico(cx, ground, porticoW, h * s.R().Range(0.95, 1.15), stone);
+  // A crowning feature where the caption suggests one, or by chance.
+  if (Has(text, {"clock", "parliament", "guildhall", "customs", "gatehouse", "bell"})) {
+    s.TowerAt(cx, ground - h, 46 * s.u, 120 * s.u, stone, false,
+              Has(text, {"parliament", "gothic"}) ? 1 : 2);
+    p.setBrush(s.Lit(QColor(250, 246, 230)));
+    p.setPen(QPen(s.Lit(QColor(40, 40, 40)), 1.5 * s.u));
+    p.drawEllipse(QPointF(cx, ground - h - 90 * s.u), 13 * s.u, 13 * s.u);
+  } else if (Has(text, {"museum", "gallery", "exchange", "bank", "library"}) ||
+             s.R().Chance(0.25)) {
+    const double dw = porticoW * 0.7;
+    QPainterPath dome;
+    dome.moveTo(cx - dw / 2, ground - h - 10 * s.u);
+    dome.cubicTo(cx - dw / 2, ground - h - dw * 0.75, cx + dw / 2, ground - h - dw * 0.75,
+                 cx + dw / 2, ground - h - 10 * s.u);
+    QLinearGradient g(cx - dw / 2, 0, cx + dw / 2, 0);
+    g.setColorAt(0, s.Lit(QColor(140, 170, 160)));
+    g.setColorAt(1, s.Lit(QColor(80, 110, 104)));
+    p.fillPath(dome, g);
+  }
+  if (Has(text, {"glass", "elizabethan", "prodigy"})) {
+    for (int i = 0; i < 4; ++i)
+      s.TowerAt(cx - span / 2 + span * (0.1 + 0.27 * i), ground - h, 30 * s.u, 40 * s.u, stone,
+                false, 2);
+  }
+  if (Has(text, {"palace", "guard", "horse guards", "royal"})) {
+    // Railings and guards in red coats.
+    p.setPen(QPen(s.Lit(QColor(30, 30, 34)), 1.4 * s.u));
+    for (double x = 0; x < s.W; x += 8 * s.u)
+      p.drawLine(QPointF(x, ground + 40 * s.u), QPointF(x, ground + 70 * s.u));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 4; ++i) {
+      const double x = cx + (i - 1.5) * 80 * s.u;
+      p.setBrush(s.Lit(QColor(190, 30, 30)));
+      p.drawRect(QRectF(x - 4 * s.u, ground + 10 * s.u, 8 * s.u, 18 * s.u));
+      p.setBrush(s.Lit(QColor(20, 20, 24)));
+      p.drawRect(QRectF(x - 4 * s.u, ground, 8 * s.u, 11 * s.u));
+    }
+  }
+  if (city) {
+    // A paved square with lamps and people.
+    QLinearGradient paving(0, ground, 0, s.H);
+    paving.setColorAt(0, s.Lit(QColor(176, 170, 160)));
+    paving.setColorAt(1, s.Lit(QColor(150, 144, 136)));
+    p.fillRect(QRectF(0, ground, s.W, s.H - ground), paving);
+    p.setPen(QPen(s.Lit(QColor(130, 124, 116)), 1 * s.u));
+    for (int i = 1; i < 8; ++i)
+      p.drawLine(QPointF(0, ground + (s.H - ground) * i * i / 64.0),
+                 QPointF(s.W, ground + (s.H - ground) * i * i / 64.0));
+    for (int side = 0; side < 2; ++side) {
+      const double x = side ? s.W * 0.9 : s.W * 0.1;
+      p.setPen(QPen(s.Lit(QColor(40, 40, 44)), 3 * s.u));
+      p.drawLine(QPointF(x, s.H * 0.95), QPointF(x, s.H * 0.62));
+      p.setPen(Qt::NoPen);
+      p.setBrush(s.Dark() ? QColor(255, 220, 140) : s.Lit(QColor(60, 60, 64)));
+      p.drawEllipse(QPointF(x, s.H * 0.61), 7 * s.u, 9 * s.u);
+    }
+    s.People(ground + 8 * s.u, s.H, 26);
+  } else {
+    p.fillRect(QRectF(0, ground, s.W, 12 * s.u), s.Lit(QColor(206, 196, 170)));
+    s.Foreground(ground + 12 * s.u);
+  }
+}
+
+void PaintIndustry(Scene& s, const QString& text) {
+  s.Sky();
+  s.Land(s.horizon, s.H);
+  QPainter& p = s.P();
+  const double ground = s.H * 0.75;
+  const bool weatherboard = Has(text, {"weatherboard", "tide mill"});
+  const QColor brick = weatherboard ? QColor(240, 240, 236) : QColor(170, 90, 70);
+  const double cx = s.W * s.R().Range(0.35, 0.6), w = 300 * s.u,
+               h = (weatherboard ? 110 : 150) * s.u;
+  s.Wall(QRectF(cx - w / 2, ground - h, w, h), brick, 10, weatherboard ? 3 : 5);
+  s.GableRoof(cx - w / 2, cx + w / 2, ground - h, 40 * s.u, QColor(80, 84, 96));
+  if (!weatherboard) {
+    // A tall chimney with smoke.
+    const double x = cx + w / 2 + 40 * s.u;
+    QPainterPath chimney;
+    chimney.moveTo(x - 14 * s.u, ground);
+    chimney.lineTo(x - 9 * s.u, ground - 280 * s.u);
+    chimney.lineTo(x + 9 * s.u, ground - 280 * s.u);
+    chimney.lineTo(x + 14 * s.u, ground);
+    p.fillPath(chimney, s.Lit(Scale(brick, 0.9)));
+    if (Has(text, {"kiln", "bottle"})) {
+      for (int i = 0; i < 3; ++i) {
+        QPainterPath kiln;
+        const double kx = cx - w / 2 - 70 * s.u - i * 60 * s.u;
+        kiln.moveTo(kx - 26 * s.u, ground);
+        kiln.cubicTo(kx - 34 * s.u, ground - 60 * s.u, kx - 8 * s.u, ground - 80 * s.u,
+                     kx - 6 * s.u, ground - 110 * s.u);
+        kiln.lineTo(kx + 6 * s.u, ground - 110 * s.u);
+        kiln.cubicTo(kx + 8 * s.u, ground - 80 * s.u, kx + 34 * s.u, ground - 60 * s.u,
+                     kx + 26 * s.u, ground);
+        p.fillPath(kiln, s.Lit(QColor(196, 150, 100)));
+      }
+    }
+    if (!Has(text, {"museum", "now", "closed", "ivy"})) {
+      p.setPen(Qt::NoPen);
+      for (int i = 0; i < 14; ++i) {
+        p.setBrush(QColor(200, 200, 200, 90));
+        const double r = (10 + i * 3) * s.u;
+        p.drawEllipse(QPointF(x + i * 12 * s.u, ground - 290 * s.u - i * 10 * s.u), r, r * 0.7);
+      }
+    }
+  } else {
+    // The mill pond in front.
+    QLinearGradient water(0, ground, 0, s.H);
+    water.setColorAt(0, s.Lit(QColor(90, 130, 150)));
+    water.setColorAt(1, s.Lit(QColor(60, 100, 120)));
+    p.fillRect(QRectF(0, ground, s.W, s.H - ground), water);
+  }
+  if (Has(text, {"engine house", "tin", "mine"}))
+    s.TowerAt(cx - w / 2 - 50 * s.u, ground, 30 * s.u, 220 * s.u, QColor(120, 110, 100), true, 0);
+  s.Foreground(std::max(ground + 10 * s.u, s.H * 0.9));
+}
+
+void PaintWindmill(Scene& s, const QString& text) {
+  s.Sky();
+  s.Hills(s.horizon - 10 * s.u, s.horizon + 10 * s.u, 10 * s.u, QColor(110, 140, 100), 0.6,
+          s.R().Next());
+  s.Land(s.horizon, s.H);
+  QPainter& p = s.P();
+  const double x = s.W * s.R().Range(0.35, 0.65), ground = s.H * 0.8;
+  if (Has(text, {"windpump"})) {
+    p.setPen(QPen(s.Lit(QColor(70, 70, 76)), 2.5 * s.u));
+    p.drawLine(QPointF(x - 30 * s.u, ground), QPointF(x, ground - 230 * s.u));
+    p.drawLine(QPointF(x + 30 * s.u, ground), QPointF(x, ground - 230 * s.u));
+    for (int i = 0; i < 18; ++i) {
+      const double a = i * std::numbers::pi / 9;
+      p.drawLine(QPointF(x, ground - 230 * s.u),
+                 QPointF(x, ground - 230 * s.u) + QPointF(std::cos(a), std::sin(a)) * 44 * s.u);
+    }
+    return;
+  }
+  // A tower mill with white sails.
+  QPainterPath tower;
+  tower.moveTo(x - 44 * s.u, ground);
+  tower.lineTo(x - 28 * s.u, ground - 200 * s.u);
+  tower.lineTo(x + 28 * s.u, ground - 200 * s.u);
+  tower.lineTo(x + 44 * s.u, ground);
+  tower.closeSubpath();
+  p.fillPath(tower, s.Lit(QColor(236, 232, 224)));
+  p.fillRect(QRectF(x - 30 * s.u, ground - 216 * s.u, 60 * s.u, 18 * s.u),
+             s.Lit(QColor(60, 60, 70)));
+  const QPointF hub(x, ground - 206 * s.u);
+  const double turn = s.R().Range(0, std::numbers::pi / 2);
+  for (int i = 0; i < 4; ++i) {
+    const double a = turn + i * std::numbers::pi / 2;
+    const QPointF d(std::cos(a), std::sin(a)), n(-std::sin(a), std::cos(a));
+    QPainterPath sail;
+    sail.moveTo(hub + d * 14 * s.u);
+    sail.lineTo(hub + d * 160 * s.u);
+    sail.lineTo(hub + d * 160 * s.u + n * 26 * s.u);
+    sail.lineTo(hub + d * 24 * s.u + n * 26 * s.u);
+    sail.closeSubpath();
+    p.fillPath(sail, s.Lit(QColor(250, 250, 246)));
+    p.setPen(QPen(s.Lit(QColor(90, 80, 70)), 2 * s.u));
+    p.drawLine(hub, hub + d * 165 * s.u);
+  }
+}
+
+void PaintPrison(Scene& s) {
+  s.overcast = true;
+  s.Sky();
+  s.Hills(s.horizon - 30 * s.u, s.horizon + 20 * s.u, 20 * s.u, QColor(110, 110, 100), 0.5,
+          s.R().Next());
+  s.Land(s.horizon, s.H, false);
+  const QColor granite(132, 130, 128);
+  const double ground = s.H * 0.76;
+  s.Wall(QRectF(s.W * 0.2, ground - 150 * s.u, s.W * 0.6, 150 * s.u), granite, 14, 4, 0.9);
+  s.Wall(QRectF(-10, ground - 60 * s.u, s.W + 20, 60 * s.u), Scale(granite, 0.9), 0, 0);
+  s.TowerAt(s.W * 0.12, ground, 60 * s.u, 120 * s.u, granite, false, 0);
+  s.TowerAt(s.W * 0.88, ground, 60 * s.u, 120 * s.u, granite, false, 0);
+  s.Foreground(ground + 10 * s.u);
+}
+
+}  // namespace art

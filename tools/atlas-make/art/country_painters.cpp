@@ -1,0 +1,379 @@
+#include "atlas-make/art/subject_painters.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "atlas-make/art/scene.h"
+
+namespace art {
+
+void PaintGarden(Scene& s, const QString& text, bool maze) {
+  s.Sky();
+  s.TreeRow(s.horizon + 6 * s.u, -20, s.W + 20, 40 * s.u, 0.35);
+  s.Land(s.horizon + 6 * s.u, s.H, false);
+  QPainter& p = s.P();
+  if (maze) {
+    // Hedge rings seen from a low height, in perspective, with a small temple at the centre.
+    const QPointF centre(s.W / 2, s.H * 0.66);
+    for (int ring = 5; ring >= 1; --ring) {
+      const double rx = ring * 62 * s.u, ry = ring * 22 * s.u;
+      p.setPen(QPen(s.Lit(QColor(40, 86, 44)), 9 * s.u));
+      p.setBrush(Qt::NoBrush);
+      const int gap = s.R().Int(0, 330);
+      p.drawArc(QRectF(centre.x() - rx, centre.y() - ry, rx * 2, ry * 2), gap * 16, 330 * 16);
+    }
+    s.Portico(centre.x(), centre.y() + 4 * s.u, 40 * s.u, 30 * s.u, QColor(236, 230, 214));
+    return;
+  }
+  if (Has(text, {"pagoda"}))
+    s.TowerAt(s.W * 0.6, s.H * 0.7, 50 * s.u, 220 * s.u, QColor(200, 80, 60), false, 2);
+  if (Has(text, {"palm house", "glasshouse", "orangery", "botanic"})) {
+    QPainterPath glass;
+    const double gx = s.W * 0.5, gy = s.H * 0.66, gw = 240 * s.u;
+    glass.moveTo(gx - gw / 2, gy);
+    glass.cubicTo(gx - gw / 2, gy - 130 * s.u, gx + gw / 2, gy - 130 * s.u, gx + gw / 2, gy);
+    glass.closeSubpath();
+    p.fillPath(glass, s.Lit(QColor(200, 226, 230, 230)));
+    p.setPen(QPen(s.Lit(QColor(250, 250, 250)), 1.5 * s.u));
+    for (int i = 1; i < 10; ++i)
+      p.drawLine(QPointF(gx - gw / 2 + gw * i / 10.0, gy),
+                 QPointF(gx - gw / 2 + gw * i / 10.0, gy - 96 * s.u + std::abs(i - 5) * 12 * s.u));
+  }
+  // Flower beds and clipped hedges in rows.
+  for (int row = 0; row < 5; ++row) {
+    const double y = s.H * 0.7 + row * s.H * 0.06;
+    const double scale = 0.6 + row * 0.2;
+    for (double x = s.R().Range(0, 40) * s.u; x < s.W; x += 120 * s.u * scale) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(s.Lit(QColor(50, 100, 50)));
+      p.drawRoundedRect(QRectF(x, y, 90 * s.u * scale, 14 * s.u * scale), 4, 4);
+      static const QColor kFlowers[] = {QColor(230, 60, 80), QColor(250, 200, 50),
+                                        QColor(170, 90, 200), QColor(250, 250, 250)};
+      const QColor f =
+          s.season == Season::Winter ? QColor(120, 100, 90) : kFlowers[s.R().Int(0, 3)];
+      for (int k = 0; k < 12; ++k) {
+        p.setBrush(s.Lit(f, s.R().Range(0.85, 1.1)));
+        p.drawEllipse(QPointF(x + s.R().Range(0, 90) * s.u * scale, y - 4 * s.u * scale),
+                      4 * s.u * scale, 3 * s.u * scale);
+      }
+    }
+  }
+  if (Has(text, {"deer", "park"})) {
+    for (int i = 0; i < 5; ++i)
+      s.Tree(s.R().Range(0, s.W), s.H * s.R().Range(0.62, 0.7), 50 * s.u, false, 0.1);
+  }
+}
+
+void PaintStones(Scene& s) {
+  s.Sky();
+  s.Hills(s.horizon - 30 * s.u, s.horizon + 20 * s.u, 24 * s.u, QColor(150, 120, 110), 0.5,
+          s.R().Next());
+  QPainter& p = s.P();
+  const QColor heath = s.season == Season::Summer ? QColor(150, 110, 140) : QColor(150, 140, 100);
+  QLinearGradient g(0, s.horizon, 0, s.H);
+  g.setColorAt(0, s.Far(heath, 0.3));
+  g.setColorAt(1, s.Lit(Scale(heath, 0.8)));
+  p.fillRect(QRectF(0, s.horizon + 10 * s.u, s.W, s.H), g);
+  // A ring of stones in perspective; the far ones smaller.
+  const QPointF centre(s.W / 2, s.H * 0.72);
+  std::vector<std::pair<double, QPointF>> stones;
+  for (int i = 0; i < 19; ++i) {
+    const double a = i * 2 * std::numbers::pi / 19 + s.R().Range(-0.05, 0.05);
+    stones.emplace_back(std::sin(a),
+                        centre + QPointF(std::cos(a) * s.W * 0.36, std::sin(a) * s.H * 0.09));
+  }
+  std::sort(stones.begin(), stones.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, at] : stones) {
+    const double scale = 0.7 + 0.5 * (depth + 1) / 2;
+    const double w = 22 * s.u * scale, h = s.R().Range(50, 90) * s.u * scale;
+    QPainterPath stone;
+    stone.moveTo(at.x() - w / 2, at.y());
+    stone.lineTo(at.x() - w * 0.4, at.y() - h);
+    stone.quadTo(at.x(), at.y() - h * 1.12, at.x() + w * 0.45, at.y() - h * 0.95);
+    stone.lineTo(at.x() + w / 2, at.y());
+    stone.closeSubpath();
+    p.fillPath(stone, s.Lit(QColor(140, 138, 130), 0.8 + 0.25 * (depth + 1) / 2));
+  }
+}
+
+void PaintBarrow(Scene& s, const QString& text) {
+  s.Sky();
+  s.Hills(s.horizon - 30 * s.u, s.horizon + 20 * s.u, 22 * s.u, QColor(120, 150, 100), 0.5,
+          s.R().Next());
+  s.Land(s.horizon, s.H);
+  QPainter& p = s.P();
+  const bool rings = Has(text, {"ramparts", "hill fort", "rings"});
+  const QPointF centre(s.W * s.R().Range(0.4, 0.6), s.H * 0.7);
+  if (rings) {
+    for (int ring = 3; ring >= 1; --ring) {
+      const double rx = s.W * 0.14 * ring, ry = s.H * 0.05 * ring;
+      QPainterPath bank;
+      bank.addEllipse(centre, rx, ry);
+      QPainterPath inner;
+      inner.addEllipse(centre, rx * 0.9, ry * 0.86);
+      p.fillPath(bank.subtracted(inner), s.Lit(s.Grass(), 0.78));
+      p.fillPath(inner, s.Lit(s.Grass(), 1.04));
+    }
+    return;
+  }
+  const int mounds = Has(text, {"seventeen", "cemetery", "mounds"}) ? 6 : 1;
+  for (int i = 0; i < mounds; ++i) {
+    const double scale = mounds == 1 ? 1.0 : s.R().Range(0.35, 0.6);
+    const QPointF at =
+        mounds == 1 ? centre : QPointF(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.64, 0.85) * s.H);
+    const double w = (Has(text, {"long"}) ? 300 : 200) * s.u * scale, h = 70 * s.u * scale;
+    QPainterPath mound;
+    mound.moveTo(at.x() - w / 2, at.y());
+    mound.cubicTo(at.x() - w * 0.3, at.y() - h * 1.3, at.x() + w * 0.3, at.y() - h * 1.3,
+                  at.x() + w / 2, at.y());
+    mound.closeSubpath();
+    QLinearGradient g(at.x() - w / 2, 0, at.x() + w / 2, 0);
+    g.setColorAt(0, s.Lit(s.Grass(), 1.1));
+    g.setColorAt(1, s.Lit(s.Grass(), 0.8));
+    p.fillPath(mound, g);
+  }
+}
+
+void PaintDowns(Scene& s, const QString& text) {
+  s.Sky();
+  s.Hills(s.horizon - 60 * s.u, s.horizon + 30 * s.u, 40 * s.u, QColor(130, 160, 110), 0.5,
+          s.R().Next());
+  s.Hills(s.horizon - 10 * s.u, s.horizon + 80 * s.u, 60 * s.u, QColor(120, 160, 90), 0.25,
+          s.R().Next());
+  s.Land(s.horizon + 60 * s.u, s.H);
+  QPainter& p = s.P();
+  if (Has(text, {"white horse"})) {
+    // A galloping chalk figure on the hillside.
+    const QPointF o(s.W * 0.45, s.horizon + 10 * s.u);
+    const double k = 1.6 * s.u;
+    QPainterPath horse;
+    horse.moveTo(o + QPointF(-60, 0) * k);
+    horse.cubicTo(o + QPointF(-30, -14) * k, o + QPointF(30, -14) * k, o + QPointF(60, -6) * k);
+    horse.lineTo(o + QPointF(80, -26) * k);
+    horse.lineTo(o + QPointF(86, -20) * k);
+    horse.lineTo(o + QPointF(66, 4) * k);
+    horse.lineTo(o + QPointF(70, 26) * k);
+    horse.lineTo(o + QPointF(62, 26) * k);
+    horse.lineTo(o + QPointF(50, 6) * k);
+    horse.lineTo(o + QPointF(-40, 8) * k);
+    horse.lineTo(o + QPointF(-58, 26) * k);
+    horse.lineTo(o + QPointF(-66, 24) * k);
+    horse.lineTo(o + QPointF(-54, 4) * k);
+    horse.closeSubpath();
+    p.fillPath(horse, s.Lit(QColor(246, 246, 240)));
+  }
+  if (Has(text, {"bracken", "heather", "moor"})) {
+    const QColor tint = s.season == Season::Autumn ? QColor(190, 110, 50) : QColor(150, 100, 140);
+    QColor c = s.Lit(tint);
+    c.setAlphaF(0.45f);
+    p.fillRect(QRectF(0, s.horizon + 40 * s.u, s.W, s.H), c);
+  }
+  s.Foreground(s.H * 0.88);
+}
+
+void PaintLake(Scene& s, const QString& text) {
+  s.Sky();
+  QPainter& p = s.P();
+  const double shore = s.horizon + 20 * s.u;
+  s.Hills(s.horizon - 60 * s.u, shore, 40 * s.u, QColor(80, 120, 70), 0.35, s.R().Next());
+  s.TreeRow(shore, -10, s.W + 10, 40 * s.u, 0.2);
+  // The water mirrors the sky and the shore.
+  QLinearGradient water(0, shore, 0, s.H);
+  water.setColorAt(0, MixColour(s.skyLow, QColor(60, 90, 80), 0.3));
+  water.setColorAt(1, MixColour(s.skyTop, QColor(30, 60, 70), 0.5));
+  p.fillRect(QRectF(0, shore, s.W, s.H - shore), water);
+  p.setPen(QPen(QColor(255, 255, 255, 60), 1.5 * s.u));
+  for (int i = 0; i < 40; ++i) {
+    const double y = s.R().Range(shore + 5, s.H), x = s.R().Range(0, s.W);
+    p.drawLine(QPointF(x, y), QPointF(x + s.R().Range(10, 50) * s.u, y));
+  }
+  if (Has(text, {"moat", "manor"})) {
+    s.Wall(QRectF(s.W * 0.25, shore - 110 * s.u, s.W * 0.5, 110 * s.u), s.Stone(), 8, 2);
+    s.Battlements(s.W * 0.25, s.W * 0.75, shore - 110 * s.u, 8 * s.u, s.Stone());
+  } else if (Has(text, {"mill"})) {
+    s.House(s.W * 0.3, shore + 4 * s.u, 160 * s.u, 90 * s.u, QColor(244, 244, 240),
+            QColor(80, 80, 90));
+  } else if (Has(text, {"boathouse"})) {
+    s.House(s.W * 0.35, shore + 4 * s.u, 140 * s.u, 50 * s.u, QColor(150, 110, 80),
+            QColor(200, 170, 100));
+  }
+  const int boats = Has(text, {"sailing", "dinghies", "race", "yacht"}) ? 6
+                    : Has(text, {"swan"})                               ? 0
+                                                                        : 2;
+  for (int i = 0; i < boats; ++i)
+    s.Boat(s.R().Range(0.1, 0.9) * s.W, s.R().Range(shore + 40 * s.u, s.H * 0.9), 18 * s.u,
+           QColor(240, 240, 240), true);
+  if (Has(text, {"swan", "lilies", "carp"})) {
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+      const QPointF at(s.R().Range(0.2, 0.8) * s.W, s.R().Range(shore + 40 * s.u, s.H * 0.9));
+      p.setBrush(s.Lit(QColor(250, 250, 250)));
+      p.drawEllipse(at, 14 * s.u, 7 * s.u);
+      p.drawRect(QRectF(at.x() + 8 * s.u, at.y() - 16 * s.u, 3 * s.u, 14 * s.u));
+    }
+  }
+}
+
+void PaintRiver(Scene& s, const QString& text) {
+  s.Sky();
+  QPainter& p = s.P();
+  const double bank = s.horizon + 10 * s.u;
+  s.Hills(s.horizon - 20 * s.u, bank, 14 * s.u, QColor(110, 140, 100), 0.5, s.R().Next());
+  if (Has(text,
+          {"salt", "marsh", "saltings", "decoy", "geese", "hide", "terns", "reed", "creek"})) {
+    // Flat marsh cut by winding channels, reeds in front.
+    p.fillRect(QRectF(0, bank, s.W, s.H - bank), s.Lit(QColor(150, 150, 100)));
+    p.setPen(QPen(MixColour(s.skyLow, QColor(80, 110, 120), 0.3), 10 * s.u));
+    QPainterPath channel(QPointF(0, bank + 30 * s.u));
+    for (int i = 1; i <= 6; ++i)
+      channel.quadTo(s.W * (i - 0.5) / 6, bank + s.R().Range(20, 120) * s.u, s.W * i / 6,
+                     bank + s.R().Range(30, 80) * s.u);
+    p.drawPath(channel);
+    p.setPen(QPen(s.Lit(QColor(170, 150, 90)), 1.3 * s.u));
+    for (int i = 0; i < 300; ++i) {
+      const double x = s.R().Range(0, s.W), y = s.R().Range(s.H * 0.8, s.H);
+      p.drawLine(QPointF(x, y),
+                 QPointF(x + s.R().Range(-5, 5) * s.u, y - s.R().Range(10, 30) * s.u));
+    }
+    if (Has(text, {"geese", "birds", "terns", "waders", "fowl"})) {
+      p.setPen(QPen(s.Lit(QColor(50, 50, 50)), 1.4 * s.u));
+      for (int i = 0; i < 18; ++i) {
+        const QPointF c(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.15, 0.6) * s.horizon);
+        p.drawLine(c, c + QPointF(-6 * s.u, -3 * s.u));
+        p.drawLine(c, c + QPointF(6 * s.u, -3 * s.u));
+      }
+    }
+    if (Has(text, {"chimney", "salt pans"}))
+      s.TowerAt(s.W * 0.7, bank + 10 * s.u, 16 * s.u, 90 * s.u, QColor(170, 90, 70), false, 0);
+    return;
+  }
+  QLinearGradient water(0, bank, 0, s.H);
+  water.setColorAt(0, s.Far(QColor(110, 150, 170), 0.3));
+  water.setColorAt(1, s.Lit(QColor(70, 110, 130)));
+  p.fillRect(QRectF(0, bank, s.W, s.H - bank), water);
+  if (Has(text, {"embankment", "london", "city"})) {
+    for (double x = 0; x < s.W;) {
+      const double w = s.R().Range(50, 110) * s.u;
+      s.Wall(QRectF(x, bank - s.R().Range(40, 130) * s.u, w, s.R().Range(40, 130) * s.u + 2),
+             s.Wallpaper(), static_cast<int>(w / (16 * s.u)), 5);
+      x += w;
+    }
+    p.fillRect(QRectF(0, bank, s.W, 14 * s.u), s.Lit(QColor(150, 150, 146)));
+  }
+  if (Has(text, {"ferry", "boats", "catamaran", "river buses", "dragon"})) {
+    for (int i = 0; i < 3; ++i)
+      s.Boat(s.R().Range(0.15, 0.85) * s.W, s.R().Range(bank + 60 * s.u, s.H * 0.9), 30 * s.u,
+             QColor(230, 230, 230), false);
+  }
+  if (Has(text, {"fort"})) {
+    s.Wall(QRectF(s.W * 0.55, bank - 60 * s.u, 200 * s.u, 60 * s.u), QColor(180, 170, 150), 4, 1);
+    s.Battlements(s.W * 0.55, s.W * 0.55 + 200 * s.u, bank - 60 * s.u, 8 * s.u,
+                  QColor(180, 170, 150));
+  }
+}
+
+void PaintForest(Scene& s) {
+  s.Sky();
+  QPainter& p = s.P();
+  s.Land(s.horizon, s.H, false);
+  for (int layer = 0; layer < 4; ++layer) {
+    const double ground = s.horizon + layer * 60 * s.u;
+    s.TreeRow(ground, -30, s.W + 30, (40 + layer * 40) * s.u, 0.5 - layer * 0.15);
+  }
+  // A path winding into the trees, and sunlight falling through them.
+  QPainterPath path;
+  path.moveTo(s.W * 0.4, s.H);
+  path.quadTo(s.W * 0.55, s.H * 0.8, s.W * 0.5, s.horizon + 40 * s.u);
+  path.lineTo(s.W * 0.52, s.horizon + 40 * s.u);
+  path.quadTo(s.W * 0.62, s.H * 0.8, s.W * 0.62, s.H);
+  p.fillPath(path, s.Lit(QColor(170, 150, 110)));
+  for (int i = 0; i < 6; ++i) {
+    QColor ray(255, 250, 210, 40);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ray);
+    QPainterPath beam;
+    const double x = s.R().Range(0.1, 0.9) * s.W;
+    beam.moveTo(x, 0);
+    beam.lineTo(x + 30 * s.u, 0);
+    beam.lineTo(x + 120 * s.u, s.H);
+    beam.lineTo(x + 60 * s.u, s.H);
+    p.drawPath(beam);
+  }
+}
+
+void PaintAnimals(Scene& s, const QString& text) {
+  QPainter& p = s.P();
+  if (Has(text, {"penguin"})) {
+    s.Sky();
+    p.fillRect(QRectF(0, s.horizon, s.W, s.H), s.Lit(QColor(230, 230, 226)));
+    QPainterPath pool;
+    pool.addEllipse(QPointF(s.W / 2, s.H * 0.8), s.W * 0.4, s.H * 0.12);
+    p.fillPath(pool, s.Lit(QColor(90, 170, 200)));
+    for (int i = 0; i < 9; ++i) {
+      const QPointF at(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.6, 0.7) * s.H);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(20, 20, 24));
+      p.drawEllipse(at, 9 * s.u, 20 * s.u);
+      p.setBrush(QColor(250, 250, 250));
+      p.drawEllipse(at + QPointF(2 * s.u, 3 * s.u), 6 * s.u, 14 * s.u);
+    }
+    return;
+  }
+  s.Sky();
+  s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 40 * s.u, 0.3);
+  s.Land(s.horizon + 4 * s.u, s.H, false);
+  // Deer or wild horses grazing.
+  const bool horses = Has(text, {"horse"});
+  for (int i = 0; i < 7; ++i) {
+    const QPointF at(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.64, 0.9) * s.H);
+    const double k = (0.6 + 0.8 * (at.y() - s.H * 0.64) / (s.H * 0.26)) * s.u;
+    p.setPen(Qt::NoPen);
+    p.setBrush(s.Lit(horses ? QColor(130, 100, 70) : QColor(170, 120, 80)));
+    p.drawEllipse(at, 26 * k, 12 * k);
+    p.drawRect(QRectF(at.x() + 14 * k, at.y() - 22 * k, 7 * k, 18 * k));
+    p.drawEllipse(at + QPointF(20 * k, -24 * k), 8 * k, 5 * k);
+    p.setPen(QPen(s.Lit(QColor(90, 70, 50)), 2.5 * k));
+    for (const double lx : {-18.0, -10.0, 12.0, 18.0})
+      p.drawLine(at + QPointF(lx * k, 6 * k), at + QPointF(lx * k, 26 * k));
+  }
+  for (int i = 0; i < 4; ++i)
+    s.Tree(s.R().Range(0, s.W), s.H * s.R().Range(0.62, 0.7), 60 * s.u, false, 0.05);
+}
+
+void PaintLandscape(Scene& s, const QString& text) {
+  s.Sky();
+  s.Hills(s.horizon - 50 * s.u, s.horizon + 30 * s.u, 34 * s.u, QColor(120, 150, 110), 0.55,
+          s.R().Next());
+  s.Land(s.horizon + 10 * s.u, s.H);
+  QPainter& p = s.P();
+  // A village in the middle distance: a church tower and roofs among trees.
+  const double vx = s.W * s.R().Range(0.25, 0.75), vy = s.horizon + 40 * s.u;
+  s.TowerAt(vx, vy, 20 * s.u, 50 * s.u, s.Stone(), false, s.R().Chance(0.5) ? 1 : 0);
+  for (int i = 0; i < 6; ++i)
+    s.House(vx + s.R().Range(-120, 100) * s.u, vy + s.R().Range(0, 10) * s.u, 26 * s.u, 16 * s.u,
+            s.Wallpaper(), s.RoofColour());
+  if (Has(text, {"orchard", "blossom", "apple", "cider"})) {
+    for (int row = 0; row < 3; ++row) {
+      for (int i = 0; i < 8; ++i)
+        s.Tree(s.W * (i + 0.5 + (row % 2) * 0.5) / 8, s.H * (0.72 + row * 0.1),
+               (26 + row * 10) * s.u, false, 0.1);
+    }
+  }
+  if (Has(text, {"vale", "valley", "patchwork"})) {
+    QPainterPath river;
+    river.moveTo(0, s.H * 0.85);
+    river.cubicTo(s.W * 0.3, s.H * 0.7, s.W * 0.6, s.H * 0.8, s.W, s.horizon + 40 * s.u);
+    p.setPen(QPen(MixColour(s.skyLow, QColor(80, 110, 140), 0.4), 5 * s.u));
+    p.drawPath(river);
+  }
+  s.Foreground(s.H * 0.92);
+}
+
+}  // namespace art

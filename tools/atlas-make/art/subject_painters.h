@@ -1,0 +1,48 @@
+#pragma once
+
+// The painters of each subject, by theme; the scene painter's table picks one for a view.
+
+#include <QString>
+
+#include "atlas-make/art/scene.h"
+
+namespace art {
+
+// coast_painters.cpp: lighthouses, harbours, beaches, cliffs and piers.
+void PaintLighthouse(Scene& s, const QString& text);
+void PaintHarbour(Scene& s, const QString& text);
+void PaintBeach(Scene& s, const QString& text);
+void PaintCliffs(Scene& s, const QString& text);
+void PaintPier(Scene& s);
+
+// building_painters.cpp: castles, ruins, churches, country houses, mills and works, prisons.
+void PaintCastle(Scene& s, const QString& text, bool ruined);
+void PaintRuin(Scene& s);
+void PaintChurch(Scene& s, const QString& text, bool cathedral);
+void PaintStatelyHome(Scene& s, const QString& text, bool palace);
+void PaintIndustry(Scene& s, const QString& text);
+void PaintWindmill(Scene& s, const QString& text);
+void PaintPrison(Scene& s);
+
+// country_painters.cpp: gardens, stones, barrows, downs, water, forests, animals, farmland.
+void PaintGarden(Scene& s, const QString& text, bool maze);
+void PaintStones(Scene& s);
+void PaintBarrow(Scene& s, const QString& text);
+void PaintDowns(Scene& s, const QString& text);
+void PaintLake(Scene& s, const QString& text);
+void PaintRiver(Scene& s, const QString& text);
+void PaintForest(Scene& s);
+void PaintAnimals(Scene& s, const QString& text);
+void PaintLandscape(Scene& s, const QString& text);
+
+// town_painters.cpp: streets, bridges, railways, monuments, skylines, theatres, sport, fairs.
+void PaintTown(Scene& s, const QString& text);
+void PaintBridge(Scene& s, const QString& text);
+void PaintRailway(Scene& s, const QString& text);
+void PaintMonument(Scene& s, const QString& text);
+void PaintSkyline(Scene& s, const QString& text, bool modern);
+void PaintTheatre(Scene& s, const QString& text);
+void PaintSport(Scene& s, const QString& text);
+void PaintFestival(Scene& s, const QString& text);
+
+}  // namespace art
