@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <functional>
 
 #include "art/icon.h"
 #include "frame/app_frame.h"
@@ -26,17 +27,20 @@ QLabel* Text(QWidget* parent, const QString& text, const QRect& geometry, bool c
   return label;
 }
 
-// A one-line label at `at`, as wide as its text; the font steps down a pixel at a time until
-// the text ends by `right`, so that no font leaves it cut off.
-QLabel* Line(QWidget* parent, const QString& text, QPoint at, int right, const QFont& font) {
+// A one-line label at `at` in `font`, as wide as its text.
+QLabel* Line(QWidget* parent, const QString& text, QPoint at, const QFont& font) {
   auto* label = new QLabel(text, parent);
-  QFont fitted = font;
-  while (fitted.pixelSize() > 9 && QFontMetrics(fitted).horizontalAdvance(text) > right - at.x())
-    fitted.setPixelSize(fitted.pixelSize() - 1);
-  label->setFont(fitted);
+  label->setFont(font);
   label->move(at);
   label->adjustSize();
   return label;
+}
+
+// The font, a pixel smaller at a time, until `fits` holds for its metrics: no desktop font
+// leaves a line cut off, and lines that belong together share one size.
+QFont Fitted(QFont font, const std::function<bool(const QFontMetrics&)>& fits) {
+  while (font.pixelSize() > 9 && !fits(QFontMetrics(font))) font.setPixelSize(font.pixelSize() - 1);
+  return font;
 }
 
 // The program's icon as a picture of its own.
@@ -73,8 +77,10 @@ TUpgradeBox::TUpgradeBox(frame::AppFrame& frame) : QDialog(nullptr), frame_(fram
   (new IconPicture(panel))->setGeometry(10, 10, 55, 70);
   const QFont bold = theme::PixelFont(theme::kTextFamily, kTextPixels, true);
   constexpr int kRight = 338;  // the panel's inner right edge
-  ProductName =
-      Line(panel, QStringLiteral("Upgrade to the full Vantiqo Roduzir"), {88, 14}, kRight, bold);
+  const QString product = QStringLiteral("Upgrade to the full Vantiqo Roduzir");
+  ProductName = Line(panel, product, {88, 14}, Fitted(bold, [&](const QFontMetrics& m) {
+                       return 88 + m.horizontalAdvance(product) <= kRight;
+                     }));
   StaticText1 =
       Text(panel,
            QStringLiteral("Vantiqo Pelmory covers Pelmory, Derizaz and central London in 224 "
@@ -85,13 +91,24 @@ TUpgradeBox::TUpgradeBox(frame::AppFrame& frame) : QDialog(nullptr), frame_(fram
            QStringLiteral("For 19.95 crowns, Vantiqo Roduzir adds every greyed place on the map: "
                           "over 9,000 photographs of 2,400 places, including:"),
            QRect(16, 112, 315, 65), true);
-  Label3 = Line(panel, QStringLiteral("* The entire coast, usually in steps of 10 miles or less"),
-                {20, 188}, kRight, font);
-  Label1 = Line(panel, QStringLiteral("* Virtually every city and town"), {20, 212}, kRight, font);
-  Label2 = Line(panel, QStringLiteral("Tel 0147 555 0192   Web: "), {18, 252}, kRight, font);
+  const QString coast = QStringLiteral("* The entire coast, usually in steps of 10 miles or less");
+  const QString towns = QStringLiteral("* Virtually every city and town");
+  const QFont points = Fitted(font, [&](const QFontMetrics& m) {
+    return 20 + std::max(m.horizontalAdvance(coast), m.horizontalAdvance(towns)) <= kRight;
+  });
+  Label3 = Line(panel, coast, {20, 188}, points);
+  Label1 = Line(panel, towns, {20, 212}, points);
   // The address follows the telephone line, at 190 or just after it.
-  Label4 = Line(panel, QStringLiteral("www.vantiqo.example"),
-                {std::max(190, Label2->geometry().right() + 1), 252}, kRight, font);
+  const QString telephone = QStringLiteral("Tel 0147 555 0192   Web: ");
+  const QString address = QStringLiteral("www.vantiqo.example");
+  const auto addressAt = [&](const QFontMetrics& m) {
+    return std::max(190, 18 + m.horizontalAdvance(telephone));
+  };
+  const QFont contact = Fitted(font, [&](const QFontMetrics& m) {
+    return addressAt(m) + m.horizontalAdvance(address) <= kRight;
+  });
+  Label2 = Line(panel, telephone, {18, 252}, contact);
+  Label4 = Line(panel, address, {addressAt(QFontMetrics(contact)), 252}, contact);
   Label4->setObjectName(QStringLiteral("Label4"));
   QPalette link = Label4->palette();
   link.setColor(QPalette::WindowText, theme::kLinkYellow);
