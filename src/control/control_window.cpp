@@ -67,7 +67,6 @@ void THVHomeWin::SetUp() {
 
   const frame::StartupFacts& facts = frame_.Facts();
   frame::StyleFullScreenWindow(*this, facts);
-  setWindowState(Qt::WindowMaximized);
 
   leftColumnWidth_ = facts.ScaleX(356);
   miniMapWidth_ = facts.ScaleX(384);

@@ -18,6 +18,10 @@ void StyleFullScreenWindow(QWidget& window, const StartupFacts& facts) {
   window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   SetWindowColours(window, theme::kWindowBlue);
   window.setGeometry(0, 0, facts.ScreenWidth(), facts.ScreenHeight());
+  // Maximised, not merely as large as the screen: window managers take an undecorated
+  // window that fills the screen for a full-screen one and, while it has the focus, stack it
+  // above the windows that stay on top, such as the map over the explore screen.
+  window.setWindowState(Qt::WindowMaximized);
 }
 
 void StyleToolWindow(QWidget& window) {

@@ -17,7 +17,7 @@ void SetWindowColours(QWidget& widget, const QColor& background,
                       const QColor& text = theme::kWindowText);
 
 // A borderless full-screen window in the program's colours, covering the screen that the
-// start-up checks measured.
+// start-up checks measured, maximised.
 void StyleFullScreenWindow(QWidget& window, const StartupFacts& facts);
 
 // A borderless window that stays on top of the program's full-screen windows.
