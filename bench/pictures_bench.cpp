@@ -142,11 +142,20 @@ void BM_ScheduleToLoaded(benchmark::State& state) {
   }
   QuietHost host;
   pictures::PictureCache cache(gazetteer, disc.path() + QLatin1Char('/'), host);
-  cache.GetPicture(0);
+  if (cache.GetPicture(0) == nullptr || cache.LoadStatus() != pictures::PictureCache::kDecoded) {
+    state.SkipWithError("first decode failed");
+    return;
+  }
   int view = 1;  // never a view that a slot already holds
   for (auto _ : state) {
     cache.SchedulePicture(view);
-    while (cache.LoadingView() != -1) {
+    // Events go on while waiting (the ended worker hands over its report through them); a
+    // failed decode leaves LoadingView on the view, so it ends the benchmark instead.
+    while (cache.LoadingView() != -1 && cache.LoadStatus() == pictures::PictureCache::kDecoded)
+      QCoreApplication::processEvents();
+    if (cache.LoadStatus() != pictures::PictureCache::kDecoded) {
+      state.SkipWithError("decode failed");
+      break;
     }
     state.PauseTiming();
     cache.GetPicture(view);  // show it, so that the other slot is filled next

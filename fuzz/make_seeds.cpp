@@ -42,8 +42,10 @@ int main(int argc, char** argv) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
   if (!data::WriteGazetteer(file, data::AssembleTables(edition), 0)) return 1;
 
-  // Photos: a landscape and a portrait picture (the first byte chooses the geometry),
-  // baseline and progressive.
+  // Photos: a landscape and a portrait picture, baseline and progressive, each behind a key
+  // name (four bytes) and the byte that chooses the geometry. The key names give one key for
+  // the whole file (P034), a key that changes every few bytes (P092) and one that keeps
+  // changing for 3532 bytes (p-BY).
   QDir().mkpath(root + QStringLiteral("/photo"));
   for (const bool portrait : {false, true}) {
     QImage picture(portrait ? 400 : 768, portrait ? 600 : 512, QImage::Format_RGB32);
@@ -63,7 +65,8 @@ int main(int argc, char** argv) {
                 QStringLiteral("/photo/%1%2.jpg")
                     .arg(portrait ? "portrait" : "landscape", progressive ? "-progressive" : ""));
       if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
-      out.write(QByteArray(1, portrait ? '\x01' : '\x00') + jpeg);
+      const char* key = progressive ? "P034" : portrait ? "p-BY" : "P092";
+      out.write(QByteArray(key, 4) + QByteArray(1, portrait ? '\x01' : '\x00') + jpeg);
     }
   }
 

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QThread>
+#include <QPointer>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -26,6 +28,13 @@ PictureCache::PictureCache(const data::Gazetteer& gazetteer, QString photoRoot, 
 
 PictureCache::~PictureCache() {
   FreePictures();
+  // What is left are workers whose report is running further up this stack (the cache is
+  // destroyed from inside its own error box, on the quit path). They end as soon as that report
+  // returns and then free themselves; nothing of the cache is touched on the way.
+  for (std::unique_ptr<TBackgdOpen>& worker : workers_) {
+    TBackgdOpen* left = worker.release();
+    connect(left, &QThread::finished, left, &QObject::deleteLater);
+  }
 }
 
 void PictureCache::InitPictures() {
@@ -36,31 +45,44 @@ void PictureCache::InitPictures() {
 }
 
 void PictureCache::FreePictures() {
-  if (fillSlot_ == -1) return;
-  CancelPicture(true);
-  // The last worker may still be handing over its end; let it finish before the slots go.
-  while (!worker_.isNull() && !worker_->isFinished()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    Sleep(1);
+  if (fillSlot_ != -1) {
+    CancelPicture(true);
+    // No decode is wanted any more: the reports still to come only let their workers go.
+    abortLoad_ = true;
+    for (QImage& slot : slots_) slot = QImage();
+    slotView_ = {-1, -1};
+    fillSlot_ = -1;
   }
-  for (QImage& slot : slots_) slot = QImage();
-  slotView_ = {-1, -1};
-  fillSlot_ = -1;
+  JoinWorkers();
 }
 
 void PictureCache::TakeHandOver() {
-  // A worker that has ended hands over on this thread and waits until it is taken: deliver
-  // just that call, so that waiting here never waits on the worker waiting for us.
   QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-void PictureCache::WaitForWorker() {
-  // A cancelled decode may still be winding down: the slot and the generator are its until
-  // it lets go.
-  while (loadingView_.load() != -1 && abortLoad_.load()) {
-    TakeHandOver();
-    if (loadingView_.load() != -1) Sleep(1);
-  }
+void PictureCache::WaitForWorker(int step) {
+  while (decoding_.load()) Sleep(step);
+}
+
+void PictureCache::ReapWorkers() {
+  std::erase_if(workers_, [](const std::unique_ptr<TBackgdOpen>& worker) {
+    return worker->isFinished() && worker->wait();
+  });
+}
+
+void PictureCache::JoinWorkers() {
+  std::erase_if(workers_, [this](const std::unique_ptr<TBackgdOpen>& worker) {
+    if (std::find(reporting_.begin(), reporting_.end(), worker->Decode()) != reporting_.end())
+      return false;
+    // An ended worker waits for its report to be taken; no decode is wanted any more, so
+    // the report only lets it go.
+    while (!worker->wait(QDeadlineTimer(1))) TakeHandOver();
+    return true;
+  });
+}
+
+QThread::Priority PictureCache::WorkerPriority() const {
+  return workers_.empty() ? QThread::InheritPriority : workers_.back()->priority();
 }
 
 void PictureCache::SchedulePicture(int view) {
@@ -69,7 +91,9 @@ void PictureCache::SchedulePicture(int view) {
   const int width = portrait ? 400 : 768, height = portrait ? 600 : 512;
   if (fillSlot_ == -1) InitPictures();
   if (slotView_[0] == view || slotView_[1] == view) return;
-  WaitForWorker();
+  // A cancelled decode may still be winding down: the slot and the generator are its until it
+  // lets go.
+  WaitForWorker(1);
   abortLoad_ = false;
   const int c = shownSlot_ != -1 ? 1 - shownSlot_ : 1 - fillSlot_;
   fillSlot_ = c;
@@ -86,19 +110,27 @@ const QImage* PictureCache::GetPicture(int view) {
   const bool cursor = QGuiApplication::instance() != nullptr;
   if (cursor) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   if (fillSlot_ == -1) InitPictures();
-  if (slotView_[0] != view && slotView_[1] != view) SchedulePicture(view);
-  const int d = slotView_[0] == view ? 0 : 1;
-  while (loadingView_.load() == view) {
-    if (loadStatus_.load() != kDecoded)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 30);
-    else
-      Sleep(30);
-    if (host_.Quitting()) {
-      if (cursor) QGuiApplication::restoreOverrideCursor();
-      host_.EndProcess(0);
-      return nullptr;
+  // While a failed decode is reported, its error box runs an event loop: a timer there may
+  // cancel this decode (the view then holds no slot and is asked for again), and the quit path
+  // may free or destroy the cache.
+  const QPointer<PictureCache> alive(this);
+  PictureHost& host = host_;
+  int d = 0;
+  do {
+    if (slotView_[0] != view && slotView_[1] != view) SchedulePicture(view);
+    d = slotView_[0] == view ? 0 : 1;
+    while (loadingView_.load() == view) {
+      if (loadStatus_.load() != kDecoded)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 30);
+      else
+        Sleep(30);
+      if (alive.isNull() || host.Quitting()) {
+        if (cursor) QGuiApplication::restoreOverrideCursor();
+        host.EndProcess(0);
+        return nullptr;
+      }
     }
-  }
+  } while (slotView_[static_cast<size_t>(d)] != view);
   shownSlot_ = d;
   if (cursor) QGuiApplication::restoreOverrideCursor();
   return &slots_[static_cast<size_t>(d)];
@@ -110,14 +142,16 @@ void PictureCache::CancelPicture(bool wait) {
   slotView_[static_cast<size_t>(fillSlot_)] = -1;
   fillSlot_ = 1 - fillSlot_;
   if (wait) {
-    while (loadingView_.load() != -1) {
-      TakeHandOver();
-      if (loadingView_.load() != -1) Sleep(10);
-    }
+    // Only the decode itself is waited for, not its report: a failed decode has ended already,
+    // and its report may be the call this one comes from (a timer under the error box).
+    WaitForWorker(10);
+    loadingView_ = -1;
   }
 }
 
 void PictureCache::StartPictureWorker(int slot, const QString& path) {
+  Q_ASSERT(!decoding_.load());  // one decode at a time
+  ReapWorkers();
   loadTarget_ = slot;
   if (path != loadPath_) loadPath_ = path;
   // The keystream starts afresh from the key name (the file name without its folder) for
@@ -129,14 +163,22 @@ void PictureCache::StartPictureWorker(int slot, const QString& path) {
   targetStride_ = target.bytesPerLine();
   targetWidth_ = target.width();
   targetHeight_ = target.height();
-  auto* worker = new TBackgdOpen(*this, QFile::encodeName(loadPath_));
-  worker_ = worker;
-  lastLowPriority_ = host_.SlideshowVisible();
-  ++workersStarted_;
-  worker->start(lastLowPriority_ ? QThread::LowestPriority : QThread::NormalPriority);
+  // No status of an earlier decode may show while this one runs.
+  loadStatus_ = kDecoded;
+  decoding_ = true;
+  workers_.push_back(
+      std::make_unique<TBackgdOpen>(*this, QFile::encodeName(loadPath_), ++workersStarted_));
+  workers_.back()->start(host_.SlideshowVisible() ? QThread::LowestPriority
+                                                  : QThread::NormalPriority);
 }
 
 void PictureCache::DecodePicture(std::FILE* file) {
+  Decode(file);
+  // Everything the decode wrote (pixels, status, LoadingView) comes before this.
+  decoding_ = false;
+}
+
+void PictureCache::Decode(std::FILE* file) {
   loadStatus_ = kDecoded;
   bool ok = true;
   if (file == nullptr) {
@@ -172,7 +214,9 @@ void PictureCache::DecodePicture(std::FILE* file) {
   }
 }
 
-void PictureCache::ReportPictureError() {
+void PictureCache::ReportPictureError(int decode) {
+  // The shared words belong to the latest decode: an earlier one has nothing to say.
+  if (decode != workersStarted_) return;
   if (abortLoad_) {
     loadingView_ = -1;
     return;
@@ -181,13 +225,30 @@ void PictureCache::ReportPictureError() {
   const QString text = loadStatus_ == kNotOpened
                            ? QStringLiteral("File not found - insert Vantiqo Roduzir CD and retry")
                            : QStringLiteral("File not read - replace Vantiqo Roduzir CD and retry");
-  if (host_.AskRetryOrCancel(text)) {
-    CancelPicture(false);
-    loadingView_ = -1;
-    host_.QuitProgram();
+  // The box runs an event loop and Cancel runs the quit path; either may free the cache, so
+  // nothing of it is touched once it is gone. Meanwhile this worker counts as reporting: it
+  // waits for this call and cannot be waited for.
+  const QPointer<PictureCache> alive(this);
+  PictureHost& host = host_;
+  reporting_.push_back(decode);
+  const bool cancel = host.AskRetryOrCancel(text);
+  if (alive.isNull()) {
+    if (cancel) host.QuitProgram();
     return;
   }
-  StartPictureWorker(loadTarget_, loadPath_);
+  // A timer under the box may have cancelled this decode or started another.
+  const bool current = decode == workersStarted_ && !abortLoad_;
+  if (cancel) {
+    if (current) {
+      CancelPicture(false);
+      loadingView_ = -1;
+    }
+    host.QuitProgram();
+    if (!alive.isNull()) std::erase(reporting_, decode);
+    return;
+  }
+  std::erase(reporting_, decode);
+  if (current) StartPictureWorker(loadTarget_, loadPath_);
 }
 
 }  // namespace pictures

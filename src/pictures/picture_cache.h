@@ -1,12 +1,16 @@
 #pragma once
 
+// The photo store behind the explore screen and the slideshow: the photo on show and the next.
+
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+#include <QThread>
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "pictures/keystream.h"
 #include "pictures/photo_decoder.h"
@@ -35,8 +39,11 @@ class PictureHost {
 
 // The two-slot photo cache: one slot shows a photo, the other is filled in the background
 // with the photo likely to be wanted next. Everything but DecodePicture runs on the
-// user-interface thread; the worker thread touches only the three shared words and the
-// pixels of the slot it fills.
+// user-interface thread; the worker thread touches only the shared words and the pixels of the
+// slot it fills. One decode runs at a time. No wait here depends on the user-interface thread:
+// a worker lets go of the slot, the decoder and the keystream before it reports its end, and
+// that report may be the very call that (through the error box's event loop or the quit path)
+// comes back into the cache.
 class PictureCache final : public QObject {
   Q_OBJECT
 
@@ -54,14 +61,18 @@ class PictureCache final : public QObject {
   // The slot holding the view, decoded first if need be; null only when the program ends
   // while waiting.
   const QImage* GetPicture(int view);
-  // Asks a running decode to stop; with wait, returns once the worker has let go.
+  // Asks a running decode to stop; with wait, returns once the worker has let go of the slot
+  // (its end report may still be on its way).
   void CancelPicture(bool wait);
   void StartPictureWorker(int slot, const QString& path);
 
   // The worker's body, on the worker thread, with the file it opened (null when it could not).
+  // On return the worker has let go of the slot, the decoder and the keystream.
   void DecodePicture(std::FILE* file);
-  // Run on the user-interface thread when a worker ends.
-  Q_INVOKABLE void ReportPictureError();
+  // Run on the user-interface thread when the worker of decode number `decode` ends. Only the
+  // latest decode is reported; the report of one that was cancelled or followed by another
+  // does nothing but let its worker go.
+  Q_INVOKABLE void ReportPictureError(int decode);
 
   int SlotView(int slot) const { return slotView_[static_cast<size_t>(slot)]; }
   int LoadingView() const { return loadingView_.load(); }
@@ -71,15 +82,22 @@ class PictureCache final : public QObject {
   int FillSlot() const { return fillSlot_; }
   const QImage& Slot(int slot) const { return slots_[static_cast<size_t>(slot)]; }
   QString LoadPath() const { return loadPath_; }
-  // Workers started so far, and the priority the last one asked for.
+  // Workers started so far; the latest one's number is the number of its decode.
   int WorkersStarted() const { return workersStarted_; }
-  bool LastWorkerLowPriority() const { return lastLowPriority_; }
+  // The scheduling priority of the latest worker while it runs (InheritPriority once it ended).
+  QThread::Priority WorkerPriority() const;
 
  private:
-  // Waits until no decode is running, so that the slot and generator are free.
-  void WaitForWorker();
-  // Runs the hand-over that an ended worker is waiting on, if there is one.
+  void Decode(std::FILE* file);
+  // Waits, in steps of `step` ms, until no worker holds the slot, the decoder and the keystream.
+  void WaitForWorker(int step);
+  // Delivers the end reports that ended workers are waiting on.
   void TakeHandOver();
+  // Frees the workers that have ended.
+  void ReapWorkers();
+  // Waits for every worker to end and frees it, except those whose report is running further
+  // up this stack (they end once it returns).
+  void JoinWorkers();
 
   const data::Gazetteer& gazetteer_;
   QString photoRoot_;
@@ -90,6 +108,8 @@ class PictureCache final : public QObject {
   std::atomic<int> loadingView_{-1};
   std::atomic<bool> abortLoad_{false};
   std::atomic<int> loadStatus_{kDecoded};
+  // Set before a worker starts, cleared by the worker once its decode has ended.
+  std::atomic<bool> decoding_{false};
   int shownSlot_ = -1;
   int fillSlot_ = -1;
   QString loadPath_;
@@ -103,9 +123,11 @@ class PictureCache final : public QObject {
 
   Keystream generator_;
   PhotoDecoder decoder_;
-  QPointer<TBackgdOpen> worker_;
+  // Oldest first; the last one started is the last in the list.
+  std::vector<std::unique_ptr<TBackgdOpen>> workers_;
   int workersStarted_ = 0;
-  bool lastLowPriority_ = false;
+  // Decodes whose end report (the error box) is running on this thread's stack.
+  std::vector<int> reporting_;
 };
 
 }  // namespace pictures

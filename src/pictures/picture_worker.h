@@ -1,5 +1,7 @@
 #pragma once
 
+// The background worker that opens and decodes one photo while the user goes on browsing.
+
 #include <QByteArray>
 #include <QThread>
 
@@ -7,15 +9,21 @@ namespace pictures {
 
 class PictureCache;
 
-// One worker for one photo: opens the file, decodes it into the slot, then has the cache
-// report the result on the user-interface thread and waits for that before it ends. It
-// deletes itself when it has finished.
+// One worker for one decode: opens the file, decodes it into the slot, then has the cache
+// report the result on the user-interface thread and waits for that before it ends. The cache
+// owns it and joins it once it has finished.
 class TBackgdOpen final : public QThread {
   Q_OBJECT
 
  public:
-  // `path` is the file to open, taken on the user-interface thread.
-  TBackgdOpen(PictureCache& pictures, QByteArray path);
+  // `path` is the file to open, taken on the user-interface thread; `decode` numbers the
+  // decode, so that its end report can tell whether it is still the one wanted.
+  TBackgdOpen(PictureCache& pictures, QByteArray path, int decode);
+  ~TBackgdOpen() override;
+
+  int Decode() const { return decode_; }
+  // Worker objects in existence, in the whole process.
+  static int Living();
 
  protected:
   void run() override;
@@ -23,6 +31,7 @@ class TBackgdOpen final : public QThread {
  private:
   PictureCache& pictures_;
   const QByteArray path_;
+  const int decode_;
 };
 
 }  // namespace pictures
