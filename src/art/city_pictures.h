@@ -1,5 +1,7 @@
 #pragma once
 
+// The pictures of the city: the inset's enlarged districts and the map's miniature of them.
+
 #include <QImage>
 #include <QPointF>
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's icon, drawn by code at any size.
+
 class QPainter;
 class QRect;
 

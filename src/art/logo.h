@@ -1,5 +1,7 @@
 #pragma once
 
+// The start window's logo: the product's name over a compass and a stretch of coast.
+
 class QPainter;
 class QRect;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The keystreams that scramble the disc's photos and map pictures, and undo the scrambling.
+
 #include <QByteArray>
 #include <cstdint>
 

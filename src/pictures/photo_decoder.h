@@ -1,5 +1,7 @@
 #pragma once
 
+// The photo decoder: JPEG through libjpeg, reading the scrambled file as it undoes it.
+
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's modal boxes as an interface, so that tests can answer them.
+
 #include <QString>
 
 class QDialog;

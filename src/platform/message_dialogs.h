@@ -1,5 +1,7 @@
 #pragma once
 
+// The message boxes and modal dialogs as the user sees them (Qt's message box).
+
 #include "platform/dialogs.h"
 
 namespace platform {

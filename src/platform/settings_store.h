@@ -1,5 +1,7 @@
 #pragma once
 
+// Where the option bits are kept: a user copy and a machine copy of the settings key.
+
 #include <QString>
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the machine tells the program at start-up: screen, memory, system, program path.
+
 #include <QString>
 #include <cstdint>
 
