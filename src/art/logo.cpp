@@ -69,7 +69,7 @@ void PaintLogo(QPainter& painter, const QRect& rect) {
   // Evening sky fading into the sea.
   QLinearGradient sea(0, 0, 0, kDesignHeight);
   sea.setColorAt(0.0, QColor(18, 64, 98));
-  sea.setColorAt(1.0, QColor(0, 40, 64));
+  sea.setColorAt(1.0, theme::kWindowBlue);
   painter.fillRect(QRectF(0, 0, kDesignWidth, kDesignHeight), sea);
 
   // Gentle swell lines.
