@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <chrono>
@@ -716,6 +717,12 @@ TEST_F(BuilderTest, OneBuildAtATimeIntoADisc) {
   bool firstBuilt = false;
   std::thread firstBuild(
       [&] { firstBuilt = paused.Build(edition, Disc(), firstError, firstWritten); });
+  bool resuming = false;
+  const auto finishFirst = [&] {
+    if (!std::exchange(resuming, true)) resume.set_value();
+    if (firstBuild.joinable()) firstBuild.join();
+  };
+  const auto finishOnFailure = qScopeGuard(finishFirst);
   ASSERT_EQ(started.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
 
   // The first build has begun writing its work folder; the second build finishes first.
@@ -727,8 +734,7 @@ TEST_F(BuilderTest, OneBuildAtATimeIntoADisc) {
   EXPECT_TRUE(error.contains("another atlas-make is building")) << error.toStdString();
   EXPECT_TRUE(QFile::exists(work + "/BTab.dat"));
 
-  resume.set_value();
-  firstBuild.join();
+  finishFirst();
   ASSERT_TRUE(firstBuilt) << firstError.toStdString();
   EXPECT_TRUE(Loads(Disc()));
   const QStringList listed = QString::fromUtf8(fixtures::ReadFile(Disc() + "/.atlas-make-manifest"))
