@@ -1,6 +1,7 @@
-// Fuzz target for the edition builder's reader: an edition source's text is read, checked
+// Fuzz target for the edition builder's readers: an edition source's text is read, checked
 // and, when it holds together, turned into the tables of a disc, which are written with the
-// gazetteer writer and must read back, unchanged, with the program's reader and load.
+// gazetteer writer and must read back, unchanged, with the program's reader and load. The same
+// text is read as a map description too, whose every point must then lie on the map.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -13,6 +14,7 @@
 
 #include "atlas-make/disc_builder.h"
 #include "atlas-make/edition.h"
+#include "atlas-make/map_source.h"
 #include "data/gazetteer.h"
 #include "data/gazetteer_file.h"
 
@@ -31,6 +33,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size);
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const QByteArray json(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+  std::vector<std::string> mapProblems;
+  const art::MapDescription map = builder::ParseMapDescription(json, "map.json", mapProblems);
+  if (mapProblems.empty()) {
+    const auto onMap = [](QPointF p) {
+      return p.x() >= 0 && p.x() <= builder::kMaxMapWidth && p.y() >= 0 &&
+             p.y() <= builder::kMaxMapHeight;
+    };
+    for (const auto* lines : {&map.islands, &map.rivers, &map.borders}) {
+      for (const std::vector<QPointF>& line : *lines) {
+        for (const QPointF& p : line)
+          if (!onMap(p)) std::abort();  // a point off the map passed the reader
+      }
+    }
+    for (const QPointF& p : map.coast)
+      if (!onMap(p)) std::abort();
+    for (const art::MapLabel& label : map.counties)
+      if (!onMap(QPointF(label.x, label.y))) std::abort();
+    for (const art::MapPlace& place : map.places)
+      if (!onMap(QPointF(place.x, place.y))) std::abort();
+    if (!onMap(QPointF(map.capital.x, map.capital.y))) std::abort();
+    if (map.coast.size() < 3 || map.capitalRadius < 1 ||
+        map.capitalRadius > builder::kMaxCapitalRadius)
+      std::abort();
+  }
+
   std::vector<std::string> problems;
   // Files named by the source are looked for in a folder that does not exist.
   const builder::Edition edition =

@@ -1,24 +1,18 @@
 #include "atlas-make/disc_builder.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <unistd.h>
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <set>
 #include <tuple>
 
 #include "atlas-make/art/noise.h"
 #include "atlas-make/art/scene_painter.h"
+#include "atlas-make/disc_folder.h"
 #include "atlas-make/jpeg_writer.h"
 #include "atlas-make/map_source.h"
 #include "atlas-make/tunes.h"
@@ -30,9 +24,13 @@ namespace builder {
 namespace {
 
 constexpr int kTileColumns = 6, kTileRows = 19, kTileWidth = 512, kTileHeight = 256;
-// The file listing what the builder put on a disc, so that a rebuild can tell its own files
-// from the ones it must keep.
-const QString kManifest = QStringLiteral(".atlas-make-manifest");
+const QString kSmallMiniMap = QStringLiteral("mimimi.bmp");
+const QString kLargeMiniMap = QStringLiteral("mimi.bmp");
+
+// A map tile's path on the disc: "000/" with its column and two-digit row.
+QString TilePath(int column, int row) {
+  return QStringLiteral("000/%1%2.bmp").arg(column).arg(row, 2, 10, QLatin1Char('0'));
+}
 
 char Letter(char c) {
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -80,43 +78,21 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString& error) {
   return true;
 }
 
-bool RemoveTree(const QString& path) {
-  QFileInfo info(path);
-  if (!info.exists() && !info.isSymLink()) return true;
-  if (info.isDir() && !info.isSymLink()) return QDir(path).removeRecursively();
-  return QFile::remove(path);
-}
-
-// Keeps a file or folder of the old disc in the new one: a hard link where possible.
-bool CarryOver(const QString& from, const QString& to) {
-  const QFileInfo info(from);
-  if (info.isDir() && !info.isSymLink()) {
-    QDir().mkpath(to);
-    for (const QFileInfo& child : QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden |
-                                                           QDir::System | QDir::NoDotAndDotDot)) {
-      if (!CarryOver(child.filePath(), to + QLatin1Char('/') + child.fileName())) return false;
+// Every file the build writes, by its path on the disc.
+std::set<QString> PlannedFiles(const Edition& edition, const DerivedEdition& derived) {
+  std::set<QString> files{QStringLiteral("BTab.dat"), QStringLiteral("000/J0.dat"),
+                          QStringLiteral("000/J1.dat")};
+  if (edition.extraText) files.insert(QStringLiteral("ExtraText.txt"));
+  if (edition.startHere) files.insert(QStringLiteral("StartHere.txt"));
+  for (const PhotoJob& photo : derived.photos) files.insert(PhotoPath(photo.code));
+  if (!edition.mapImage.isEmpty() || !edition.mapDescription.isEmpty()) {
+    for (int c = 0; c < kTileColumns; ++c) {
+      for (int r = 0; r < kTileRows; ++r) files.insert(TilePath(c, r));
     }
-    return true;
+    files.insert(kSmallMiniMap);
+    files.insert(kLargeMiniMap);
   }
-  if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-    return true;
-  return QFile::copy(from, to);
-}
-
-// Puts the new folder in the target's place in one step.
-bool SwapInto(const QString& fresh, const QString& target, QString& error) {
-  const QByteArray freshName = QFile::encodeName(fresh);
-  const QByteArray targetName = QFile::encodeName(target);
-  if (!QFileInfo::exists(target)) {
-    if (::rename(freshName.constData(), targetName.constData()) == 0) return true;
-  } else if (::renameat2(AT_FDCWD, freshName.constData(), AT_FDCWD, targetName.constData(),
-                         RENAME_EXCHANGE) == 0) {
-    RemoveTree(fresh);  // now the old disc
-    return true;
-  }
-  error = QStringLiteral("cannot put the disc in place at %1: %2")
-              .arg(target, QString::fromLocal8Bit(std::strerror(errno)));
-  return false;
+  return files;
 }
 
 }  // namespace
@@ -124,8 +100,10 @@ bool SwapInto(const QString& fresh, const QString& target, QString& error) {
 bool WriteBitmap(const QString& path, QImage image, const char* keyName, QString& error) {
   pictures::DescrambleBitmap(image, keyName);
   QDir().mkpath(QFileInfo(path).absolutePath());
-  if (!image.save(path, "BMP")) {
-    error = QStringLiteral("cannot write %1").arg(path);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !image.save(&file, "BMP") ||
+      !file.flush()) {
+    error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
     return false;
   }
   return true;
@@ -238,13 +216,13 @@ std::map<QString, QImage> CutMap(const QImage& map, int mapWidth, int mapHeight)
   std::map<QString, QImage> pictures;
   for (int c = 0; c < kTileColumns; ++c) {
     for (int r = 0; r < kTileRows; ++r)
-      pictures[QStringLiteral("000/%1%2.bmp").arg(c).arg(r, 2, 10, QLatin1Char('0'))] =
+      pictures[TilePath(c, r)] =
           canvas.copy(c * kTileWidth, r * kTileHeight, kTileWidth, kTileHeight);
   }
   // The mini-maps show x 0..3072 and y 40..4840 of the map, at two sizes.
   const QImage area = canvas.copy(0, 40, 3072, 4800).convertToFormat(QImage::Format_RGB32);
-  for (const auto& [name, size] : {std::pair{QStringLiteral("mimimi.bmp"), QSize(384, 600)},
-                                   std::pair{QStringLiteral("mimi.bmp"), QSize(768, 1200)}}) {
+  for (const auto& [name, size] :
+       {std::pair{kSmallMiniMap, QSize(384, 600)}, std::pair{kLargeMiniMap, QSize(768, 1200)}}) {
     pictures[name] =
         area.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_Indexed8, canvas.colorTable(), Qt::ThresholdDither);
@@ -254,60 +232,52 @@ std::map<QString, QImage> CutMap(const QImage& map, int mapWidth, int mapHeight)
 
 bool DiscBuilder::Build(const Edition& edition, const QString& discFolder, QString& error,
                         QStringList& written) {
-  const QString target = QFileInfo(discFolder).absoluteFilePath();
-  const QString parent = QFileInfo(target).absolutePath();
-  const QString baseName = QFileInfo(target).fileName();
-  QDir().mkpath(parent);
-  // Leftovers of builds that were interrupted.
-  for (const QString& stale : QDir(parent).entryList({baseName + QStringLiteral(".building-*")},
-                                                     QDir::AllEntries | QDir::Hidden))
-    RemoveTree(parent + QLatin1Char('/') + stale);
-  const QString work = QStringLiteral("%1/%2.building-%3")
-                           .arg(parent, baseName)
-                           .arg(QCoreApplication::applicationPid());
-  RemoveTree(work);
-  if (!QDir().mkpath(work)) {
-    error = QStringLiteral("cannot make %1").arg(work);
-    return false;
-  }
-
-  std::set<QString> made;  // top-level entries the edition puts on the disc
-  const auto fail = [&](const QString& message) {
-    error = message;
-    RemoveTree(work);
-    return false;
-  };
-  const auto write = [&](const QString& relative, const QByteArray& bytes) {
-    made.insert(relative.section(QLatin1Char('/'), 0, 0));
-    return WriteFile(work + QLatin1Char('/') + relative, bytes, error);
-  };
-
+  warnings_.clear();
   DerivedEdition derived;
   try {
     derived = DeriveEdition(edition);
   } catch (const std::exception& e) {
-    return fail(QString::fromStdString(e.what()));
+    error = QString::fromStdString(e.what());
+    return false;
   }
+
+  // Until the disc is put in place, a failure leaves the old disc as it was: the work folder
+  // goes with `disc`.
+  DiscFolder disc;
+  const auto done = [&](bool built) {
+    warnings_ = disc.Warnings();
+    return built;
+  };
+  if (!disc.Open(discFolder, error) || !disc.CheckRoom(PlannedFiles(edition, derived), error))
+    return done(false);
+  const QString work = disc.Work() + QLatin1Char('/');
+  const auto write = [&](const QString& relative, const QByteArray& bytes) {
+    if (!WriteFile(work + relative, bytes, error)) return false;
+    disc.Wrote(relative);
+    return true;
+  };
 
   QByteArray table;
   {
     QBuffer buffer(&table);
     buffer.open(QIODevice::WriteOnly);
-    if (!data::WriteGazetteer(buffer, derived.tables))
-      return fail(QStringLiteral("the tables break the file's limits"));
+    if (!data::WriteGazetteer(buffer, derived.tables)) {
+      error = QStringLiteral("the tables break the file's limits");
+      return done(false);
+    }
   }
-  if (!write(QStringLiteral("BTab.dat"), table)) return fail(error);
+  if (!write(QStringLiteral("BTab.dat"), table)) return done(false);
   written << QStringLiteral("BTab.dat: %1 places, %2 views")
                  .arg(derived.tables.PlaceCount())
                  .arg(derived.tables.ViewCount());
   if (edition.extraText) {
     if (!write(QStringLiteral("ExtraText.txt"), QByteArray::fromStdString(*edition.extraText)))
-      return fail(error);
+      return done(false);
     written << QStringLiteral("ExtraText.txt");
   }
   if (edition.startHere) {
     if (!write(QStringLiteral("StartHere.txt"), QByteArray::fromStdString(*edition.startHere)))
-      return fail(error);
+      return done(false);
     written << QStringLiteral("StartHere.txt");
   }
 
@@ -318,10 +288,13 @@ bool DiscBuilder::Build(const Edition& edition, const QString& discFolder, QStri
       progress_(QStringLiteral("photos"), static_cast<int>(i) + 1,
                 static_cast<int>(derived.photos.size()));
     const QImage picture = PhotoPicture(job);
-    if (picture.isNull()) return fail(QStringLiteral("cannot read %1").arg(job.imageFile));
+    if (picture.isNull()) {
+      error = QStringLiteral("cannot read %1 as a picture").arg(job.imageFile);
+      return done(false);
+    }
     QByteArray jpeg = EncodeJpeg(picture);
     pictures::ScramblePhoto(jpeg, PhotoKeyName(job.code).toLatin1().constData());
-    if (!write(PhotoPath(job.code), jpeg)) return fail(error);
+    if (!write(PhotoPath(job.code), jpeg)) return done(false);
     ++(job.imageFile.isEmpty() ? painted : fromImages);
   }
   written << QStringLiteral("%1 photos (%2 from images, %3 painted)")
@@ -334,28 +307,33 @@ bool DiscBuilder::Build(const Edition& edition, const QString& discFolder, QStri
     if (!edition.mapDescription.isEmpty()) {
       std::vector<std::string> problems;
       const art::MapDescription description = ReadMapDescription(edition.mapDescription, problems);
-      if (!problems.empty()) return fail(QString::fromStdString(problems.front()));
+      if (!problems.empty()) {  // the file changed after the check
+        QStringList all;
+        for (const std::string& problem : problems) all << QString::fromStdString(problem);
+        error = all.join(QStringLiteral("; "));
+        return done(false);
+      }
       if (progress_) progress_(QStringLiteral("painting the map"), 0, 1);
-      std::vector<art::MapPlace> places;
-      for (const PlaceEntry& place : edition.places)
-        places.push_back({QString::fromLatin1(place.name.c_str()), place.x, place.y, place.inset});
-      map = art::PaintIslandMap(description, places, 3072, 4864);
+      map = art::PaintIslandMap(description, MapPlaces(edition), kMaxMapWidth, kMaxMapHeight);
     } else {
-      map = QImage(edition.mapImage);
+      QImageReader reader(edition.mapImage);
+      map = reader.read();
+      if (map.isNull()) {
+        error = QStringLiteral("cannot read the map image %1: %2")
+                    .arg(edition.mapImage, reader.errorString());
+        return done(false);
+      }
     }
-    if (map.isNull())
-      return fail(QStringLiteral("cannot read the map image %1").arg(edition.mapImage));
     const std::map<QString, QImage> pieces = CutMap(map, edition.mapWidth, edition.mapHeight);
-    int done = 0;
+    int count = 0;
     for (const auto& [name, picture] : pieces) {
-      if (progress_) progress_(QStringLiteral("map"), ++done, static_cast<int>(pieces.size()));
-      const QByteArray key =
-          name == QLatin1String("mimimi.bmp") ? QByteArray(pictures::kSmallMiniMapLabel)
-          : name == QLatin1String("mimi.bmp") ? QByteArray(pictures::kLargeMiniMapLabel)
-                                              : name.section(QLatin1Char('/'), -1).toLatin1();
-      made.insert(name.section(QLatin1Char('/'), 0, 0));
-      if (!WriteBitmap(work + QLatin1Char('/') + name, picture, key.constData(), error))
-        return fail(error);
+      if (progress_) progress_(QStringLiteral("map"), ++count, static_cast<int>(pieces.size()));
+      const QByteArray key = name == kSmallMiniMap ? QByteArray(pictures::kSmallMiniMapLabel)
+                             : name == kLargeMiniMap
+                                 ? QByteArray(pictures::kLargeMiniMapLabel)
+                                 : name.section(QLatin1Char('/'), -1).toLatin1();
+      if (!WriteBitmap(work + name, picture, key.constData(), error)) return done(false);
+      disc.Wrote(name);
     }
     written << QStringLiteral("114 map tiles and 2 mini-map pictures");
   } else {
@@ -374,36 +352,18 @@ bool DiscBuilder::Build(const Edition& edition, const QString& discFolder, QStri
       what = QStringLiteral("%1 (%2 s)").arg(name).arg(composed.seconds, 0, 'f', 1);
     } else {
       QFile midi(file);
-      if (!midi.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read %1").arg(file));
+      if (!midi.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1: %2").arg(file, midi.errorString());
+        return done(false);
+      }
       bytes = midi.readAll();
       what = QStringLiteral("%1 from %2").arg(name, QFileInfo(file).fileName());
     }
-    if (!write(name, bytes)) return fail(error);
+    if (!write(name, bytes)) return done(false);
     written << what;
   }
 
-  // Keep what the old disc held besides the edition's own files (the program, for one).
-  std::set<QString> oldOwn;
-  QFile manifest(target + QLatin1Char('/') + kManifest);
-  if (manifest.open(QIODevice::ReadOnly)) {
-    for (const QByteArray& line : manifest.readAll().split('\n')) {
-      if (!line.isEmpty()) oldOwn.insert(QString::fromUtf8(line));
-    }
-  }
-  if (QFileInfo(target).isDir()) {
-    for (const QString& entry : QDir(target).entryList(QDir::AllEntries | QDir::Hidden |
-                                                       QDir::System | QDir::NoDotAndDotDot)) {
-      if (entry == kManifest || made.count(entry) || oldOwn.count(entry)) continue;
-      if (!CarryOver(target + QLatin1Char('/') + entry, work + QLatin1Char('/') + entry))
-        return fail(QStringLiteral("cannot keep %1 from the old disc").arg(entry));
-    }
-  }
-  QByteArray list;
-  for (const QString& entry : made) list += entry.toUtf8() + '\n';
-  if (!WriteFile(work + QLatin1Char('/') + kManifest, list, error)) return fail(error);
-
-  if (!SwapInto(work, target, error)) return fail(error);
-  return true;
+  return done(disc.PutInPlace(error));
 }
 
 }  // namespace builder

@@ -1,5 +1,7 @@
 #pragma once
 
+// The edition builder's disc: the tables, photos, map pictures and music made from an edition.
+
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -62,15 +64,22 @@ class DiscBuilder {
 
   explicit DiscBuilder(Progress progress = {}) : progress_(std::move(progress)) {}
 
-  // Builds the disc into a temporary folder beside the target, then puts it in place of the
-  // target in one step: an interrupted or failed build leaves the old disc as it was. Files
-  // of the target that the edition did not make (such as the program) are kept. Returns
-  // false with a message on failure; `written` describes what went onto the disc.
+  // Builds the disc into a work folder beside the target, then puts it in place of the target
+  // in one step: an interrupted or failed build leaves the old disc as it was. The target is a
+  // new, empty or disc folder (see DiscFolder), one build at a time; files there that the
+  // builder did not make (such as the program) are kept where they are. Returns false with a
+  // message on failure; `written` describes what went onto the disc. The progress callback
+  // runs on the building thread between files.
   bool Build(const Edition& edition, const QString& discFolder, QString& error,
              QStringList& written);
 
+  // What the user should know about the last build besides its result: an old disc or an
+  // earlier build's leftovers that could not be removed.
+  const QStringList& Warnings() const { return warnings_; }
+
  private:
   Progress progress_;
+  QStringList warnings_;
 };
 
 }  // namespace builder

@@ -1,5 +1,7 @@
 #include "atlas-make/disc_report.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "data/gazetteer.h"
@@ -37,14 +39,44 @@ std::pair<int, int> Count(const data::Gazetteer& g, Test test) {
   return {places, views};
 }
 
+// Why the gazetteer of a disc cannot be read, in the user's terms.
+QString Unreadable(const QString& discFolder, const QString& table, data::GazetteerError error) {
+  const QFileInfo folder(discFolder);
+  if (!folder.exists()) return QStringLiteral("there is no folder %1").arg(discFolder);
+  if (!folder.isDir()) return QStringLiteral("%1 is a file, not a disc folder").arg(discFolder);
+  switch (error) {
+    case data::GazetteerError::CannotOpen: {
+      if (!QFileInfo::exists(table)) return QStringLiteral("%1 holds no BTab.dat").arg(discFolder);
+      if (!QFileInfo(table).isFile()) return QStringLiteral("%1 is not a file").arg(table);
+      QFile file(table);
+      if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot open %1: %2").arg(table, file.errorString());
+      return QStringLiteral("cannot read %1").arg(table);
+    }
+    case data::GazetteerError::NotUnderstood:
+      return QStringLiteral(
+                 "%1 is not a gazetteer the program understands: it is damaged, cut short or of "
+                 "another kind")
+          .arg(table);
+    case data::GazetteerError::OutOfMemory:
+      return QStringLiteral("not enough memory to load %1").arg(table);
+    case data::GazetteerError::None:
+      break;
+  }
+  return QStringLiteral("cannot read %1").arg(table);
+}
+
 }  // namespace
 
 bool ReportDisc(const QString& discFolder, QTextStream& out) {
   data::Gazetteer g;
   const QString root = discFolder + QLatin1Char('/');
-  if (g.Load(root + QStringLiteral("BTab.dat"), root + QStringLiteral("ExtraText.txt"),
-             root + QStringLiteral("StartHere.txt")) != data::GazetteerError::None) {
-    out << "cannot read the gazetteer of " << discFolder << "\n";
+  const QString table = root + QStringLiteral("BTab.dat");
+  const data::GazetteerError error =
+      g.Load(table, root + QStringLiteral("ExtraText.txt"), root + QStringLiteral("StartHere.txt"));
+  if (error != data::GazetteerError::None) {
+    out << "cannot report on " << discFolder << ": " << Unreadable(discFolder, table, error)
+        << "\n";
     return false;
   }
   const data::GazetteerTables& t = g.Tables();

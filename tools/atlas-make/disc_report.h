@@ -1,5 +1,7 @@
 #pragma once
 
+// The builder's report on a disc: what the program will find on it.
+
 #include <QString>
 #include <QTextStream>
 
@@ -8,7 +10,7 @@ namespace builder {
 // Reads a disc with the program's own loader and prints the edition as a table: each place
 // with its position, flags, views, step targets and clockwise neighbour on the coast route,
 // then the counts per tour, per timeline period and per show. False when the disc cannot be
-// read.
+// read, with the reason printed.
 bool ReportDisc(const QString& discFolder, QTextStream& out);
 
 }  // namespace builder

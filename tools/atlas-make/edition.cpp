@@ -13,6 +13,7 @@
 #include <numeric>
 #include <set>
 
+#include "atlas-make/map_source.h"
 #include "data/city_box.h"
 #include "data/gazetteer.h"
 #include "data/tours.h"
@@ -26,12 +27,47 @@ std::string Quote(const std::string& text) {
   return "\"" + text + "\"";
 }
 
+bool ControlCharacter(char16_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 // Texts go into the gazetteer byte for byte: one Latin-1 byte per character, no control
-// characters.
-bool PlainLatin1(const QString& text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) {
-    return c.unicode() >= 0x20 && c.unicode() <= 0xFF && c.unicode() != 0x7F;
-  });
+// characters (C0, DEL or C1).
+bool PlainLatin1(QChar c) {
+  return c.unicode() <= 0xFF && !ControlCharacter(c.unicode());
+}
+
+// A text as it appears in messages (UTF-8): as the author wrote it, with each control
+// character spelt out so that it shows.
+std::string Shown(const QString& text) {
+  QString shown;
+  for (const QChar c : text) {
+    if (ControlCharacter(c.unicode()))
+      shown += QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    else
+      shown += c;
+  }
+  return shown.toStdString();
+}
+
+// The same for a text held in Latin-1, as the gazetteer holds it.
+std::string ShownLatin1(const std::string& text) {
+  return Shown(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+bool AsciiLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Two names are the same name when they differ only in letter case or in spaces at either end.
+QString NameKey(const std::string& name) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).trimmed().toUpper();
+}
+
+uint32_t BigEndian(const QByteArray& bytes, qsizetype at, int size) {
+  uint32_t value = 0;
+  for (int i = 0; i < size; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
 }
 
 // Reads one field of an object, appending a problem when it has the wrong type.
@@ -64,11 +100,25 @@ class Fields {
       return std::nullopt;
     }
     const QString text = value.toString();
-    if (!PlainLatin1(text)) {
-      Problem(field, "must hold only printable Latin-1 characters");
+    const auto bad =
+        std::find_if_not(text.begin(), text.end(), [](QChar c) { return PlainLatin1(c); });
+    if (bad != text.end()) {
+      const QString character =
+          ControlCharacter(bad->unicode()) ? QString() : QStringLiteral(" \"%1\"").arg(*bad);
+      Problem(field, Quote(Shown(text)) + " holds " +
+                         QStringLiteral("U+%1")
+                             .arg(bad->unicode(), 4, 16, QLatin1Char('0'))
+                             .toUpper()
+                             .toStdString() +
+                         character.toStdString() + ", which is not a printable Latin-1 character");
       return std::nullopt;
     }
     return text.toLatin1().toStdString();
+  }
+
+  // A text field as the author wrote it, for naming what a problem concerns.
+  std::string Written(const char* field) const {
+    return Shown(object_.value(QLatin1String(field)).toString());
   }
 
   std::optional<int> Number(const char* field, bool required) {
@@ -112,11 +162,15 @@ class Fields {
 
   // A file named relative to the edition's folder, which must exist.
   QString File(const char* field, const QString& folder) {
-    const std::optional<std::string> name = Text(field, false);
-    if (!name) return {};
-    const QString path = QDir(folder).absoluteFilePath(QString::fromStdString(*name));
+    const QJsonValue value = object_.value(QLatin1String(field));
+    if (value.isUndefined() || value.isNull()) return {};
+    if (!value.isString()) {
+      Problem(field, "must be a file name");
+      return {};
+    }
+    const QString path = QDir(folder).absoluteFilePath(value.toString());
     if (!QFileInfo(path).isFile()) {
-      Problem(field, "no file " + Quote(*name));
+      Problem(field, "no file " + Quote(Shown(value.toString())));
       return {};
     }
     return path;
@@ -187,21 +241,77 @@ void ReadView(const QJsonObject& object, const Edition& edition, PlaceEntry& pla
     }
   }
   entry.imageFile = f.File("image", edition.folder);
-  if (!entry.imageFile.isEmpty() && !QImageReader(entry.imageFile).canRead())
-    f.Problem("image", "not an image that can be read");
   entry.scene = QString::fromStdString(f.Text("scene", false).value_or(""));
   place.views.push_back(std::move(entry));
 }
 
+// What a picture file named by the source is wrong with, or nothing when it reads as a picture.
+std::string UnreadablePicture(const QString& path) {
+  QImageReader reader(path);
+  if (!reader.read().isNull()) return {};
+  return Quote(Shown(QFileInfo(path).fileName())) + " cannot be read as a picture (" +
+         reader.errorString().toStdString() + ")";
+}
+
+// The same for a music file, which must be a Standard MIDI File.
+std::string UnreadableMusic(const QString& path) {
+  QFile file(path);
+  std::string why;
+  if (!file.open(QIODevice::ReadOnly))
+    why = "cannot be read (" + file.errorString().toStdString() + ")";
+  else if (IsStandardMidiFile(file.readAll(), why))
+    return {};
+  return Quote(Shown(QFileInfo(path).fileName())) + " " + why;
+}
+
 }  // namespace
 
+bool IsStandardMidiFile(const QByteArray& bytes, std::string& why) {
+  if (bytes.size() < 14 || !bytes.startsWith("MThd") || BigEndian(bytes, 4, 4) != 6) {
+    why = "is not a Standard MIDI File (it must begin with the header \"MThd\" of length 6)";
+    return false;
+  }
+  const uint32_t format = BigEndian(bytes, 8, 2), tracks = BigEndian(bytes, 10, 2);
+  if (format > 2 || tracks == 0 || (format == 0 && tracks != 1)) {
+    why = "is not a Standard MIDI File (its header announces format " + std::to_string(format) +
+          " with " + std::to_string(tracks) + " tracks)";
+    return false;
+  }
+  // The tracks follow as chunks "MTrk"; chunks of other kinds are passed over.
+  qsizetype at = 14;
+  uint32_t found = 0;
+  while (found < tracks) {
+    if (bytes.size() - at < 8) {
+      why = "is cut short: its header announces " + std::to_string(tracks) + " tracks, it holds " +
+            std::to_string(found);
+      return false;
+    }
+    const uint32_t length = BigEndian(bytes, at + 4, 4);
+    if (length > static_cast<uint64_t>(bytes.size() - at - 8)) {
+      why = "is cut short in its chunk at byte " + std::to_string(at);
+      return false;
+    }
+    if (bytes.mid(at, 4) == "MTrk") ++found;
+    at += 8 + static_cast<qsizetype>(length);
+  }
+  return true;
+}
+
+std::vector<art::MapPlace> MapPlaces(const Edition& edition) {
+  std::vector<art::MapPlace> places;
+  for (const PlaceEntry& place : edition.places)
+    places.push_back({QString::fromLatin1(place.name.c_str()), place.x, place.y, place.inset});
+  return places;
+}
+
 std::string PlaceLabel(const Edition& edition, size_t place) {
-  return "place " + std::to_string(place + 1) + " " + Quote(edition.places[place].name);
+  return "place " + std::to_string(place + 1) + " " +
+         Quote(ShownLatin1(edition.places[place].name));
 }
 
 std::string ViewLabel(const Edition& edition, size_t place, size_t view) {
   return PlaceLabel(edition, place) + " view " + std::to_string(view + 1) + " " +
-         Quote(edition.places[place].views[view].view.title);
+         Quote(ShownLatin1(edition.places[place].views[view].view.title));
 }
 
 Edition ReadEdition(const QString& folder, Problems& problems) {
@@ -266,7 +376,7 @@ Edition ParseEdition(const QByteArray& json, const QString& folder, Problems& pr
     place.x = p.Number("x", true).value_or(0);
     place.y = p.Number("y", true).value_or(0);
     place.inset = p.Flag("inset");
-    const std::string label = where + " " + Quote(place.name);
+    const std::string label = where + " " + Quote(p.Written("name"));
     const QJsonValue views = object.value(QLatin1String("views"));
     if (!views.isArray()) p.Problem("views", "must be a list of views");
     for (const QJsonValue view : views.toArray()) {
@@ -289,6 +399,23 @@ void ValidateEdition(const Edition& e, Problems& problems) {
     problem("header", "at most " + std::to_string(data::kMaxHeaderText) + " characters");
   if (e.extraText && e.extraText->size() > 255) problem("extraText", "at most 255 characters");
   if (e.startHere && e.startHere->size() > 199) problem("startHere", "at most 199 characters");
+  // The files the source names must be what they are for.
+  if (!e.mapImage.isEmpty()) {
+    if (const std::string why = UnreadablePicture(e.mapImage); !why.empty())
+      problem("map: image", why);
+  }
+  for (const auto& [file, field] :
+       {std::pair{e.jingle, "music: jingle"}, std::pair{e.showMusic, "music: show"}}) {
+    if (file.isEmpty()) continue;
+    if (const std::string why = UnreadableMusic(file); !why.empty()) problem(field, why);
+  }
+  art::MapDescription mapSource;
+  bool mapSourceRead = false;
+  if (!e.mapDescription.isEmpty()) {
+    const size_t before = problems.size();
+    mapSource = ReadMapDescription(e.mapDescription, problems);
+    mapSourceRead = problems.size() == before;
+  }
   if (e.mapWidth < data::kMinMapSize || e.mapWidth > kMaxMapWidth ||
       e.mapHeight < data::kMinMapSize || e.mapHeight > kMaxMapHeight)
     problem("map", "must be from 1000 x 1000 up to " + std::to_string(kMaxMapWidth) + " x " +
@@ -296,18 +423,17 @@ void ValidateEdition(const Edition& e, Problems& problems) {
 
   size_t viewCount = 0;
   int insetCount = 0;
-  std::map<std::string, size_t> names;  // upper-cased name -> place
+  std::map<QString, size_t> names;  // NameKey -> place
   std::map<std::string, std::string> codes;
   for (size_t p = 0; p < e.places.size(); ++p) {
     const PlaceEntry& place = e.places[p];
     const std::string label = PlaceLabel(e, p);
     viewCount += place.views.size();
-    if (place.name.empty() || !std::isalpha(static_cast<unsigned char>(place.name[0])))
-      problem(label, "name: must start with a letter, so that it can be typed to find it");
+    if (place.name.size() < 2 || !AsciiLetter(place.name[0]) || !AsciiLetter(place.name[1]))
+      problem(label,
+              "name: must start with two letters (A to Z), so that typing it finds the place");
     if (place.name.find(':') != std::string::npos) problem(label, "name: must not hold a colon");
-    std::string upper = place.name;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (const auto [it, fresh] = names.emplace(upper, p); !fresh)
+    if (const auto [it, fresh] = names.emplace(NameKey(place.name), p); !fresh)
       problem(label, "name: the same as " + PlaceLabel(e, it->second));
     if (place.x < 0 || place.x >= e.mapWidth || place.y < 0 || place.y >= e.mapHeight)
       problem(label, "x, y: (" + std::to_string(place.x) + ", " + std::to_string(place.y) +
@@ -328,6 +454,10 @@ void ValidateEdition(const Edition& e, Problems& problems) {
     }
     for (size_t v = 0; v < place.views.size(); ++v) {
       const ViewEntry& view = place.views[v];
+      if (!view.imageFile.isEmpty()) {
+        if (const std::string why = UnreadablePicture(view.imageFile); !why.empty())
+          problem(ViewLabel(e, p, v), "image: " + why);
+      }
       if (!data::CaptionFits(place.name, view.view)) {
         const size_t bytes =
             place.name.size() + 2 + view.view.title.size() + 2 + view.view.body.size() + 1;
@@ -366,6 +496,22 @@ void ValidateEdition(const Edition& e, Problems& problems) {
       if (dx * dx + dy * dy < least * least)
         problem(PlaceLabel(e, byY[j]), "x, y: closer than " + std::to_string(least) +
                                            " pixels to " + PlaceLabel(e, byY[i]));
+    }
+  }
+
+  // On a map the builder paints, every place lies on land: a dot in the sea is a slip in its
+  // position. The land is the painter's own, detail of the coast included.
+  if (mapSourceRead) {
+    const std::vector<uint8_t> land =
+        art::LandMask(mapSource, MapPlaces(e), kMaxMapWidth, kMaxMapHeight);
+    for (size_t p = 0; p < e.places.size(); ++p) {
+      const PlaceEntry& place = e.places[p];
+      if (place.x < 0 || place.x >= kMaxMapWidth || place.y < 0 || place.y >= kMaxMapHeight)
+        continue;  // off the map, said above
+      if (!land[static_cast<size_t>(place.y) * kMaxMapWidth + static_cast<size_t>(place.x)])
+        problem(PlaceLabel(e, p), "x, y: (" + std::to_string(place.x) + ", " +
+                                      std::to_string(place.y) +
+                                      ") lies in the sea of the map that the builder paints");
     }
   }
 

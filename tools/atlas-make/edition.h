@@ -1,11 +1,14 @@
 #pragma once
 
+// An edition's source as its author wrote it, read and checked before anything is built.
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "atlas-make/art/island_map.h"
 #include "data/edition_tables.h"
 
 namespace builder {
@@ -47,15 +50,24 @@ struct Edition {
 };
 
 // Reads the edition's source file. Every problem is appended with the place, view and field
-// it concerns; the edition can only be built when there is none.
+// it concerns (as UTF-8); the edition can only be built when there is none.
 Edition ReadEdition(const QString& folder, std::vector<std::string>& problems);
 // The same for the source's text; files it names are looked for in the folder.
 Edition ParseEdition(const QByteArray& json, const QString& folder,
                      std::vector<std::string>& problems);
 
 // Checks what the file format and the program need of the whole edition: caption sizes,
-// distinct names, positions, view counts, inset places, photo codes, the coast route.
+// distinct names, positions (on land, when the builder paints the map), view counts, inset
+// places, photo codes, the coast route; and that the files it names are what they are for:
+// pictures that read, Standard MIDI Files, a map description without problems.
 void ValidateEdition(const Edition& edition, std::vector<std::string>& problems);
+
+// The edition's places as the island map painter takes them.
+std::vector<art::MapPlace> MapPlaces(const Edition& edition);
+
+// True for a Standard MIDI File: the header chunk "MThd" of length 6, then the track chunks
+// "MTrk" it announces, each within the file. Otherwise `why` says what is wrong.
+bool IsStandardMidiFile(const QByteArray& bytes, std::string& why);
 
 // Where a place or view is named in messages: `place 12 "Belford"`, `place 12 "Belford"
 // view 3 "The harbour"`.

@@ -55,7 +55,9 @@ int Build(const QString& sourceFolder, const QString& discFolder) {
   });
   QString error;
   QStringList written;
-  if (!disc.Build(edition, discFolder, error, written)) {
+  const bool built = disc.Build(edition, discFolder, error, written);
+  for (const QString& warning : disc.Warnings()) err << "atlas-make: " << warning << "\n";
+  if (!built) {
     err << "atlas-make: " << error << "; the disc was left as it was\n";
     return 1;
   }
@@ -96,7 +98,7 @@ int ContactSheet(const QString& sourceFolder, const QString& output) {
         QRect(cell.left() + (cellW - fit.width()) / 2, cell.top() + 5, fit.width(), fit.height()),
         photo);
     painter.drawText(cell.adjusted(4, cellH - 28, -4, -2), Qt::AlignCenter | Qt::TextWordWrap,
-                     QString::fromLatin1(derived.photos[i].caption.c_str()));
+                     QString::fromStdString(derived.photos[i].caption));
   }
   painter.end();
   return sheet.save(output) ? 0 : 1;

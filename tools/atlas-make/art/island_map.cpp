@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <set>
 
 #include "art/city_pictures.h"
 #include "atlas-make/art/noise.h"
@@ -115,10 +116,17 @@ void PutDot(QImage& image, int cx, int cy, QRgb fill, QRgb rim, int r2Fill, int 
 }
 
 // Places the label of a dot where it overlaps nothing already placed; the least-crowded spot
-// when every one is taken.
+// when every one is taken. What is placed is looked up by the cells of a grid over the map, so
+// that placing a label costs the same however many are already placed.
 class LabelPlacer {
  public:
-  void Reserve(const QRect& r) { taken_.push_back(r); }
+  LabelPlacer(int width, int height)
+      : columns_(std::max(1, (width + kCell - 1) / kCell)),
+        rows_(std::max(1, (height + kCell - 1) / kCell)),
+        cells_(static_cast<size_t>(columns_) * static_cast<size_t>(rows_)) {}
+
+  void Reserve(const QRect& r) { Add(r); }
+
   QRect Place(const QRect& text, QPoint dot) {
     const int w = text.width(), h = text.height();
     const QPoint offsets[] = {{7, -h / 2}, {-7 - w, -h / 2}, {-w / 2, -h - 5}, {-w / 2, 6},
@@ -127,23 +135,141 @@ class LabelPlacer {
     int bestOverlap = std::numeric_limits<int>::max();
     for (const QPoint& offset : offsets) {
       const QRect r(dot + offset, QSize(w, h));
-      int overlap = 0;
-      for (const QRect& other : taken_) {
-        const QRect both = r.intersected(other);
-        if (!both.isEmpty()) overlap += both.width() * both.height();
-      }
+      const int overlap = Overlap(r);
       if (overlap < bestOverlap) {
         bestOverlap = overlap;
         best = r;
         if (overlap == 0) break;
       }
     }
-    taken_.push_back(best);
+    Add(best);
     return best;
   }
 
  private:
+  static constexpr int kCell = 64;
+
+  // The cells a rectangle covers; what lies off the map is kept in the edge cells, so that two
+  // rectangles that meet always share a cell.
+  void Cells(const QRect& r, int& left, int& top, int& right, int& bottom) const {
+    left = std::clamp(r.left() / kCell, 0, columns_ - 1);
+    right = std::clamp(r.right() / kCell, 0, columns_ - 1);
+    top = std::clamp(r.top() / kCell, 0, rows_ - 1);
+    bottom = std::clamp(r.bottom() / kCell, 0, rows_ - 1);
+  }
+
+  void Add(const QRect& r) {
+    const auto index = static_cast<uint32_t>(taken_.size());
+    taken_.push_back(r);
+    seen_.push_back(0);
+    if (r.isEmpty()) return;  // overlaps nothing
+    int left, top, right, bottom;
+    Cells(r, left, top, right, bottom);
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) cells_[Cell(x, y)].push_back(index);
+    }
+  }
+
+  // The area that `r` shares with everything placed, each counted once.
+  int Overlap(const QRect& r) {
+    if (r.isEmpty()) return 0;
+    ++visit_;
+    int overlap = 0;
+    int left, top, right, bottom;
+    Cells(r, left, top, right, bottom);
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        for (const uint32_t i : cells_[Cell(x, y)]) {
+          if (seen_[i] == visit_) continue;
+          seen_[i] = visit_;
+          const QRect both = r.intersected(taken_[i]);
+          if (!both.isEmpty()) overlap += both.width() * both.height();
+        }
+      }
+    }
+    return overlap;
+  }
+
+  size_t Cell(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(columns_) + static_cast<size_t>(x);
+  }
+
+  int columns_, rows_;
+  std::vector<std::vector<uint32_t>> cells_;
   std::vector<QRect> taken_;
+  std::vector<uint64_t> seen_;  // the last overlap test that counted each rectangle
+  uint64_t visit_ = 0;
+};
+
+// The towns of the road network by the cells of a grid, for the searches that build it.
+class TownGrid {
+ public:
+  explicit TownGrid(const std::vector<QPointF>& towns) : towns_(towns) {
+    double right = 0, bottom = 0;
+    for (size_t i = 0; i < towns.size(); ++i) {
+      left_ = i == 0 ? towns[i].x() : std::min(left_, towns[i].x());
+      top_ = i == 0 ? towns[i].y() : std::min(top_, towns[i].y());
+      right = i == 0 ? towns[i].x() : std::max(right, towns[i].x());
+      bottom = i == 0 ? towns[i].y() : std::max(bottom, towns[i].y());
+    }
+    // At most a few hundred cells a side, however far apart the towns lie.
+    cell_ = std::max(64.0, std::ceil(std::max(right - left_, bottom - top_) / 256));
+    columns_ = static_cast<int>(std::floor((right - left_) / cell_)) + 1;
+    rows_ = static_cast<int>(std::floor((bottom - top_) / cell_)) + 1;
+    cells_.resize(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
+  }
+
+  void Add(size_t town) {
+    cells_[Cell(Column(towns_[town].x()), Row(towns_[town].y()))].push_back(town);
+  }
+
+  // Calls visit(town) for every town added whose cell comes within `radius` of p: every town
+  // within that distance, and some beyond.
+  template <typename Visit>
+  void Near(QPointF p, double radius, Visit visit) const {
+    for (int y = Row(p.y() - radius); y <= Row(p.y() + radius); ++y) {
+      for (int x = Column(p.x() - radius); x <= Column(p.x() + radius); ++x) {
+        for (const size_t town : cells_[Cell(x, y)]) visit(town);
+      }
+    }
+  }
+
+  // The least distance from town `from` to a town added, found ring by ring of cells round it.
+  double Nearest(size_t from) const {
+    const QPointF p = towns_[from];
+    const int column = Column(p.x()), row = Row(p.y());
+    double best = std::numeric_limits<double>::max();
+    for (int ring = 0; ring <= std::max(columns_, rows_); ++ring) {
+      for (int y = row - ring; y <= row + ring; ++y) {
+        if (y < 0 || y >= rows_) continue;
+        const bool edge = y == row - ring || y == row + ring;
+        for (int x = column - ring; x <= column + ring; x += edge ? 1 : 2 * std::max(ring, 1)) {
+          if (x < 0 || x >= columns_) continue;
+          for (const size_t town : cells_[Cell(x, y)])
+            best = std::min(best, Distance(towns_[town], p));
+        }
+      }
+      // A town in a cell of the next ring lies more than `ring` cells away.
+      if (best <= ring * cell_) break;
+    }
+    return best;
+  }
+
+ private:
+  int Column(double x) const {
+    return std::clamp(static_cast<int>(std::floor((x - left_) / cell_)), 0, columns_ - 1);
+  }
+  int Row(double y) const {
+    return std::clamp(static_cast<int>(std::floor((y - top_) / cell_)), 0, rows_ - 1);
+  }
+  size_t Cell(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(columns_) + static_cast<size_t>(x);
+  }
+
+  const std::vector<QPointF>& towns_;
+  double left_ = 0, top_ = 0, cell_ = 64;
+  int columns_ = 1, rows_ = 1;
+  std::vector<std::vector<size_t>> cells_;
 };
 
 }  // namespace
@@ -183,9 +309,8 @@ std::vector<QPointF> DetailedCoast(const std::vector<QPointF>& control,
   return out;
 }
 
-QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& edition, int width,
-                      int height) {
-  // 1. Land and sea.
+std::vector<uint8_t> LandMask(const MapDescription& map, const std::vector<MapPlace>& edition,
+                              int width, int height) {
   std::vector<QPointF> keepClear;
   for (const MapPlace& place : edition) keepClear.emplace_back(place.x, place.y);
   QImage landMask(width, height, QImage::Format_Grayscale8);
@@ -209,7 +334,13 @@ QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& ed
       land[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
           row[x] > 127;
   }
-  landMask = QImage();
+  return land;
+}
+
+QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& edition, int width,
+                      int height) {
+  // 1. Land and sea.
+  const std::vector<uint8_t> land = LandMask(map, edition, width, height);
   const std::vector<uint16_t> toLand = ChamferDistance(land, width, height, 1);
   const std::vector<uint16_t> toSea = ChamferDistance(land, width, height, 0);
 
@@ -305,35 +436,69 @@ QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& ed
   std::vector<std::pair<size_t, size_t>> roads;
   {
     // A spanning tree over the towns (Prim), then a second link for every town whose second
-    // nearest neighbour is close, so that the network has loops.
-    std::vector<bool> in(towns.size(), false);
-    std::vector<double> cost(towns.size(), std::numeric_limits<double>::max());
-    std::vector<size_t> from(towns.size(), 0);
-    cost[0] = 0;
-    for (size_t n = 0; n < towns.size(); ++n) {
-      size_t pick = towns.size();
-      for (size_t i = 0; i < towns.size(); ++i) {
-        if (!in[i] && (pick == towns.size() || cost[i] < cost[pick])) pick = i;
-      }
-      in[pick] = true;
-      if (n > 0 && cost[pick] < 420 && overLand(towns[pick], towns[from[pick]]))
-        roads.emplace_back(pick, from[pick]);
-      for (size_t i = 0; i < towns.size(); ++i) {
-        const double d = Distance(towns[pick], towns[i]);
-        if (!in[i] && d < cost[i]) {
-          cost[i] = d;
-          from[i] = pick;
+    // nearest neighbour is close, so that the network has loops. Only links shorter than
+    // kTreeReach are drawn, so the tree's frontier is kept by the grid for the towns within that
+    // reach of it; the picks, their order and the ties (the lowest number wins) are those of
+    // the plain search over every town.
+    constexpr double kTreeReach = 420, kLoopReach = 190;
+    const size_t count = towns.size();
+    TownGrid all(towns), tree(towns);
+    for (size_t i = 0; i < count; ++i) all.Add(i);
+    std::vector<bool> in(count, false);
+    std::vector<double> cost(count, std::numeric_limits<double>::max());
+    std::vector<size_t> from(count, 0);
+    std::set<std::pair<double, size_t>> frontier;  // (cost, town) of the towns within reach
+    if (count > 0) {
+      cost[0] = 0;
+      frontier.emplace(0, 0);
+    }
+    for (size_t n = 0; n < count; ++n) {
+      size_t pick = count;
+      if (!frontier.empty()) {
+        pick = frontier.begin()->second;
+        frontier.erase(frontier.begin());
+      } else {
+        // Nothing within reach: the town nearest the tree, which is not linked to it.
+        for (size_t i = 0; i < count; ++i) {
+          if (in[i]) continue;
+          const double d = tree.Nearest(i);
+          if (pick == count || d < cost[pick]) {
+            cost[i] = d;
+            pick = i;
+          }
         }
       }
+      in[pick] = true;
+      tree.Add(pick);
+      if (n > 0 && cost[pick] < kTreeReach && overLand(towns[pick], towns[from[pick]]))
+        roads.emplace_back(pick, from[pick]);
+      all.Near(towns[pick], kTreeReach, [&](size_t i) {
+        if (in[i]) return;
+        const double d = Distance(towns[pick], towns[i]);
+        if (d < kTreeReach && d < cost[i]) {
+          frontier.erase({cost[i], i});
+          cost[i] = d;
+          from[i] = pick;
+          frontier.emplace(d, i);
+        }
+      });
     }
-    for (size_t i = 0; i < towns.size(); ++i) {
-      std::vector<std::pair<double, size_t>> near;
-      for (size_t j = 0; j < towns.size(); ++j) {
-        if (j != i) near.emplace_back(Distance(towns[i], towns[j]), j);
-      }
-      std::partial_sort(near.begin(), near.begin() + 2, near.end());
-      if (near[1].first < 190 && overLand(towns[i], towns[near[1].second]))
-        roads.emplace_back(i, near[1].second);
+    for (size_t i = 0; i < count; ++i) {
+      // The two nearest towns, by distance and then number.
+      std::pair<double, size_t> nearest{std::numeric_limits<double>::max(), count},
+          second = nearest;
+      all.Near(towns[i], kLoopReach, [&](size_t j) {
+        if (j == i) return;
+        const std::pair<double, size_t> candidate{Distance(towns[i], towns[j]), j};
+        if (candidate < nearest) {
+          second = nearest;
+          nearest = candidate;
+        } else if (candidate < second) {
+          second = candidate;
+        }
+      });
+      if (second.first < kLoopReach && overLand(towns[i], towns[second.second]))
+        roads.emplace_back(i, second.second);
     }
   }
   painter.setPen(QPen(QColor(kRoad), 1.8, Qt::SolidLine, Qt::RoundCap));
@@ -372,7 +537,7 @@ QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& ed
   for (const MapPlace& place : edition) {
     if (place.inset) districts.push_back({place.name, place.x, place.y});
   }
-  LabelPlacer labels;
+  LabelPlacer labels(width, height);
   if (!districts.empty()) {
     QImage miniature = PaintCityPictures(districts).miniature;
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace art {
@@ -45,6 +46,11 @@ struct MapDescription {
 // data::kPlaceDotYellow or data::kFlashColour.
 QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& edition, int width,
                       int height);
+
+// The painted map's land, one byte a pixel row by row (1 land, 0 sea): the coast and the small
+// islands with the detail added clear of the edition's places, as PaintIslandMap paints them.
+std::vector<uint8_t> LandMask(const MapDescription& map, const std::vector<MapPlace>& edition,
+                              int width, int height);
 
 // The coastline with its detail added: every control segment broken into wandering steps, but
 // never closer than `clearance` pixels to a point in `keepClear`.
