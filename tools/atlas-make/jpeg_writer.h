@@ -1,5 +1,7 @@
 #pragma once
 
+// How the builder writes a photo: a baseline colour JPEG made with libjpeg.
+
 #include <QByteArray>
 
 class QImage;

@@ -1,5 +1,7 @@
 #pragma once
 
+// How the builder writes music: a Standard MIDI File from parts of notes.
+
 #include <QByteArray>
 #include <cstdint>
 #include <deque>

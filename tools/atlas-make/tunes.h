@@ -1,5 +1,7 @@
 #pragma once
 
+// The sample edition's music: the signature tune and the slideshow's music.
+
 #include <QByteArray>
 
 namespace builder {
