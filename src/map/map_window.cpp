@@ -204,16 +204,19 @@ void TMapWin::Compose() {
   }
 }
 
+void TMapWin::EnsureComposed() {
+  if (canvasValid_ && canvas_.size() == viewport()->size()) return;
+  Compose();
+  canvasValid_ = true;
+}
+
 void TMapWin::paintEvent(QPaintEvent* /*event*/) {
   // The inset shows while the whole city box is in view; the boxes kept in front of the map.
   const QSize view = viewport()->size();
   if (state_.InsetActive())
     emit cityBoxInView(QRect(ScrollPosition(), view).contains(data::CityBox::kRect));
   emit boxesToFrontRequested();
-  if (!canvasValid_ || canvas_.size() != view) {
-    Compose();
-    canvasValid_ = true;
-  }
+  EnsureComposed();
   QPainter painter(viewport());
   painter.drawImage(0, 0, canvas_);
 }
@@ -259,10 +262,7 @@ void TMapWin::Recolour(bool phase) {
 }
 
 void TMapWin::FlashTimerTimer() {
-  if (!canvasValid_ || canvas_.size() != viewport()->size()) {
-    Compose();
-    canvasValid_ = true;
-  }
+  EnsureComposed();
   Recolour(flashPhase_);
   if (state_.InsetActive()) emit insetRingToggled(flashPlace_);
   flashPhase_ = !flashPhase_;

@@ -122,6 +122,8 @@ class TMapWin final : public QAbstractScrollArea {
 
  private:
   void Compose();
+  // Composes the canvas when it is out of date or the client area changed size.
+  void EnsureComposed();
   void FlashTimerTimer();
   void UpgradeTimerTimer();
   void Recolour(bool phase);
