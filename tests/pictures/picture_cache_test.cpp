@@ -133,10 +133,7 @@ class Fifo {
 
 // Processes events until `done` holds or ten seconds have passed.
 bool PumpUntil(const std::function<bool()>& done) {
-  const QDeadlineTimer deadline(10000);
-  while (!done() && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  return done();
+  return fixtures::WaitFor(done, 10000);
 }
 
 // A JPEG the builder never writes, which the decoder must refuse: greyscale (one component), or

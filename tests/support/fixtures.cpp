@@ -5,6 +5,8 @@
 #include <QImage>
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -114,6 +116,13 @@ void WriteDisc(const QString& folder, const data::GazetteerTables& tables,
   WriteMapTiles(folder, tables);
   if (extraText) WriteFile(folder + QStringLiteral("/ExtraText.txt"), *extraText);
   if (startHere) WriteFile(folder + QStringLiteral("/StartHere.txt"), *startHere);
+}
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds) {
+  const QDeadlineTimer deadline(milliseconds);
+  while (!done() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
 }
 
 }  // namespace fixtures

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,9 @@ void WriteDisc(const QString& folder, const data::GazetteerTables& tables,
 void WriteMapTiles(const QString& folder, const data::GazetteerTables& tables);
 
 void WriteFile(const QString& path, const QByteArray& bytes);
+
+// Handles events until `done` holds or the deadline passes; whether it holds.
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000);
 QByteArray ReadFile(const QString& path);
 
 }  // namespace fixtures

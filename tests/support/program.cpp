@@ -1,8 +1,6 @@
 #include "support/program.h"
 
 #include <gtest/gtest.h>
-#include <QApplication>
-#include <QDeadlineTimer>
 
 namespace fixtures {
 
@@ -45,12 +43,6 @@ int Program::Place(const std::string& name) const {
     if (gazetteer.PlaceName(p) == QString::fromStdString(name)) return p;
   }
   return -1;
-}
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!done() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
 }
 
 }  // namespace fixtures

@@ -18,6 +18,7 @@
 #include "platform/settings_store.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_system.h"
+#include "support/fixtures.h"
 
 namespace fixtures {
 
@@ -57,8 +58,5 @@ class Program {
   std::unique_ptr<frame::ExploreState> explore;
   std::unique_ptr<app::WindowSet> windows;
 };
-
-// Handles events until `done` holds or the deadline passes; whether it holds.
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000);
 
 }  // namespace fixtures
