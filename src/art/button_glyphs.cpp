@@ -1,0 +1,454 @@
+#include "art/button_glyphs.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "theme/theme.h"
+
+namespace art {
+namespace {
+
+// --- The glyphs' colours. Outlines are drawn in the windows' own dark blue (theme::kWindowBlue),
+// so that every glyph keeps its shape when the button greys it out.
+// Photo frames and the white of the eye.
+constexpr QColor kPaper(252, 252, 246);
+// The sky and the sun in the little photographs.
+constexpr QColor kSkyHigh(104, 166, 214);
+constexpr QColor kSkyLow(200, 228, 242);
+constexpr QColor kSun(250, 200, 64);
+// The map's own shallow and deep sea, and the island's green and sandy shore as the program
+// icon and the logo draw them.
+constexpr QColor kMapSea(172, 212, 232);
+constexpr QColor kMapSeaDeep(82, 134, 184);
+constexpr QColor kLand(110, 160, 90);
+constexpr QColor kShore(236, 222, 170);
+// The deep sea of the program icon's tile, top and bottom.
+constexpr QColor kTileSeaTop(30, 90, 140);
+constexpr QColor kTileSeaBottom(8, 44, 72);
+// The compass rose's points and ring, as on the program icon.
+constexpr QColor kRosePoint(236, 240, 244);
+constexpr QColor kRoseRing(255, 255, 255, 170);
+// Arrows and direction marks.
+constexpr QColor kArrowBlue(24, 84, 140);
+// The slideshow badges' go and stop; the stop red is also the close cross.
+constexpr QColor kGoGreen(36, 150, 64);
+constexpr QColor kStopRed(204, 40, 36);
+// The roof of the control screen's house.
+constexpr QColor kRoof(196, 78, 54);
+
+// Every glyph keeps this many device-independent pixels clear at its border.
+constexpr qreal kMargin = 2.0;
+// Square glyphs are designed on a grid of this many units and scaled to the face.
+constexpr qreal kGrid = 24.0;
+// The two wide screen-change glyphs are designed on a tile of this many units.
+constexpr qreal kTileWidth = 60.0;
+constexpr qreal kTileHeight = 28.0;
+
+// The island's coast as the sample edition's map draws it, thinned to a point about every 300
+// map pixels and traced clockwise from the north, in hundredths of the island's height.
+constexpr std::array<QPointF, 40> kIslandCoast = {{
+    {26, 0},  {34, 3},  {41, 6},  {46, 16}, {47, 25}, {53, 33}, {52, 41}, {56, 50},
+    {54, 57}, {58, 64}, {57, 71}, {57, 79}, {54, 85}, {53, 92}, {50, 99}, {46, 93},
+    {43, 86}, {41, 79}, {38, 73}, {43, 68}, {36, 68}, {33, 75}, {29, 83}, {23, 89},
+    {17, 88}, {9, 88},  {3, 92},  {1, 84},  {0, 76},  {2, 67},  {4, 59},  {2, 52},
+    {5, 46},  {3, 39},  {6, 32},  {4, 25},  {8, 19},  {9, 12},  {16, 6},  {23, 0},
+}};
+constexpr qreal kIslandWidth = 58.0;
+
+QPen Outline(qreal width, const QColor& colour = theme::kWindowBlue) {
+  return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// The outline colour let through at the given opacity, for shading and faint lines.
+QColor Ink(int alpha) {
+  QColor colour = theme::kWindowBlue;
+  colour.setAlpha(alpha);
+  return colour;
+}
+
+// The island's outline of the given height, its top-left corner at the origin: the coast's
+// points joined by a smooth closed curve (each segment a Catmull-Rom spline as a cubic).
+QPainterPath Island(qreal height) {
+  const qreal unit = height / 100.0;
+  const int n = static_cast<int>(kIslandCoast.size());
+  const auto at = [&](int i) { return kIslandCoast[static_cast<size_t>((i + n) % n)] * unit; };
+  QPainterPath path;
+  path.moveTo(at(0));
+  for (int i = 0; i < n; ++i) {
+    path.cubicTo(at(i) + (at(i + 1) - at(i - 1)) / 6.0, at(i + 1) - (at(i + 2) - at(i)) / 6.0,
+                 at(i + 1));
+  }
+  path.closeSubpath();
+  return path;
+}
+
+// The island of the given height, centred on a point, green with a sandy shore.
+void PaintIsland(QPainter& painter, QPointF centre, qreal height, qreal shoreWidth) {
+  const QPainterPath island =
+      Island(height).translated(centre - QPointF(kIslandWidth, 100.0) * (height / 200.0));
+  painter.setPen(Outline(shoreWidth, kShore));
+  painter.setBrush(kLand);
+  painter.drawPath(island);
+}
+
+// A place dot as the map draws it: pale yellow with a dark rim.
+void PaintPlaceDot(QPainter& painter, QPointF centre, qreal radius, qreal rim) {
+  painter.setPen(Outline(rim));
+  painter.setBrush(theme::kPaleYellow);
+  painter.drawEllipse(centre, radius, radius);
+}
+
+// Maps the kGrid x kGrid design square onto the largest square centred in the face.
+void FitGrid(QPainter& painter, const QRectF& face) {
+  const qreal side = std::min(face.width(), face.height());
+  painter.translate(face.center() - QPointF(side, side) / 2.0);
+  painter.scale(side / kGrid, side / kGrid);
+}
+
+// Maps the kTileWidth x kTileHeight design tile onto the face, keeping its shape, centred.
+void FitTile(QPainter& painter, const QRectF& face) {
+  const qreal scale = std::min(face.width() / kTileWidth, face.height() / kTileHeight);
+  painter.translate(face.center() - QPointF(kTileWidth, kTileHeight) * (scale / 2.0));
+  painter.scale(scale, scale);
+}
+
+// A small landscape photograph in a white frame: sky, sun, sea and a green headland.
+void PaintPhoto(QPainter& painter, const QRectF& frame) {
+  painter.save();
+  painter.setPen(Outline(1.0));
+  painter.setBrush(kPaper);
+  painter.drawRoundedRect(frame, 1.2, 1.2);
+  const QRectF picture = frame.adjusted(1.7, 1.7, -1.7, -1.7);
+  painter.setClipRect(picture);
+  QLinearGradient sky(picture.topLeft(), picture.bottomLeft());
+  sky.setColorAt(0, kSkyHigh);
+  sky.setColorAt(1, kSkyLow);
+  painter.fillRect(picture, sky);
+  const qreal w = picture.width();
+  const qreal h = picture.height();
+  const QPointF at = picture.topLeft();
+  painter.fillRect(QRectF(at + QPointF(0, h * 0.62), QSizeF(w, h * 0.38)), kMapSeaDeep);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kSun);
+  painter.drawEllipse(at + QPointF(w * 0.74, h * 0.28), h * 0.16, h * 0.16);
+  QPainterPath headland;
+  headland.moveTo(at + QPointF(0, h * 0.34));
+  headland.cubicTo(at + QPointF(w * 0.22, h * 0.26), at + QPointF(w * 0.4, h * 0.5),
+                   at + QPointF(w * 0.62, h * 0.78));
+  headland.lineTo(at + QPointF(w * 0.62, h));
+  headland.lineTo(at + QPointF(0, h));
+  headland.closeSubpath();
+  painter.setBrush(kLand);
+  painter.drawPath(headland);
+  painter.restore();
+}
+
+// A round badge of the given colour, lit from the top left, with a dark rim.
+void PaintBadge(QPainter& painter, QPointF centre, qreal radius, const QColor& colour) {
+  QRadialGradient light(centre - QPointF(radius, radius) * 0.35, radius * 1.3);
+  light.setColorAt(0, colour.lighter(135));
+  light.setColorAt(1, colour.darker(115));
+  painter.setPen(Outline(1.0));
+  painter.setBrush(light);
+  painter.drawEllipse(centre, radius, radius);
+}
+
+// --- The glyphs, each drawn into the face rectangle (the image less its margin).
+
+void PaintMap(QPainter& painter, const QRectF& face) {
+  FitGrid(painter, face);
+  // A sheet folded in three, its panels alternately tilted.
+  constexpr std::array<qreal, 4> kFoldX = {1.0, 8.3, 15.7, 23.0};
+  constexpr qreal kHigh = 1.5;
+  constexpr qreal kLow = 3.5;
+  constexpr qreal kDepth = 19.0;
+  QPainterPath sheet;
+  std::array<QPainterPath, 3> panels;
+  for (int i = 0; i < 3; ++i) {
+    const qreal top0 = i % 2 == 0 ? kLow : kHigh;
+    const qreal top1 = i % 2 == 0 ? kHigh : kLow;
+    panels[i].moveTo(kFoldX[i], top0);
+    panels[i].lineTo(kFoldX[i + 1], top1);
+    panels[i].lineTo(kFoldX[i + 1], top1 + kDepth);
+    panels[i].lineTo(kFoldX[i], top0 + kDepth);
+    panels[i].closeSubpath();
+    sheet = sheet.united(panels[i]);
+  }
+  painter.fillPath(sheet, kMapSea);
+  painter.save();
+  painter.setClipPath(sheet);
+  PaintIsland(painter, QPointF(12.0, 12.2), 16.0, 0.8);
+  painter.restore();
+  // The middle panel lies in the shade of the folds.
+  painter.fillPath(panels[1], Ink(38));
+  painter.setPen(Outline(0.6, Ink(150)));
+  painter.drawLine(QPointF(kFoldX[1], kHigh), QPointF(kFoldX[1], kHigh + kDepth));
+  painter.drawLine(QPointF(kFoldX[2], kLow), QPointF(kFoldX[2], kLow + kDepth));
+  painter.setPen(Outline(1.1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(sheet.simplified());
+  PaintPlaceDot(painter, QPointF(13.4, 14.4), 2.7, 1.0);
+}
+
+enum class Badge { kPlay, kStop, kForward };
+
+// A white mark on a badge: play triangle, stop square or forward arrow.
+void PaintBadgeMark(QPainter& painter, QPointF c, Badge mark) {
+  painter.setPen(Outline(0.5, kPaper));
+  painter.setBrush(kPaper);
+  switch (mark) {
+    case Badge::kPlay:
+      painter.drawPolygon(
+          QPolygonF({c + QPointF(-2.0, -3.4), c + QPointF(3.6, 0.0), c + QPointF(-2.0, 3.4)}));
+      break;
+    case Badge::kStop:
+      painter.drawRoundedRect(QRectF(c - QPointF(2.7, 2.7), QSizeF(5.4, 5.4)), 0.6, 0.6);
+      break;
+    case Badge::kForward:
+      painter.drawRect(QRectF(c + QPointF(-3.8, -1.1), QSizeF(4.2, 2.2)));
+      painter.drawPolygon(
+          QPolygonF({c + QPointF(-0.2, -3.6), c + QPointF(3.8, 0.0), c + QPointF(-0.2, 3.6)}));
+      break;
+  }
+}
+
+void PaintSlideshow(QPainter& painter, const QRectF& face, bool running) {
+  FitGrid(painter, face);
+  PaintPhoto(painter, QRectF(0.5, 2.5, 18.0, 14.0));
+  const QPointF centre(16.5, 16.5);
+  PaintBadge(painter, centre, 6.5, running ? kStopRed : kGoGreen);
+  PaintBadgeMark(painter, centre, running ? Badge::kStop : Badge::kPlay);
+}
+
+void PaintNextView(QPainter& painter, const QRectF& face) {
+  FitGrid(painter, face);
+  // The next photograph waits behind the one on show.
+  painter.setPen(Outline(1.0));
+  painter.setBrush(kPaper);
+  painter.drawRoundedRect(QRectF(3.5, 0.5, 16.0, 12.5), 1.2, 1.2);
+  PaintPhoto(painter, QRectF(0.5, 3.5, 16.0, 12.5));
+  const QPointF centre(16.5, 16.5);
+  PaintBadge(painter, centre, 6.5, kArrowBlue);
+  PaintBadgeMark(painter, centre, Badge::kForward);
+}
+
+void PaintEye(QPainter& painter, const QRectF& face, bool up) {
+  // An eye with a triangle beside it, laid out in pixels: the face is wide and only about a
+  // dozen pixels high.
+  const qreal h = face.height();
+  const qreal gap = std::max(1.5, face.width() * 0.05);
+  const qreal eyeWidth = std::min(h * 1.9, face.width() * 0.6);
+  const qreal eyeHeight = std::min(h * 0.92, eyeWidth * 0.6);
+  const qreal triangleWidth = std::min(h * 0.95, face.width() - eyeWidth - gap);
+  const qreal triangleHeight = std::min(triangleWidth * 0.62, h * 0.7);
+  const qreal left = face.center().x() - (eyeWidth + gap + triangleWidth) / 2.0;
+  const qreal cy = face.center().y();
+  const qreal pen = std::clamp(h / 11.0, 0.9, 1.4);
+
+  QPainterPath eye;
+  eye.moveTo(left, cy);
+  eye.quadTo(left + eyeWidth / 2.0, cy - eyeHeight, left + eyeWidth, cy);
+  eye.quadTo(left + eyeWidth / 2.0, cy + eyeHeight, left, cy);
+  eye.closeSubpath();
+  painter.fillPath(eye, kPaper);
+  painter.save();
+  painter.setClipPath(eye);
+  const QPointF pupil(left + eyeWidth / 2.0, cy);
+  const qreal iris = eyeHeight * 0.4;
+  QRadialGradient colour(pupil - QPointF(iris, iris) * 0.3, iris * 1.2);
+  colour.setColorAt(0, kMapSeaDeep);
+  colour.setColorAt(1, kTileSeaBottom);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawEllipse(pupil, iris, iris);
+  painter.setBrush(theme::kWindowBlue);
+  painter.drawEllipse(pupil, iris * 0.45, iris * 0.45);
+  painter.setBrush(kPaper);
+  painter.drawEllipse(pupil + QPointF(-iris, -iris) * 0.35, iris * 0.22, iris * 0.22);
+  painter.restore();
+  painter.setPen(Outline(pen));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(eye);
+
+  const qreal tx = left + eyeWidth + gap;
+  const qreal tip = up ? cy - triangleHeight / 2.0 : cy + triangleHeight / 2.0;
+  const qreal base = up ? cy + triangleHeight / 2.0 : cy - triangleHeight / 2.0;
+  painter.setPen(Outline(pen * 0.6, kArrowBlue));
+  painter.setBrush(kArrowBlue);
+  painter.drawPolygon(QPolygonF({QPointF(tx, base), QPointF(tx + triangleWidth / 2.0, tip),
+                                 QPointF(tx + triangleWidth, base)}));
+}
+
+void PaintClose(QPainter& painter, const QRectF& face) {
+  FitGrid(painter, face);
+  QPainterPath cross;
+  cross.moveTo(5.5, 5.5);
+  cross.lineTo(18.5, 18.5);
+  cross.moveTo(18.5, 5.5);
+  cross.lineTo(5.5, 18.5);
+  painter.strokePath(cross, Outline(6.0));
+  QLinearGradient red(0, 4, 0, 20);
+  red.setColorAt(0, kStopRed.lighter(125));
+  red.setColorAt(1, kStopRed.darker(110));
+  painter.strokePath(cross, QPen(QBrush(red), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void PaintCoastStep(QPainter& painter, const QRectF& face, bool clockwise) {
+  FitGrid(painter, face);
+  const QPointF centre(12.0, 12.0);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kMapSea);
+  painter.drawEllipse(centre, 6.6, 6.6);
+  PaintIsland(painter, centre, 10.4, 0.7);
+
+  // A ring nearly all the way round, open at the top, with its head at the end of travel.
+  painter.save();
+  if (!clockwise) {
+    painter.translate(centre.x() * 2.0, 0);
+    painter.scale(-1, 1);
+  }
+  constexpr qreal kRadius = 8.8;
+  constexpr qreal kStart = 62.0;   // degrees, counted anticlockwise from three o'clock
+  constexpr qreal kSweep = 286.0;  // travelled clockwise to the base of the head
+  constexpr qreal kHead = 4.8;     // length of the head along the ring
+  constexpr qreal kHeadHalf = 3.0;
+  constexpr qreal kDegree = std::numbers::pi / 180.0;
+  const auto onRing = [&](qreal angle, qreal radius) {
+    return centre + QPointF(std::cos(angle), -std::sin(angle)) * radius;
+  };
+  QPainterPath ring;
+  const QRectF box(centre - QPointF(kRadius, kRadius), QSizeF(2 * kRadius, 2 * kRadius));
+  ring.arcMoveTo(box, kStart);
+  // The ring runs a little way under the head so that the two join without a seam.
+  ring.arcTo(box, kStart, -kSweep - 4.0);
+  painter.strokePath(ring, QPen(kArrowBlue, 2.4, Qt::SolidLine, Qt::FlatCap));
+  const qreal base = (kStart - kSweep) * kDegree;
+  const qreal tip = base - kHead / kRadius;
+  painter.setPen(Outline(0.5, kArrowBlue));
+  painter.setBrush(kArrowBlue);
+  painter.drawPolygon(QPolygonF({onRing(base, kRadius - kHeadHalf), onRing(tip, kRadius),
+                                 onRing(base, kRadius + kHeadHalf)}));
+  painter.restore();
+}
+
+// The dark sea tile that the two screen-change glyphs share with the program icon.
+void PaintTile(QPainter& painter) {
+  const QRectF tile(0.5, 0.5, kTileWidth - 1.0, kTileHeight - 1.0);
+  QLinearGradient sea(0, 0, 0, kTileHeight);
+  sea.setColorAt(0, kTileSeaTop);
+  sea.setColorAt(1, kTileSeaBottom);
+  painter.setPen(Outline(1.0));
+  painter.setBrush(sea);
+  painter.drawRoundedRect(tile, 5.0, 5.0);
+}
+
+void PaintToControl(QPainter& painter, const QRectF& face) {
+  FitTile(painter, face);
+  PaintTile(painter);
+  // The control screen's map of the whole island with a few places...
+  PaintIsland(painter, QPointF(13.0, 14.0), 23.0, 0.9);
+  for (const QPointF& place : {QPointF(10.5, 8.0), QPointF(8.0, 16.5), QPointF(17.0, 20.5)})
+    PaintPlaceDot(painter, place, 1.4, 0.5);
+  // ...and a house for the Home key that leads there.
+  painter.setPen(Outline(1.0));
+  painter.setBrush(kPaper);
+  painter.drawRect(QRectF(32.0, 13.0, 17.0, 11.0));
+  painter.setBrush(kRoof);
+  painter.drawPolygon(QPolygonF({QPointF(29.0, 14.0), QPointF(40.5, 4.0), QPointF(52.0, 14.0)}));
+  painter.setBrush(theme::kWindowBlue);
+  painter.drawRect(QRectF(41.5, 17.0, 4.0, 7.0));
+  painter.setBrush(theme::kPaleYellow);
+  painter.drawRect(QRectF(34.5, 16.0, 4.0, 3.5));
+}
+
+void PaintToExplore(QPainter& painter, const QRectF& face) {
+  FitTile(painter, face);
+  PaintTile(painter);
+  PaintPhoto(painter, QRectF(4.0, 4.0, 28.0, 20.0));
+  // A compass rose as on the program icon, its north point pale yellow.
+  painter.save();
+  painter.translate(46.0, 14.0);
+  painter.setPen(Outline(0.8, kRoseRing));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(QPointF(0, 0), 7.0, 7.0);
+  painter.setPen(Qt::NoPen);
+  for (int i = 0; i < 8; ++i) {
+    const qreal a = i * std::numbers::pi / 4.0;
+    const qreal length = i % 2 == 0 ? 11.0 : 6.5;
+    const qreal side = a + std::numbers::pi / 2.0;
+    QPainterPath point;
+    point.moveTo(std::sin(a) * length, -std::cos(a) * length);
+    point.lineTo(std::sin(side) * 2.2, -std::cos(side) * 2.2);
+    point.lineTo(0, 0);
+    point.closeSubpath();
+    painter.fillPath(point, i == 0 ? theme::kPaleYellow : kRosePoint);
+  }
+  painter.restore();
+}
+
+}  // namespace
+
+QImage DrawGlyph(Glyph glyph, QSize size, qreal devicePixelRatio) {
+  if (size.isEmpty()) return {};
+  const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+  // Larger than any image Qt can hold (the check also keeps the rounding below in range).
+  constexpr qreal kMaxPixels = 32767;
+  const QSizeF pixels = QSizeF(size) * ratio;
+  if (pixels.width() > kMaxPixels || pixels.height() > kMaxPixels) return {};
+  QImage image(pixels.toSize(), QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return {};
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  const QRectF face =
+      QRectF(QPointF(0, 0), QSizeF(size)).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+  if (face.isEmpty()) return image;
+
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  // Nothing a glyph draws may reach into the margin.
+  painter.setClipRect(face);
+  switch (glyph) {
+    case Glyph::kMap:
+      PaintMap(painter, face);
+      break;
+    case Glyph::kShowStart:
+      PaintSlideshow(painter, face, false);
+      break;
+    case Glyph::kShowStop:
+      PaintSlideshow(painter, face, true);
+      break;
+    case Glyph::kNextView:
+      PaintNextView(painter, face);
+      break;
+    case Glyph::kEyeUp:
+      PaintEye(painter, face, true);
+      break;
+    case Glyph::kEyeDown:
+      PaintEye(painter, face, false);
+      break;
+    case Glyph::kClose:
+      PaintClose(painter, face);
+      break;
+    case Glyph::kClockwise:
+      PaintCoastStep(painter, face, true);
+      break;
+    case Glyph::kAnticlockwise:
+      PaintCoastStep(painter, face, false);
+      break;
+    case Glyph::kToControl:
+      PaintToControl(painter, face);
+      break;
+    case Glyph::kToExplore:
+      PaintToExplore(painter, face);
+      break;
+  }
+  return image;
+}
+
+}  // namespace art
