@@ -52,10 +52,12 @@ WindowSet::WindowSet(frame::AppFrame& frame, frame::ExploreState& state)
     : frame_(frame), state_(state), hints_(frame.Gazetteer()) {
   // Quitting can start while the windows are still being created.
   connect(&frame_, &frame::AppFrame::closingDown, this, &WindowSet::CloseDown);
+  frame_.SetSlideshowVisibleQuery([this] { return SlideshowVisible(); });
 }
 
 WindowSet::~WindowSet() {
   if (qApp != nullptr) qApp->removeEventFilter(this);
+  frame_.SetSlideshowVisibleQuery(nullptr);
   // Windows go in the reverse order of their creation; the pointers are cleared first so
   // that nothing reaches a window that is being destroyed.
   HVStartWin = nullptr;
@@ -84,7 +86,7 @@ Window& WindowSet::Create(Window*& slot, Args&... args) {
 
 void WindowSet::CreateWindows() {
   Create(HVStartWin, frame_).FormCreate();
-  Create(HVHomeWin, frame_).FormCreate();
+  Create(HVHomeWin, frame_, state_).FormCreate();
   Create(HVExplore, frame_, state_).FormCreate();
   Create(MapWin, frame_, state_, hints_).FormCreate();
   Create(MapKey, frame_).FormCreate();
@@ -105,13 +107,39 @@ void WindowSet::ConnectWindows() {
     HVAnimWin->hide();
   });
   connect(HVHomeWin, &THVHomeWin::exitRequested, this, &WindowSet::RequestExit);
+  connect(HVHomeWin, &THVHomeWin::exploreRequested, this, [this] {
+    HVExplore->show();
+    HVHomeWin->hide();
+  });
   connect(ExitInfoDlg, &TExitInfoDlg::shown, this, &WindowSet::HideMainWindows);
 
   // The explore screen and the map.
   connect(HVExplore, &THVExplore::showPlaceOnMapRequested, MapWin, &TMapWin::ShowPlaceOnMap);
   connect(HVExplore, &THVExplore::showMapRequested, MapWin, &TMapWin::ShowMap);
+  connect(HVExplore, &THVExplore::hideMapRequested, MapWin, &TMapWin::HideMap);
+  connect(HVExplore, &THVExplore::mapWindowsHideRequested, this, [this] {
+    MapWin->HideMap();
+    MapKey->hide();
+    HVLondon->hide();
+  });
+  connect(HVExplore, &THVExplore::insetHideRequested, HVLondon, &QWidget::hide);
+  connect(HVExplore, &THVExplore::insetMarksChanged, this, &WindowSet::RebuildInsetMarks);
   connect(MapWin, &TMapWin::placeChosen, HVExplore, &THVExplore::MapPlaceChosen);
   connect(MapWin, &TMapWin::nextViewRequested, HVExplore, &THVExplore::NextPButtonClick);
+  connect(MapKey, &TMapKey::mousePressed, HVExplore, &THVExplore::FormMouseDown);
+
+  // The explore screen and the other screens.
+  connect(HVExplore, &THVExplore::controlScreenRequested, this, [this] {
+    HVHomeWin->show();
+    HVExplore->hide();
+  });
+  connect(HVExplore, &THVExplore::exitRequested, this, &WindowSet::RequestExit);
+  connect(HVExplore, &THVExplore::helpRequested, HVHelpWin, &QWidget::show);
+  connect(HVExplore, &THVExplore::aboutRequested, this, [this] {
+    HVAboutBox->setWindowModality(Qt::ApplicationModal);
+    HVAboutBox->show();
+  });
+  connect(HVExplore, &THVExplore::minimiseRequested, this, &WindowSet::MinimiseApplication);
   connect(MapWin, &TMapWin::upgradeRequested, this, &WindowSet::ShowUpgradeBox);
 
   // The map with its key and inset.
@@ -245,6 +273,13 @@ void WindowSet::CloseDown() {
   if (HVHomeWin != nullptr) {
     frame_.ReleaseGlobalData();
     HVHomeWin->ReleaseMiniMapPicture();
+  }
+}
+
+void WindowSet::MinimiseApplication() {
+  for (QWidget* window : {static_cast<QWidget*>(HVExplore), static_cast<QWidget*>(HVHomeWin),
+                          static_cast<QWidget*>(HVShowWin)}) {
+    if (window != nullptr && window->isVisible()) window->showMinimized();
   }
 }
 

@@ -51,6 +51,8 @@ class WindowSet final : public QObject {
   void RequestExit();
   // The city inset and the map's miniature of it show the found set afresh.
   void RebuildInsetMarks();
+  // The program's full-screen windows go to the task bar.
+  void MinimiseApplication();
 
   // The windows; null until created.
   THVStartWin* HVStartWin = nullptr;

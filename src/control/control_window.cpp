@@ -3,18 +3,34 @@
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "art/button_glyphs.h"
+#include "control/control_layout.h"
+#include "data/gazetteer.h"
 #include "frame/app_frame.h"
 #include "frame/app_name.h"
+#include "frame/explore_state.h"
 #include "frame/window_style.h"
 #include "map/tile_check.h"
 
-THVHomeWin::THVHomeWin(frame::AppFrame& frame) : frame_(frame) {
+namespace {
+
+// Where exploring starts when the user goes to the explore screen before choosing a place.
+constexpr int kHomePointX = 1476;
+constexpr int kHomePointY = 2510;
+
+}  // namespace
+
+THVHomeWin::THVHomeWin(frame::AppFrame& frame, frame::ExploreState& state)
+    : frame_(frame), state_(state) {
   setObjectName(QStringLiteral("HVHomeWin"));
   setWindowTitle(frame::kNationalTitle + QStringLiteral(" Home/Control Screen"));
   CreateControls();
@@ -33,6 +49,13 @@ void THVHomeWin::CreateControls() {
   CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
   CloseBtn->setToolTip(QStringLiteral("Exit application"));
   connect(CloseBtn, &QPushButton::clicked, this, &THVHomeWin::exitRequested);
+
+  IconImage = new QToolButton(this);
+  IconImage->setObjectName(QStringLiteral("IconImage"));
+  IconImage->setToolTip(QStringLiteral("Go to explore screen (Home key)"));
+  IconImage->setFocusPolicy(Qt::NoFocus);
+  IconImage->setAutoRaise(true);
+  connect(IconImage, &QToolButton::clicked, this, &THVHomeWin::IconImageClick);
 
   // The show options live on the Slideshow tab; they hold their state from start-up on.
   optionsBox_ = new QWidget(this);
@@ -76,6 +99,15 @@ void THVHomeWin::SetUp() {
   const int exitLeft = leftColumnWidth_ + miniMapWidth_;
   CloseBtn->setGeometry(exitLeft, facts.ScaleY(8), facts.ScreenWidth() - exitLeft, 30);
 
+  // The icon button at the bottom left, under the page tabs.
+  const int left = control::IconImageLeft(facts.ScreenWidth());
+  const QSize icon(68, 36);
+  const int z = std::min(control::HomeTabsLeft(facts.ScreenWidth()), 12);
+  IconImage->setGeometry(QRect(QPoint(left, facts.ScreenHeight() - z - icon.height()), icon));
+  IconImage->setIcon(
+      QPixmap::fromImage(art::DrawGlyph(art::Glyph::kToExplore, icon, devicePixelRatioF())));
+  IconImage->setIconSize(icon);
+
   ApplyStoredOptions();
 
   frame_.LoadGazetteer();
@@ -100,4 +132,29 @@ THVHomeWin::Options THVHomeWin::CurrentOptions() const {
 
 void THVHomeWin::ClearActiveControl() {
   if (QWidget* focused = focusWidget()) focused->clearFocus();
+}
+
+void THVHomeWin::IconImageClick() {
+  const data::Gazetteer& g = frame_.Gazetteer();
+  const bool within = state_.ExploreWithinSet();
+  const int16_t current = state_.CurrentPlace();
+  if (!g.HasPlace(current)) {
+    state_.SetCurrentPlace(within ? g.NearestFoundPlace(kHomePointX, kHomePointY, -1)
+                                  : g.NearestPlace(kHomePointX, kHomePointY, -1));
+    state_.SetArrivalMode(0);
+  } else if (within) {
+    // A place of the set stays where it is; another goes to the set's nearest.
+    const data::PlaceRecord& place = g.Place(current);
+    state_.SetCurrentPlace(g.NearestFoundPlace(place.x, place.y, -1));
+  }
+  if (!g.HasPlace(state_.CurrentPlace())) return;
+  emit exploreRequested();
+}
+
+void THVHomeWin::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Home && (event->modifiers() & ~Qt::KeypadModifier) == 0) {
+    IconImageClick();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

@@ -12,9 +12,12 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 
+class QToolButton;
+
 namespace frame {
 class AppFrame;
-}
+class ExploreState;
+}  // namespace frame
 
 // Full screen. Its creation lays it out for the screen, applies the stored options and
 // loads the gazetteer.
@@ -30,7 +33,7 @@ class THVHomeWin final : public QWidget {
     bool captions = false;
   };
 
-  explicit THVHomeWin(frame::AppFrame& frame);
+  THVHomeWin(frame::AppFrame& frame, frame::ExploreState& state);
 
   // The creation handler: the one-time set-up, when the program starts.
   void FormCreate();
@@ -40,11 +43,16 @@ class THVHomeWin final : public QWidget {
   void ClearActiveControl();
   void ReleaseMiniMapPicture() { miniMapPicture_ = QImage(); }
 
+  // Home (the icon button and the Home key): on to the explore screen, at the place where
+  // exploring starts when nothing has been explored yet.
+  void IconImageClick();
+
   int LeftColumnWidth() const { return leftColumnWidth_; }
   int MiniMapWidth() const { return miniMapWidth_; }
 
   QLabel* ProdTitle = nullptr;
   QPushButton* CloseBtn = nullptr;
+  QToolButton* IconImage = nullptr;
   // Show and music options.
   QCheckBox* MusicOn = nullptr;
   QRadioButton* RadioButton1 = nullptr;  // "Product text"
@@ -57,6 +65,11 @@ class THVHomeWin final : public QWidget {
  signals:
   // "Exit": the way out through the exit dialog.
   void exitRequested();
+  // The explorer goes to the explore screen; this screen gives way to it.
+  void exploreRequested();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();
@@ -64,6 +77,7 @@ class THVHomeWin final : public QWidget {
   void ApplyStoredOptions();
 
   frame::AppFrame& frame_;
+  frame::ExploreState& state_;
   QWidget* optionsBox_ = nullptr;
   QImage miniMapPicture_;
   int leftColumnWidth_ = 0;

@@ -127,6 +127,10 @@ bool AppFrame::AskRetryOrCancel(const QString& text) {
   return dialogs_.AskRetryOrCancel(BoxTitle(QStringLiteral(" Error")), ExpandAppName(text));
 }
 
+void AppFrame::EndProcess(int code) {
+  system_.EndProcess(code);
+}
+
 void AppFrame::QuitProgram() {
   if (quitting_) return;
   SetHintsEnabled(false);

@@ -4,10 +4,12 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "frame/option_bits.h"
 #include "frame/startup_facts.h"
+#include "pictures/picture_cache.h"
 
 namespace data {
 class Gazetteer;
@@ -24,8 +26,8 @@ namespace frame {
 // What every window relies on: the facts the start-up checks found, the program-wide flags of
 // the start and the end, the three message boxes, the data paths, the option bits, the
 // gazetteer and the quit path. It knows no window; the windows' part of quitting is done by
-// whoever listens to `closingDown`.
-class AppFrame final : public QObject {
+// whoever listens to `closingDown`. It is also what the photo cache reports to.
+class AppFrame final : public QObject, public pictures::PictureHost {
   Q_OBJECT
 
  public:
@@ -53,12 +55,12 @@ class AppFrame final : public QObject {
   void ShowErrorBox(const QString& text);
   void ShowWarningBox(const QString& text);
   // Retry and Cancel; true when the user chose Cancel.
-  bool AskRetryOrCancel(const QString& text);
+  bool AskRetryOrCancel(const QString& text) override;
 
   // Orderly shutdown: switches the hints off, lets the windows close down (`closingDown`),
   // releases the instance marker and ends the message loop. Safe to call during start-up
   // and more than once.
-  void QuitProgram();
+  void QuitProgram() override;
   // From now on a logout's SIGTERM or a terminal's Ctrl+C leaves through QuitProgram, so
   // that the options are saved and the instance marker let go.
   void QuitOnTerminationSignals();
@@ -73,7 +75,15 @@ class AppFrame final : public QObject {
   bool HintsEnabled() const { return hintsEnabled_; }
 
   const StartupFacts& Facts() const { return facts_; }
-  bool Quitting() const { return quitting_; }
+  bool Quitting() const override { return quitting_; }
+  // Whether the slideshow is on screen, as the window set tells; the photo worker runs at
+  // the lowest priority then.
+  bool SlideshowVisible() const override { return slideshowVisible_ && slideshowVisible_(); }
+  void SetSlideshowVisibleQuery(std::function<bool()> query) {
+    slideshowVisible_ = std::move(query);
+  }
+  // Ends the process at once (a photo that will never come while quitting).
+  void EndProcess(int code) override;
   bool FirstTimeInit() const { return firstTimeInit_; }
   // The windows behind the start screen have been set up.
   void SetFirstTimeInitDone() { firstTimeInit_ = false; }
@@ -113,6 +123,7 @@ class AppFrame final : public QObject {
   int returnWindow_ = kReturnNone;
   bool startSequenceOver_ = false;
   bool hintsEnabled_ = true;
+  std::function<bool()> slideshowVisible_;
 };
 
 }  // namespace frame

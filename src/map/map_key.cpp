@@ -92,3 +92,8 @@ void TMapKey::keyReleaseEvent(QKeyEvent* event) {
 void TMapKey::contextMenuEvent(QContextMenuEvent* event) {
   emit menuRequested(event->globalPos());
 }
+
+void TMapKey::mousePressEvent(QMouseEvent* event) {
+  QWidget::mousePressEvent(event);
+  emit mousePressed();
+}

@@ -40,11 +40,14 @@ class TMapKey final : public QWidget {
   void keyReleased(QKeyEvent* event);
   // The map's menu, at a screen point.
   void menuRequested(QPoint globalPos);
+  // A mouse button went down on the key.
+  void mousePressed();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   frame::AppFrame& frame_;

@@ -29,6 +29,7 @@
 #include "pictures/keystream.h"
 #include "pictures/picture_cache.h"
 #include "pictures/picture_worker.h"
+#include "support/fifo.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -93,42 +94,6 @@ class Watchdog {
   std::condition_variable wake_;
   bool done_ = false;
   std::thread thread_;
-};
-
-// A named pipe in place of a photo: the worker that opens it waits there until Release.
-class Fifo {
- public:
-  explicit Fifo(const QString& path) : path_(QFile::encodeName(path)) {
-    std::signal(SIGPIPE, SIG_IGN);  // the worker may close its end before all is written
-    QFile::remove(path);
-    created_ = mkfifo(path_.constData(), 0600) == 0;
-  }
-  ~Fifo() {
-    if (writer_.joinable()) writer_.join();
-  }
-  bool Created() const { return created_; }
-
-  // Waits for the worker to open the pipe, writes the bytes and closes it.
-  void Release(const QByteArray& bytes) const {
-    const int fd = ::open(path_.constData(), O_WRONLY);
-    if (fd < 0) return;
-    for (qsizetype done = 0; done < bytes.size();) {
-      const ssize_t n =
-          ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-      if (n <= 0) break;
-      done += n;
-    }
-    ::close(fd);
-  }
-  // The same from another thread, for a worker that this thread then waits for.
-  void ReleaseLater(const QByteArray& bytes) {
-    writer_ = std::thread([this, bytes] { Release(bytes); });
-  }
-
- private:
-  QByteArray path_;
-  bool created_ = false;
-  std::thread writer_;
 };
 
 // Processes events until `done` holds or ten seconds have passed.
@@ -235,7 +200,7 @@ class CacheTest : public testing::Test {
   // How a view's photo fails: not there, not a JPEG, or a pipe that holds the worker in its
   // open until it is released (with bytes that are not a JPEG).
   enum class Failure { kMissing, kGarbage, kHeldFifo };
-  std::unique_ptr<Fifo> Break(int v, Failure how) {
+  std::unique_ptr<fixtures::Fifo> Break(int v, Failure how) {
     switch (how) {
       case Failure::kMissing:
         QFile::remove(Path(v));
@@ -244,7 +209,7 @@ class CacheTest : public testing::Test {
         WriteBytes(v, QByteArray(5000, 'x'));
         return nullptr;
       case Failure::kHeldFifo: {
-        auto fifo = std::make_unique<Fifo>(Path(v));
+        auto fifo = std::make_unique<fixtures::Fifo>(Path(v));
         EXPECT_TRUE(fifo->Created());
         return fifo;
       }
@@ -330,7 +295,7 @@ TEST_F(CacheTest, ErrorReportsBelongToTheirDecodeAndNeverWaitOnThemselves) {
         Fresh();
         pictures::PictureCache& cache = *pictures_;
         ASSERT_TRUE(Shows(cache.GetPicture(0), 0));
-        const std::unique_ptr<Fifo> fifo = Break(2, c.how);
+        const std::unique_ptr<fixtures::Fifo> fifo = Break(2, c.how);
         QFile::remove(Path(5));
         host_.answers = {cancel};
         host_.beforeAnswer = [&] {
@@ -370,7 +335,7 @@ TEST_F(CacheTest, ErrorReportsBelongToTheirDecodeAndNeverWaitOnThemselves) {
         Watchdog watchdog(name + ": cancel under the box");
         Fresh();
         ASSERT_TRUE(Shows(pictures_->GetPicture(0), 0));
-        const std::unique_ptr<Fifo> fifo = Break(3, c.how);
+        const std::unique_ptr<fixtures::Fifo> fifo = Break(3, c.how);
         if (fifo) fifo->ReleaseLater(QByteArray(5000, 'x'));
         host_.answers = {cancel};
         host_.beforeAnswer = [&] {
@@ -462,7 +427,7 @@ TEST_F(CacheTest, WorkersRunAtLowestPriorityDuringTheSlideshow) {
     SCOPED_TRACE(slideshow ? "slideshow" : "explore");
     host_.slideshow = slideshow;
     const int view = slideshow ? 1 : 0;
-    Fifo fifo(Path(view));
+    fixtures::Fifo fifo(Path(view));
     ASSERT_TRUE(fifo.Created());
     pictures_->SchedulePicture(view);
     EXPECT_EQ(pictures_->WorkerPriority(),

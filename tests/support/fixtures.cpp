@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include "atlas-make/disc_builder.h"
+#include "atlas-make/jpeg_writer.h"
+#include "data/gazetteer.h"
+#include "pictures/keystream.h"
 
 namespace fixtures {
 
@@ -116,6 +119,41 @@ void WriteDisc(const QString& folder, const data::GazetteerTables& tables,
   WriteMapTiles(folder, tables);
   if (extraText) WriteFile(folder + QStringLiteral("/ExtraText.txt"), *extraText);
   if (startHere) WriteFile(folder + QStringLiteral("/StartHere.txt"), *startHere);
+}
+
+QColor PhotoColour(int v) {
+  return QColor::fromHsv((v * 47) % 360, 180, 210);
+}
+
+namespace {
+
+QString PhotoName(const data::GazetteerTables& tables, int v) {
+  data::Gazetteer gazetteer;
+  if (!gazetteer.UseTables(tables)) return {};
+  return gazetteer.PhotoFileName(v);
+}
+
+}  // namespace
+
+QString PhotoPath(const QString& folder, const data::GazetteerTables& tables, int v) {
+  return folder + QLatin1Char('/') +
+         PhotoName(tables, v).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+QByteArray PhotoBytes(const data::GazetteerTables& tables, int v) {
+  const bool portrait =
+      (tables.ViewTable[static_cast<size_t>(v)].TopicMaskB & data::kPortrait) != 0;
+  QImage picture(portrait ? QSize(400, 600) : QSize(768, 512), QImage::Format_RGB32);
+  picture.fill(PhotoColour(v));
+  QByteArray bytes = builder::EncodeJpeg(picture);
+  const QString name = PhotoName(tables, v).section(QLatin1Char('\\'), -1);
+  pictures::ScramblePhoto(bytes, name.toLatin1().constData());
+  return bytes;
+}
+
+void WritePhotos(const QString& folder, const data::GazetteerTables& tables) {
+  for (int v = 0; v < static_cast<int>(tables.ViewTable.size()); ++v)
+    WriteFile(PhotoPath(folder, tables, v), PhotoBytes(tables, v));
 }
 
 bool WaitFor(const std::function<bool()>& done, int milliseconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -39,6 +40,16 @@ void WriteDisc(const QString& folder, const data::GazetteerTables& tables,
 // Writes the 114 scrambled map tiles "000/CRR.bmp" of a plain green map with a pale yellow dot
 // (with a dark rim) at every place of the tables, as the program expects them.
 void WriteMapTiles(const QString& folder, const data::GazetteerTables& tables);
+
+// The colour that the fixture photo of view v is painted in.
+QColor PhotoColour(int v);
+// The photo of view v as it lies on a disc: a plain picture in its colour, 768 x 512 or,
+// for a portrait view, 400 x 600, compressed and scrambled for its file name.
+QByteArray PhotoBytes(const data::GazetteerTables& tables, int v);
+// The path of view v's photo in a disc folder.
+QString PhotoPath(const QString& folder, const data::GazetteerTables& tables, int v);
+// Writes the photos of every view into the disc folder.
+void WritePhotos(const QString& folder, const data::GazetteerTables& tables);
 
 void WriteFile(const QString& path, const QByteArray& bytes);
 
