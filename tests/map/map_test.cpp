@@ -50,7 +50,12 @@ data::EditionSource MapEdition() {
 class MapTest : public testing::Test {
  protected:
   void Start(QSize screen = {800, 600}, uint64_t memory = 1ull << 30) {
-    if (!written_) fixtures::WriteDisc(run_.Disc(), data::AssembleTables(MapEdition()));
+    if (!written_) {
+      // Photos too: a double click on a place goes on to its first view.
+      const data::GazetteerTables tables = data::AssembleTables(MapEdition());
+      fixtures::WriteDisc(run_.Disc(), tables);
+      fixtures::WritePhotos(run_.Disc(), tables);
+    }
     written_ = true;
     run_.system.screen = {screen.width(), screen.height(), 24};
     run_.system.memory = memory;
@@ -224,6 +229,7 @@ TEST_F(MapTest, ADoubleClickFarAwayShowsTheUpgradeBoxThenTheNextView) {
   map().MapDblClick();
   EXPECT_EQ(explore().CurrentPlace(), q);
   EXPECT_EQ(nextViews_, 2);
+  EXPECT_FALSE(run_.frame->Quitting());
   EXPECT_EQ(run_.dialogs.modalCount, 1);
 }
 
