@@ -17,6 +17,7 @@
 #include "data/gazetteer.h"
 #include "explore/caption_box.h"
 #include "explore/caption_text.h"
+#include "explore/explore_keys.h"
 #include "explore/photo_view.h"
 #include "frame/app_frame.h"
 #include "frame/app_name.h"
@@ -958,84 +959,65 @@ void THVExplore::Press(QAbstractButton* button) {
 
 void THVExplore::FormKeyDown(QKeyEvent* event) {
   event->accept();
-  const int key = event->key();
-  if (event->modifiers() & Qt::AltModifier) {
-    if (key == Qt::Key_A)
+  const explore::KeyCommand command =
+      explore::CommandForKey(event->key(), event->modifiers(), ClockButton->isVisibleTo(this));
+  switch (command.action) {
+    case explore::KeyAction::kNothing:
+      return;
+    case explore::KeyAction::kAbout:
       About->trigger();
-    else if (key == Qt::Key_H)
+      return;
+    case explore::KeyAction::kHelp:
       EHelp->trigger();
-    // Alt+P and Alt+U come with printing.
-    return;
-  }
-  if (key >= Qt::Key_1 && key <= Qt::Key_9) {
-    const int tab = key - Qt::Key_0;
-    if (TabButton(tab) != nullptr) Press(TabButton(tab));
-    return;
-  }
-  switch (key) {
-    case Qt::Key_Left:
-      if (AClockButton->isVisibleTo(this))
-        AClockButton->click();
-      else
-        Press(WestButton);
       return;
-    case Qt::Key_Right:
-      if (ClockButton->isVisibleTo(this))
-        ClockButton->click();
-      else
-        Press(EastButton);
+    case explore::KeyAction::kViewTab:
+      if (TabButton(command.tab) != nullptr) Press(TabButton(command.tab));
       return;
-    case Qt::Key_Up:
-      if (!ClockButton->isVisibleTo(this)) Press(NorthButton);
+    case explore::KeyAction::kStepNorth:
+      Press(NorthButton);
       return;
-    case Qt::Key_Down:
-      if (!ClockButton->isVisibleTo(this)) Press(SouthButton);
+    case explore::KeyAction::kStepSouth:
+      Press(SouthButton);
       return;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
+    case explore::KeyAction::kStepEast:
+      Press(EastButton);
+      return;
+    case explore::KeyAction::kStepWest:
+      Press(WestButton);
+      return;
+    case explore::KeyAction::kCoastClockwise:
+      Press(ClockButton);
+      return;
+    case explore::KeyAction::kCoastAnticlockwise:
+      Press(AClockButton);
+      return;
+    case explore::KeyAction::kBack:
       Press(BackButton);
       return;
-    case Qt::Key_Shift:
-    case Qt::Key_Control: {
+    case explore::KeyAction::kHoldMap: {
       const int mode = state_.ArrivalMode();
       if (mode != kHeldWithShow && mode != kHeldWithoutShow) HoldMap();
       return;
     }
-    case Qt::Key_PageUp:
+    case explore::KeyAction::kScrollTabsUp:
       if (EyeUpButton->isEnabled()) ScrollTabsUp();
       return;
-    case Qt::Key_PageDown:
+    case explore::KeyAction::kScrollTabsDown:
       if (EyeDownButton->isEnabled()) ScrollTabsDown();
       return;
-    case Qt::Key_Home:
+    case explore::KeyAction::kHome:
       IconImageClick();
       return;
-    case Qt::Key_0:
+    case explore::KeyAction::kMap:
       if (MapButton->isEnabled()) GoToMap();
       return;
-    case Qt::Key_F5:
+    case explore::KeyAction::kSlideshow:
       Press(SShowButton);
       return;
-    case Qt::Key_Escape:
-      // Esc presses the local slideshow's button while the show runs.
+    case explore::KeyAction::kCancelSlideshow:
       if (showIsCancel_) Press(SShowButton);
       return;
-    case Qt::Key_F1:
-      return;
-    // Keys that only modify or lock others, and keys the system does not name, do nothing.
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-    case Qt::Key_unknown:
-      return;
-    default:
+    case explore::KeyAction::kNextView:
       Press(NextPButton);
       return;
   }

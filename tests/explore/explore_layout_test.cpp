@@ -4,6 +4,7 @@
 
 #include "explore/back_history.h"
 #include "explore/caption_text.h"
+#include "explore/explore_keys.h"
 #include "explore/explore_layout.h"
 #include "explore/tab_strip.h"
 
@@ -137,6 +138,49 @@ TEST(CaptionTextTest, AWordIsLookedUpAsATownOrTheGovernmentQuarter) {
   EXPECT_EQ(explore::CaptionLookupText("london", true), "london Gov");
   EXPECT_EQ(explore::CaptionLookupText("London", false), "London,");
   EXPECT_EQ(explore::CaptionLookupText("Londoner", true), "Londoner,");
+}
+
+TEST(ExploreKeysTest, EachKeyAsksForWhatItsButtonDoes) {
+  using explore::KeyAction;
+  struct Case {
+    const char* what;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool coast;
+    KeyAction action;
+    int tab;
+  };
+  const Case cases[] = {
+      {"digit", Qt::Key_7, Qt::NoModifier, false, KeyAction::kViewTab, 7},
+      {"keypad digit", Qt::Key_1, Qt::KeypadModifier, false, KeyAction::kViewTab, 1},
+      {"0 is the map, not a tab", Qt::Key_0, Qt::NoModifier, false, KeyAction::kMap, 0},
+      {"Left", Qt::Key_Left, Qt::NoModifier, false, KeyAction::kStepWest, 0},
+      {"Left round the coast", Qt::Key_Left, Qt::NoModifier, true, KeyAction::kCoastAnticlockwise,
+       0},
+      {"Right round the coast", Qt::Key_Right, Qt::NoModifier, true, KeyAction::kCoastClockwise, 0},
+      {"Up", Qt::Key_Up, Qt::NoModifier, false, KeyAction::kStepNorth, 0},
+      {"Up round the coast", Qt::Key_Up, Qt::NoModifier, true, KeyAction::kNothing, 0},
+      {"Down round the coast", Qt::Key_Down, Qt::NoModifier, true, KeyAction::kNothing, 0},
+      {"Delete", Qt::Key_Delete, Qt::NoModifier, false, KeyAction::kBack, 0},
+      {"Ctrl", Qt::Key_Control, Qt::ControlModifier, false, KeyAction::kHoldMap, 0},
+      {"Shift", Qt::Key_Shift, Qt::ShiftModifier, false, KeyAction::kHoldMap, 0},
+      {"Alt+A", Qt::Key_A, Qt::AltModifier, false, KeyAction::kAbout, 0},
+      {"Alt+H", Qt::Key_H, Qt::AltModifier, false, KeyAction::kHelp, 0},
+      {"Alt with another key", Qt::Key_Right, Qt::AltModifier, false, KeyAction::kNothing, 0},
+      {"Alt alone", Qt::Key_Alt, Qt::AltModifier, false, KeyAction::kNothing, 0},
+      {"Caps Lock", Qt::Key_CapsLock, Qt::NoModifier, false, KeyAction::kNothing, 0},
+      {"F1 belongs to the menu", Qt::Key_F1, Qt::NoModifier, false, KeyAction::kNothing, 0},
+      {"F5", Qt::Key_F5, Qt::NoModifier, false, KeyAction::kSlideshow, 0},
+      {"Esc", Qt::Key_Escape, Qt::NoModifier, false, KeyAction::kCancelSlideshow, 0},
+      {"Enter", Qt::Key_Return, Qt::NoModifier, false, KeyAction::kNextView, 0},
+      {"a letter", Qt::Key_X, Qt::NoModifier, false, KeyAction::kNextView, 0},
+      {"Shift with a letter", Qt::Key_X, Qt::ShiftModifier, false, KeyAction::kNextView, 0},
+  };
+  for (const Case& c : cases) {
+    const explore::KeyCommand command = explore::CommandForKey(c.key, c.modifiers, c.coast);
+    EXPECT_EQ(command.action, c.action) << c.what;
+    EXPECT_EQ(command.tab, c.tab) << c.what;
+  }
 }
 
 }  // namespace
