@@ -1,0 +1,185 @@
+// The explore screen on the sample edition at 1024 x 768: Next view onto a photo the cache has
+// already decoded, up to the painted window, beside the plain work of stretching that photo
+// to its control and painting it; and a step to a new place, from the key to the painted map
+// and screen. A frame at 60 Hz lasts 16.7 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/window_set.h"
+#include "atlas-make/disc_builder.h"
+#include "atlas-make/edition.h"
+#include "control/control_window.h"
+#include "data/gazetteer.h"
+#include "explore/explore_window.h"
+#include "frame/app_frame.h"
+#include "frame/explore_state.h"
+#include "map/map_window.h"
+#include "pictures/picture_cache.h"
+#include "platform/message_dialogs.h"
+#include "platform/settings_store.h"
+#include "platform/system_facts.h"
+
+namespace {
+
+// A 1024 x 768 machine whose program file lies in the benchmark's disc folder.
+class BenchMachine final : public platform::SystemFacts {
+ public:
+  explicit BenchMachine(QString folder) : folder_(std::move(folder)) {}
+  uint64_t TotalMemoryBytes() override { return 1ull << 30; }
+  Version KernelVersion() override { return {6, 1}; }
+  QString ProgramFilePath() override { return folder_ + QStringLiteral("/cd/vantiqo-pelmory"); }
+  Screen PrimaryScreen() override { return {1024, 768, 24}; }
+  QString RuntimeFolder() override { return folder_; }
+  void EndProcess(int code) override { std::exit(code); }
+
+ private:
+  QString folder_;
+};
+
+// The program running on the sample edition, its explore screen showing one place.
+struct Run {
+  QTemporaryDir dir;
+  BenchMachine machine{dir.path()};
+  platform::MessageDialogs dialogs;
+  platform::SettingsStore store{dir.path() + QStringLiteral("/user"),
+                                dir.path() + QStringLiteral("/machine")};
+  data::Gazetteer gazetteer;
+  std::unique_ptr<frame::AppFrame> frame;
+  std::unique_ptr<frame::ExploreState> explore;
+  std::unique_ptr<app::WindowSet> windows;
+  bool ok = false;
+
+  Run() {
+    std::vector<std::string> problems;
+    const builder::Edition edition =
+        builder::ReadEdition(QStringLiteral(HV_SAMPLE_EDITION), problems);
+    QString error;
+    QStringList written;
+    if (!problems.empty() || !builder::DiscBuilder().Build(
+                                 edition, dir.path() + QStringLiteral("/cd"), error, written)) {
+      std::fprintf(stderr, "the sample edition was not built: %s\n", qPrintable(error));
+      return;
+    }
+    frame = std::make_unique<frame::AppFrame>(machine, dialogs, store, gazetteer);
+    explore = std::make_unique<frame::ExploreState>();
+    windows = std::make_unique<app::WindowSet>(*frame, *explore);
+    windows->CreateWindows();
+    if (frame->Quitting()) return;
+    windows->InitOtherWindows();
+    if (frame->Quitting()) return;
+    windows->HVHomeWin->show();
+    windows->HVHomeWin->IconImage->click();
+    Screen().SetShowIntervalSeconds(60);  // no arrival timer during a measurement
+    ok = Screen().isVisible();
+  }
+  THVExplore& Screen() { return *windows->HVExplore; }
+
+  void Key(int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Screen(), &press);
+    QCoreApplication::sendEvent(&Screen(), &release);
+  }
+  // Lets the picture worker finish what it was asked for.
+  void WaitForWorker() {
+    QElapsedTimer clock;
+    clock.start();
+    while (Screen().Pictures()->LoadingView() != -1 && clock.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+  }
+};
+
+Run& Program() {
+  static Run run;
+  return run;
+}
+
+// Next view onto the photo decoded while the previous one was on screen, painted.
+void BM_NextViewPrefetched(benchmark::State& state) {
+  Run& run = Program();
+  if (!run.ok) {
+    state.SkipWithError("the program did not start");
+    return;
+  }
+  THVExplore& screen = run.Screen();
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (run.explore->CurrentTab() >= screen.TabCount()) run.Key(Qt::Key_Space);  // to the map
+    run.WaitForWorker();
+    state.ResumeTiming();
+    run.Key(Qt::Key_Space);
+    screen.repaint();
+  }
+}
+
+// The same photo work done plainly: the decoded photo stretched to the control and painted.
+void BM_NextViewPrefetched_Plain(benchmark::State& state) {
+  Run& run = Program();
+  if (!run.ok) {
+    state.SkipWithError("the program did not start");
+    return;
+  }
+  const QImage* photo = run.Screen().Pictures()->GetPicture(run.gazetteer.FirstViewOf(0));
+  if (photo == nullptr) {
+    state.SkipWithError("no photo");
+    return;
+  }
+  const QImage decoded = *photo;
+  QImage window(1024, 768, QImage::Format_RGB32);
+  for (auto _ : state) {
+    const QPixmap shown = QPixmap::fromImage(
+        decoded.scaled(983, 655, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPainter painter(&window);
+    painter.drawPixmap(0, 0, shown);
+  }
+}
+
+// A step to a new place with the arrow keys, east and back west, up to the painted map.
+void BM_StepToNewPlace(benchmark::State& state) {
+  Run& run = Program();
+  if (!run.ok) {
+    state.SkipWithError("the program did not start");
+    return;
+  }
+  THVExplore& screen = run.Screen();
+  bool east = true;
+  for (auto _ : state) {
+    run.Key(east && screen.EastButton->isEnabled() ? Qt::Key_Right : Qt::Key_Left);
+    east = !east;
+    run.windows->MapWin->repaint();
+    screen.repaint();
+    state.PauseTiming();
+    run.WaitForWorker();
+    state.ResumeTiming();
+  }
+}
+
+BENCHMARK(BM_NextViewPrefetched)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextViewPrefetched_Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepToNewPlace)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
