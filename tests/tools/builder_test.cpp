@@ -371,6 +371,9 @@ TEST_F(BuilderTest, ProblemsNameThePlaceViewAndField) {
        "body: \"Open <U+0085> daily.\" holds U+0085, which is not a printable Latin-1 character"},
       {[](QJsonObject& s) { EditPlace(s, 7, [](QJsonObject& p) { p["name"] = "Łódź"; }); },
        "place 8: name: \"Łódź\" holds U+0141 \"Ł\", which is not a printable Latin-1"},
+      // A character beyond U+FFFF is one character, not two halves.
+      {[](QJsonObject& s) { EditPlace(s, 7, [](QJsonObject& p) { p["name"] = "Keep 🏰"; }); },
+       "place 8: name: \"Keep 🏰\" holds U+1F3F0 \"🏰\", which is not a printable Latin-1"},
       // Names: two letters first, and the same name in any letter case or with spaces round it.
       {[](QJsonObject& s) { EditPlace(s, 7, [](QJsonObject& p) { p["name"] = "A Coruna"; }); },
        "place 8 \"A Coruna\": name: must start with two letters"},
