@@ -387,10 +387,12 @@ QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& ed
         continue;
       }
       const double e = grid(elevation, x, y);
-      // Light from the north-west on the slopes.
-      const double slope = (grid(elevation, x + 6, y + 6) -
-                            grid(elevation, std::max(0, x - 6), std::max(0, y - 6))) *
-                           9.0;
+      // Light from the north-west on the slopes, measured within the map: the grid ends one
+      // cell beyond its last row and column.
+      const double slope =
+          (grid(elevation, std::min(width - 1, x + 6), std::min(height - 1, y + 6)) -
+           grid(elevation, std::max(0, x - 6), std::max(0, y - 6))) *
+          9.0;
       QRgb colour = Shade(Relief(e), 1.0 - std::clamp(slope, -0.12, 0.12));
       const double wood = grid(woods, x, y);
       if (wood > 0.64 && toSea[i] > 10) {
