@@ -13,6 +13,7 @@
 #include "art/city_pictures.h"
 #include "atlas-make/art/noise.h"
 #include "atlas-make/art/palette.h"
+#include "atlas-make/art/place_names.h"
 #include "data/map_colours.h"
 #include "theme/theme.h"
 
@@ -576,9 +577,10 @@ QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& ed
   painter.setPen(Qt::black);
   for (const MapPlace& place : edition) {
     if (place.inset) continue;
-    const QRect r =
-        labels.Place(QFontMetrics(name).boundingRect(place.name), QPoint(place.x, place.y));
-    painter.drawText(r, Qt::AlignCenter, place.name);
+    // The county is the map's to show; beside the dot stands the town.
+    const QString town = TownName(place.name);
+    const QRect r = labels.Place(QFontMetrics(name).boundingRect(town), QPoint(place.x, place.y));
+    painter.drawText(r, Qt::AlignCenter, town);
   }
   QFont other(theme::kMapLabelFamily);
   other.setPixelSize(11);
