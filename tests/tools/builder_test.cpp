@@ -474,6 +474,49 @@ TEST_F(BuilderTest, ProblemsNameThePlaceViewAndField) {
       << problems.back();
 }
 
+// A double-click on a town's word in a caption finds its place: the builder refuses an edition
+// where the word would find another place or none, or where the capital's word would find
+// nothing.
+TEST_F(BuilderTest, ACaptionClickFindsThePlaceItNames) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, QString>> names;  // places renamed
+    const char* problem;                         // nullptr: the edition passes
+  };
+  const Case cases[] = {
+      {"towns with counties and a government quarter",
+       {{3, "Ashby, North"}, {20, "Ashford, South"}, {73, "London Gov Row"}, {74, "London Tower"}},
+       nullptr},
+      {"a town in two counties",
+       {{3, "Ashby, North"}, {20, "ASHBY, South"}},
+       "place 21 \"ASHBY, South\": name: a double-click on \"ASHBY\" in a caption looks for "
+       "\"ASHBY,\" and finds place 4 \"Ashby, North\" instead"},
+      // "Ashby: ..." comes before "Ashby, ..." in the name order, where the search stops.
+      {"a place that is the town without a county",
+       {{3, "Ashby"}, {20, "Ashby, South"}},
+       "place 21 \"Ashby, South\": name: a double-click on \"Ashby\" in a caption looks for "
+       "\"Ashby,\" and finds no place"},
+      {"the capital without its government quarter",
+       {{73, "London City"}, {74, "London Tower"}},
+       "place 74 \"London City\": name: a double-click on \"London\" under a landscape photo "
+       "looks for \"London Gov\", which finds no place; the government quarter's name must start "
+       "with it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QJsonObject source = Source();
+    for (const auto& [place, name] : c.names)
+      EditPlace(source, place, [&](QJsonObject& p) { p["name"] = name; });
+    const std::vector<std::string> problems = Check(source);
+    if (c.problem == nullptr) {
+      EXPECT_TRUE(problems.empty()) << problems.front();
+    } else {
+      ASSERT_EQ(problems.size(), 1u) << problems.front();
+      EXPECT_EQ(problems.front(), std::string("edition.json: ") + c.problem);
+    }
+  }
+}
+
 TEST_F(BuilderTest, AFailedBuildLeavesTheOldDiscAsItWas) {
   fixtures::WriteFile(Disc() + "/BTab.dat", "old table");
   fixtures::WriteFile(Disc() + "/.atlas-make-manifest", "BTab.dat\n");

@@ -13,6 +13,7 @@
 #include <numeric>
 #include <set>
 
+#include "atlas-make/caption_clicks.h"
 #include "atlas-make/map_source.h"
 #include "data/city_box.h"
 #include "data/gazetteer.h"
@@ -415,6 +416,7 @@ Edition ParseEdition(const QByteArray& json, const QString& folder, Problems& pr
 }
 
 void ValidateEdition(const Edition& e, Problems& problems) {
+  const size_t earlier = problems.size();
   const auto problem = [&](const std::string& where, const std::string& what) {
     problems.push_back(kSourceFile.toStdString() + ": " + where + ": " + what);
   };
@@ -564,6 +566,10 @@ void ValidateEdition(const Edition& e, Problems& problems) {
   } else {
     problem("coast route", "the program's coast route needs at least 73 places");
   }
+
+  // Last, on the tables of an edition that holds together: the words of captions that a
+  // double-click follows.
+  if (problems.size() == earlier) CheckCaptionClicks(e, problems);
 }
 
 }  // namespace builder
