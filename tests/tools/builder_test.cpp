@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineF>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -230,6 +232,10 @@ TEST_F(BuilderTest, BuildsADiscThatTheProgramLoads) {
   });
   EditView(source, 6, 1, [](QJsonObject& view) { view["image"] = "photos/sea.png"; });  // landscape
   EditView(source, 8, 1, [](QJsonObject& view) { view["image"] = "photos/sea.png"; });  // portrait
+  // Two captions of other places name the third place's town; its own caption does not count.
+  const QString named = QString::fromStdString(fixtures::PlaceName(2));
+  for (const int place : {2, 6, 9})
+    EditView(source, place, 0, [&](QJsonObject& view) { view["body"] = "Towards " + named + "."; });
   fixtures::WriteFile(Disc() + "/vantiqo-pelmory", "program");
   ASSERT_TRUE(Build(source));
 
@@ -283,6 +289,16 @@ TEST_F(BuilderTest, BuildsADiscThatTheProgramLoads) {
   QTextStream out(&report);
   ASSERT_TRUE(builder::ReportDisc(Disc(), out));
   EXPECT_TRUE(report.contains("75 places, 150 views"));
+  for (int i = 0; i < 75; ++i) {
+    const QString name = QString::fromStdString(fixtures::PlaceName(i));
+    const QStringList rows =
+        report.split('\n').filter(QRegularExpression("^ *\\d+  " + name + " "));
+    ASSERT_EQ(rows.size(), 1) << name.toStdString();
+    EXPECT_EQ(rows[0].split(' ', Qt::SkipEmptyParts).last(), name == named ? "2" : "0")
+        << rows[0].toStdString();
+  }
+  EXPECT_TRUE(report.contains("2 of 150 captions name another place; 1 of 75 places are named"))
+      << report.toStdString();
   EXPECT_TRUE(
       report.contains("coast route: 22 of 22 entries are places with a coast view (intact)"));
 }
