@@ -21,6 +21,7 @@
 #include <map>
 #include <thread>
 
+#include "atlas-make/art/place_names.h"
 #include "atlas-make/disc_builder.h"
 #include "atlas-make/disc_report.h"
 #include "atlas-make/edition.h"
@@ -958,6 +959,59 @@ TEST(SampleEdition, PassesTheBuildersChecks) {
   std::string all;
   for (const std::string& problem : problems) all += problem + "\n";
   EXPECT_TRUE(problems.empty()) << all;
+}
+
+// The sample edition names every place outside the capital "Town, County", the county being the
+// one whose name on the map lies between the same borders as the place. The capital's places
+// lie within its built-up circle and keep their district names ("London City").
+TEST(SampleEdition, NamesEachPlaceByItsTownAndTheCountyItLiesIn) {
+  std::vector<std::string> problems;
+  const builder::Edition edition =
+      builder::ReadEdition(QStringLiteral(HV_SAMPLE_EDITION), problems);
+  const art::MapDescription map = builder::ReadMapDescription(edition.mapDescription, problems);
+  ASSERT_TRUE(problems.empty()) << problems.front();
+  ASSERT_FALSE(map.borders.empty());
+
+  // The borders run west to east; a point lies south of each border that passes north of it,
+  // taking a border as level beyond its ends.
+  const auto band = [&](QPointF at) {
+    int south = 0;
+    for (const std::vector<QPointF>& border : map.borders) {
+      const double x = std::clamp(at.x(), border.front().x(), border.back().x());
+      for (size_t i = 0; i + 1 < border.size(); ++i) {
+        const QPointF a = border[i], b = border[i + 1];
+        if (x < a.x() || x > b.x()) continue;
+        south += at.y() > a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()) ? 1 : 0;
+        break;
+      }
+    }
+    return south;
+  };
+  std::map<QString, int> countyBand;
+  for (const art::MapLabel& county : map.counties)
+    countyBand[county.name.toUpper()] = band(QPointF(county.x, county.y));
+
+  std::map<QString, int> perCounty;
+  for (const builder::PlaceEntry& place : edition.places) {
+    const QString name = QString::fromLatin1(place.name.c_str());
+    SCOPED_TRACE(name.toStdString());
+    const QPointF at(place.x, place.y);
+    if (QLineF(at, QPointF(map.capital.x, map.capital.y)).length() <= map.capitalRadius) {
+      EXPECT_TRUE(name.startsWith(map.capital.name + ' ', Qt::CaseInsensitive));
+      EXPECT_FALSE(name.contains(','));
+      continue;
+    }
+    const QStringList parts = name.split(", ");
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_EQ(art::TownName(name), parts[0]);
+    const QString county = parts[1].toUpper();
+    ASSERT_EQ(countyBand.count(county), 1u)
+        << "no county " << county.toStdString() << " on the map";
+    EXPECT_EQ(band(at), countyBand[county]);
+    EXPECT_NE(parts[0].toUpper(), county);  // no town is called after its county
+    ++perCounty[county];
+  }
+  EXPECT_EQ(perCounty.size(), 2u);
 }
 
 TEST(MapPictures, TilesAndMiniMapsComeBackUnscrambled) {
