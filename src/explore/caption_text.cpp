@@ -19,10 +19,4 @@ CaptionText CaptionFor(const data::Gazetteer& gazetteer, int view, bool portrait
   return caption;
 }
 
-QString CaptionLookupText(const QString& word, bool landscape) {
-  if (landscape && word.compare(QLatin1String("London"), Qt::CaseInsensitive) == 0)
-    return word + QLatin1String(" Gov");
-  return word + QLatin1Char(',');
-}
-
 }  // namespace explore

@@ -1,6 +1,6 @@
 #pragma once
 
-// The words under or beside a photo, and the place name a double-clicked word stands for.
+// The words under or beside a photo.
 
 #include <QString>
 #include <QStringList>
@@ -20,10 +20,5 @@ struct CaptionText {
 // The caption of view v. Under a landscape photo the title is one line, "Place: Title";
 // beside a portrait photo it is "Place:", then "Title", then an empty line.
 CaptionText CaptionFor(const data::Gazetteer& gazetteer, int view, bool portrait);
-
-// What a word double-clicked in a caption is looked up as: a town's name is followed by a
-// comma in the place names ("Fennick, Pelmory"), and "London" under a landscape photo stands
-// for the government quarter.
-QString CaptionLookupText(const QString& word, bool landscape);
 
 }  // namespace explore

@@ -14,6 +14,7 @@
 
 #include "art/button_glyphs.h"
 #include "control/control_layout.h"
+#include "data/caption_lookup.h"
 #include "data/gazetteer.h"
 #include "explore/caption_box.h"
 #include "explore/caption_text.h"
@@ -887,7 +888,7 @@ void THVExplore::CaptionSelectionChange(explore::CaptionBox& box, bool landscape
   const QString word = box.textCursor().selectedText().trimmed();
   if (word.isEmpty()) return;
   const data::Gazetteer& g = frame_.Gazetteer();
-  int16_t t = g.FindPlaceByName(explore::CaptionLookupText(word, landscape));
+  int16_t t = g.FindPlaceByName(data::CaptionLookupText(word, landscape));
   if (state_.ExploreWithinSet() && !g.IsFoundPlace(t)) t = -1;
   DropFocus();
   if (t == -1 || t == state_.CurrentPlace()) {

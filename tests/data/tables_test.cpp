@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 
+#include "data/caption_lookup.h"
 #include "data/gazetteer.h"
 #include "support/fake_dialogs.h"
 #include "support/fixtures.h"
@@ -71,6 +72,38 @@ TEST(PlaceNames, ListAndLookup) {
   };
   for (const auto& [typed, expected] : cases)
     EXPECT_EQ(Name(g, g.FindPlaceByName(typed)), expected) << typed.toStdString();
+}
+
+// A word double-clicked in a caption finds the place whose town it names, and the capital
+// under a landscape photo finds its government quarter.
+TEST(PlaceNames, ACaptionWordFindsThePlaceItNames) {
+  const Gazetteer g = Make(fixtures::Edition({{"Fennick, Pelmory", 100, 100},
+                                              {"Fenwick", 200, 100},
+                                              {"Saltcote, Pelmory", 100, 200},
+                                              {"London City", 300, 300},
+                                              {"London Government Row", 320, 300}}));
+  struct Case {
+    QString word;
+    bool landscape;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Fennick", false, "Fennick, Pelmory"},
+      {"FENNICK", true, "Fennick, Pelmory"},
+      {"Saltcote", true, "Saltcote, Pelmory"},
+      {"Fen", false, ""},      // the whole town name, not its start
+      {"Fenwick", false, ""},  // a name without a county is not found by its word
+      {"Pelmory", false, ""},  // nor is the county
+      {"London", true, "London Government Row"},
+      {"london", true, "London Government Row"},
+      {"London", false, ""},
+      {"City", true, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Name(g, g.FindPlaceByName(data::CaptionLookupText(c.word, c.landscape))), c.expected)
+        << c.word.toStdString()
+        << (c.landscape ? " under a landscape photo" : " beside a portrait");
+  }
 }
 
 TEST(PlaceNames, CaptionPartsAndPhotoName) {

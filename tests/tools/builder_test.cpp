@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineF>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -19,6 +21,7 @@
 #include <map>
 #include <thread>
 
+#include "atlas-make/art/place_names.h"
 #include "atlas-make/disc_builder.h"
 #include "atlas-make/disc_report.h"
 #include "atlas-make/edition.h"
@@ -230,6 +233,10 @@ TEST_F(BuilderTest, BuildsADiscThatTheProgramLoads) {
   });
   EditView(source, 6, 1, [](QJsonObject& view) { view["image"] = "photos/sea.png"; });  // landscape
   EditView(source, 8, 1, [](QJsonObject& view) { view["image"] = "photos/sea.png"; });  // portrait
+  // Two captions of other places name the third place's town; its own caption does not count.
+  const QString named = QString::fromStdString(fixtures::PlaceName(2));
+  for (const int place : {2, 6, 9})
+    EditView(source, place, 0, [&](QJsonObject& view) { view["body"] = "Towards " + named + "."; });
   fixtures::WriteFile(Disc() + "/vantiqo-pelmory", "program");
   ASSERT_TRUE(Build(source));
 
@@ -283,6 +290,16 @@ TEST_F(BuilderTest, BuildsADiscThatTheProgramLoads) {
   QTextStream out(&report);
   ASSERT_TRUE(builder::ReportDisc(Disc(), out));
   EXPECT_TRUE(report.contains("75 places, 150 views"));
+  for (int i = 0; i < 75; ++i) {
+    const QString name = QString::fromStdString(fixtures::PlaceName(i));
+    const QStringList rows =
+        report.split('\n').filter(QRegularExpression("^ *\\d+  " + name + " "));
+    ASSERT_EQ(rows.size(), 1) << name.toStdString();
+    EXPECT_EQ(rows[0].split(' ', Qt::SkipEmptyParts).last(), name == named ? "2" : "0")
+        << rows[0].toStdString();
+  }
+  EXPECT_TRUE(report.contains("2 of 150 captions name another place; 1 of 75 places are named"))
+      << report.toStdString();
   EXPECT_TRUE(
       report.contains("coast route: 22 of 22 entries are places with a coast view (intact)"));
 }
@@ -371,6 +388,9 @@ TEST_F(BuilderTest, ProblemsNameThePlaceViewAndField) {
        "body: \"Open <U+0085> daily.\" holds U+0085, which is not a printable Latin-1 character"},
       {[](QJsonObject& s) { EditPlace(s, 7, [](QJsonObject& p) { p["name"] = "Łódź"; }); },
        "place 8: name: \"Łódź\" holds U+0141 \"Ł\", which is not a printable Latin-1"},
+      // A character beyond U+FFFF is one character, not two halves.
+      {[](QJsonObject& s) { EditPlace(s, 7, [](QJsonObject& p) { p["name"] = "Keep 🏰"; }); },
+       "place 8: name: \"Keep 🏰\" holds U+1F3F0 \"🏰\", which is not a printable Latin-1"},
       // Names: two letters first, and the same name in any letter case or with spaces round it.
       {[](QJsonObject& s) { EditPlace(s, 7, [](QJsonObject& p) { p["name"] = "A Coruna"; }); },
        "place 8 \"A Coruna\": name: must start with two letters"},
@@ -469,6 +489,49 @@ TEST_F(BuilderTest, ProblemsNameThePlaceViewAndField) {
   ASSERT_FALSE(problems.empty());
   EXPECT_NE(problems.back().find("21 inset places, at most 20"), std::string::npos)
       << problems.back();
+}
+
+// A double-click on a town's word in a caption finds its place: the builder refuses an edition
+// where the word would find another place or none, or where the capital's word would find
+// nothing.
+TEST_F(BuilderTest, ACaptionClickFindsThePlaceItNames) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, QString>> names;  // places renamed
+    const char* problem;                         // nullptr: the edition passes
+  };
+  const Case cases[] = {
+      {"towns with counties and a government quarter",
+       {{3, "Ashby, North"}, {20, "Ashford, South"}, {73, "London Gov Row"}, {74, "London Tower"}},
+       nullptr},
+      {"a town in two counties",
+       {{3, "Ashby, North"}, {20, "ASHBY, South"}},
+       "place 21 \"ASHBY, South\": name: a double-click on \"ASHBY\" in a caption looks for "
+       "\"ASHBY,\" and finds place 4 \"Ashby, North\" instead"},
+      // "Ashby: ..." comes before "Ashby, ..." in the name order, where the search stops.
+      {"a place that is the town without a county",
+       {{3, "Ashby"}, {20, "Ashby, South"}},
+       "place 21 \"Ashby, South\": name: a double-click on \"Ashby\" in a caption looks for "
+       "\"Ashby,\" and finds no place"},
+      {"the capital without its government quarter",
+       {{73, "London City"}, {74, "London Tower"}},
+       "place 74 \"London City\": name: a double-click on \"London\" under a landscape photo "
+       "looks for \"London Gov\", which finds no place; the government quarter's name must start "
+       "with it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QJsonObject source = Source();
+    for (const auto& [place, name] : c.names)
+      EditPlace(source, place, [&](QJsonObject& p) { p["name"] = name; });
+    const std::vector<std::string> problems = Check(source);
+    if (c.problem == nullptr) {
+      EXPECT_TRUE(problems.empty()) << problems.front();
+    } else {
+      ASSERT_EQ(problems.size(), 1u) << problems.front();
+      EXPECT_EQ(problems.front(), std::string("edition.json: ") + c.problem);
+    }
+  }
 }
 
 TEST_F(BuilderTest, AFailedBuildLeavesTheOldDiscAsItWas) {
@@ -896,6 +959,59 @@ TEST(SampleEdition, PassesTheBuildersChecks) {
   std::string all;
   for (const std::string& problem : problems) all += problem + "\n";
   EXPECT_TRUE(problems.empty()) << all;
+}
+
+// The sample edition names every place outside the capital "Town, County", the county being the
+// one whose name on the map lies between the same borders as the place. The capital's places
+// lie within its built-up circle and keep their district names ("London City").
+TEST(SampleEdition, NamesEachPlaceByItsTownAndTheCountyItLiesIn) {
+  std::vector<std::string> problems;
+  const builder::Edition edition =
+      builder::ReadEdition(QStringLiteral(HV_SAMPLE_EDITION), problems);
+  const art::MapDescription map = builder::ReadMapDescription(edition.mapDescription, problems);
+  ASSERT_TRUE(problems.empty()) << problems.front();
+  ASSERT_FALSE(map.borders.empty());
+
+  // The borders run west to east; a point lies south of each border that passes north of it,
+  // taking a border as level beyond its ends.
+  const auto band = [&](QPointF at) {
+    int south = 0;
+    for (const std::vector<QPointF>& border : map.borders) {
+      const double x = std::clamp(at.x(), border.front().x(), border.back().x());
+      for (size_t i = 0; i + 1 < border.size(); ++i) {
+        const QPointF a = border[i], b = border[i + 1];
+        if (x < a.x() || x > b.x()) continue;
+        south += at.y() > a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()) ? 1 : 0;
+        break;
+      }
+    }
+    return south;
+  };
+  std::map<QString, int> countyBand;
+  for (const art::MapLabel& county : map.counties)
+    countyBand[county.name.toUpper()] = band(QPointF(county.x, county.y));
+
+  std::map<QString, int> perCounty;
+  for (const builder::PlaceEntry& place : edition.places) {
+    const QString name = QString::fromLatin1(place.name.c_str());
+    SCOPED_TRACE(name.toStdString());
+    const QPointF at(place.x, place.y);
+    if (QLineF(at, QPointF(map.capital.x, map.capital.y)).length() <= map.capitalRadius) {
+      EXPECT_TRUE(name.startsWith(map.capital.name + ' ', Qt::CaseInsensitive));
+      EXPECT_FALSE(name.contains(','));
+      continue;
+    }
+    const QStringList parts = name.split(", ");
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_EQ(art::TownName(name), parts[0]);
+    const QString county = parts[1].toUpper();
+    ASSERT_EQ(countyBand.count(county), 1u)
+        << "no county " << county.toStdString() << " on the map";
+    EXPECT_EQ(band(at), countyBand[county]);
+    EXPECT_NE(parts[0].toUpper(), county);  // no town is called after its county
+    ++perCounty[county];
+  }
+  EXPECT_EQ(perCounty.size(), 2u);
 }
 
 TEST(MapPictures, TilesAndMiniMapsComeBackUnscrambled) {

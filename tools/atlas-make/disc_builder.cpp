@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "atlas-make/art/noise.h"
+#include "atlas-make/art/place_names.h"
 #include "atlas-make/art/scene_painter.h"
 #include "atlas-make/disc_folder.h"
 #include "atlas-make/jpeg_writer.h"
@@ -153,6 +154,9 @@ DerivedEdition DeriveEdition(const Edition& edition) {
     if (gazetteer.StepWest(p, false) != -1) flags |= data::kStepWest;
   }
 
+  QStringList towns;  // one list that every photo shares
+  for (int p = 0; p < gazetteer.PlaceCount(); ++p) towns << art::TownName(gazetteer.PlaceName(p));
+
   std::map<std::string, const ViewEntry*> byCode;
   for (size_t p = 0; p < edition.places.size(); ++p) {
     for (size_t v = 0; v < edition.places[p].views.size(); ++v)
@@ -165,7 +169,7 @@ DerivedEdition DeriveEdition(const Edition& edition) {
     derived.photos.push_back({code, entry.view.portrait, entry.imageFile, entry.scene,
                               gazetteer.ViewTitle(v).toStdString(), gazetteer.TitleLine(v),
                               gazetteer.Body(v), record.TopicMaskA,
-                              record.TopicMaskB & ~data::kFoundMark});
+                              record.TopicMaskB & ~data::kFoundMark, towns[record.Place], towns});
   }
   return derived;
 }
@@ -179,6 +183,9 @@ QImage PhotoPicture(const PhotoJob& job) {
     request.topicMaskA = job.topicMaskA;
     request.topicMaskB = job.topicMaskB;
     request.portrait = job.portrait;
+    // A caption that names another place is painted as if it did not.
+    request.otherTowns = job.editionTowns;
+    request.otherTowns.removeAll(job.town);
     request.seed =
         art::Hash(static_cast<uint32_t>(job.code[0]) << 8 | static_cast<uint32_t>(job.code[1]),
                   static_cast<uint32_t>(job.code[2]) << 8 | static_cast<uint32_t>(job.code[3]), 1);

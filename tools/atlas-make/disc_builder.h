@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <string>
@@ -25,6 +26,10 @@ struct PhotoJob {
   QString body;
   uint32_t topicMaskA = 0;
   uint32_t topicMaskB = 0;
+  // The view's own town, and the town of every place of the edition: the others' names choose
+  // nothing in the picture.
+  QString town;
+  QStringList editionTowns;
 };
 
 // The picture for a photo: the author's image fitted to the slot, or a painted scene.

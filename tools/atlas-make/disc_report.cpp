@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <vector>
 
+#include "atlas-make/art/place_names.h"
 #include "data/gazetteer.h"
 #include "data/timeline.h"
 #include "data/tours.h"
@@ -87,9 +89,28 @@ bool ReportDisc(const QString& discFolder, QTextStream& out) {
     out << "extra text: " << QString::fromLatin1(g.ExtraText()->c_str()).trimmed() << "\n";
   if (g.StartHereText())
     out << "start here: " << QString::fromLatin1(g.StartHereText()->c_str()).trimmed() << "\n";
-  out << "flags: N S E W steps, I inset place, B beautiful-scenes show\n\n";
+  out << "flags: N S E W steps, I inset place, B beautiful-scenes show; mentioned: captions of "
+         "other places that name the place's town\n\n";
 
-  out << QStringLiteral("%1  %2 %3 %4  %5 %6 %7 %8 %9 %10 %11\n")
+  // How often each town is named in the captions of other places, where a double-click on it
+  // may take the reader.
+  QStringList towns;
+  for (int p = 0; p < g.PlaceCount(); ++p) towns << art::TownName(g.PlaceName(p));
+  const art::TownFinder finder(towns);
+  std::vector<int> mentioned(static_cast<size_t>(g.PlaceCount()), 0);
+  int naming = 0;
+  for (int v = 0; v < g.ViewCount(); ++v) {
+    const QString& own = towns[g.View(v).Place];
+    bool namesAnother = false;
+    for (const int p : finder.Named(g.TitleLine(v) + QLatin1Char(' ') + g.Body(v))) {
+      if (towns[p] == own) continue;
+      ++mentioned[static_cast<size_t>(p)];
+      namesAnother = true;
+    }
+    naming += namesAnother ? 1 : 0;
+  }
+
+  out << QStringLiteral("%1  %2 %3 %4  %5 %6 %7 %8 %9 %10 %11 %12\n")
              .arg(QStringLiteral("#"), 3)
              .arg(QStringLiteral("name"), -28)
              .arg(QStringLiteral("x"), 5)
@@ -100,7 +121,8 @@ bool ReportDisc(const QString& discFolder, QTextStream& out) {
              .arg(QStringLiteral("S"), 4)
              .arg(QStringLiteral("E"), 4)
              .arg(QStringLiteral("W"), 4)
-             .arg(QStringLiteral("clockwise"), 9);
+             .arg(QStringLiteral("clockwise"), 9)
+             .arg(QStringLiteral("mentioned"), 9);
   for (int p = 0; p < g.PlaceCount(); ++p) {
     const auto route = std::find(data::kCoastRoute.begin(), data::kCoastRoute.end(), p);
     const int clockwise =
@@ -108,7 +130,7 @@ bool ReportDisc(const QString& discFolder, QTextStream& out) {
             ? -1
             : data::kCoastRoute[static_cast<size_t>(route - data::kCoastRoute.begin() + 1) %
                                 data::kCoastRoute.size()];
-    out << QStringLiteral("%1  %2 %3 %4  %5 %6 %7 %8 %9 %10 %11\n")
+    out << QStringLiteral("%1  %2 %3 %4  %5 %6 %7 %8 %9 %10 %11 %12\n")
                .arg(p, 3)
                .arg(g.PlaceName(p), -28)
                .arg(g.Place(p).x, 5)
@@ -119,8 +141,12 @@ bool ReportDisc(const QString& discFolder, QTextStream& out) {
                .arg(Target(g.StepSouth(p, false)), 4)
                .arg(Target(g.StepEast(p, false)), 4)
                .arg(Target(g.StepWest(p, false)), 4)
-               .arg(Target(clockwise), 9);
+               .arg(Target(clockwise), 9)
+               .arg(mentioned[static_cast<size_t>(p)], 9);
   }
+  out << naming << " of " << g.ViewCount() << " captions name another place; "
+      << std::count_if(mentioned.begin(), mentioned.end(), [](int n) { return n > 0; }) << " of "
+      << g.PlaceCount() << " places are named in the captions of others\n";
 
   out << "\ntours                                  places  views\n";
   for (const data::Tour& tour : data::kTours) {

@@ -13,6 +13,7 @@
 #include <numeric>
 #include <set>
 
+#include "atlas-make/caption_clicks.h"
 #include "atlas-make/map_source.h"
 #include "data/city_box.h"
 #include "data/gazetteer.h"
@@ -27,25 +28,49 @@ std::string Quote(const std::string& text) {
   return "\"" + text + "\"";
 }
 
-bool ControlCharacter(char16_t c) {
+bool ControlCharacter(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
 // Texts go into the gazetteer byte for byte: one Latin-1 byte per character, no control
 // characters (C0, DEL or C1).
-bool PlainLatin1(QChar c) {
-  return c.unicode() <= 0xFF && !ControlCharacter(c.unicode());
+bool PlainLatin1(char32_t c) {
+  return c <= 0xFF && !ControlCharacter(c);
 }
 
-// A text as it appears in messages (UTF-8): as the author wrote it, with each control
-// character spelt out so that it shows.
+// The character that starts at text[i]: a character beyond U+FFFF takes two (a surrogate pair);
+// a surrogate without its partner stands for itself.
+char32_t CharacterAt(const QString& text, qsizetype i) {
+  if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+    return QChar::surrogateToUcs4(text[i], text[i + 1]);
+  return text[i].unicode();
+}
+
+qsizetype Width(char32_t c) {
+  return QChar::requiresSurrogates(c) ? 2 : 1;
+}
+
+// A character that shows as itself in a message: neither a control character nor a surrogate
+// without its partner, which UTF-8 cannot carry.
+bool Showable(char32_t c) {
+  return !ControlCharacter(c) && !QChar::isSurrogate(c);
+}
+
+QString CodePoint(char32_t c) {
+  return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// A text as it appears in messages (UTF-8): as the author wrote it, with each character that
+// would not show spelt out.
 std::string Shown(const QString& text) {
   QString shown;
-  for (const QChar c : text) {
-    if (ControlCharacter(c.unicode()))
-      shown += QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+  for (qsizetype i = 0; i < text.size();) {
+    const char32_t c = CharacterAt(text, i);
+    if (Showable(c))
+      shown += QString::fromUcs4(&c, 1);
     else
-      shown += c;
+      shown += QLatin1Char('<') + CodePoint(c) + QLatin1Char('>');
+    i += Width(c);
   }
   return shown.toStdString();
 }
@@ -100,18 +125,17 @@ class Fields {
       return std::nullopt;
     }
     const QString text = value.toString();
-    const auto bad =
-        std::find_if_not(text.begin(), text.end(), [](QChar c) { return PlainLatin1(c); });
-    if (bad != text.end()) {
-      const QString character =
-          ControlCharacter(bad->unicode()) ? QString() : QStringLiteral(" \"%1\"").arg(*bad);
-      Problem(field, Quote(Shown(text)) + " holds " +
-                         QStringLiteral("U+%1")
-                             .arg(bad->unicode(), 4, 16, QLatin1Char('0'))
-                             .toUpper()
-                             .toStdString() +
-                         character.toStdString() + ", which is not a printable Latin-1 character");
-      return std::nullopt;
+    for (qsizetype i = 0; i < text.size();) {
+      const char32_t c = CharacterAt(text, i);
+      if (!PlainLatin1(c)) {
+        const QString character =
+            Showable(c) ? QStringLiteral(" \"%1\"").arg(QString::fromUcs4(&c, 1)) : QString();
+        Problem(field, Quote(Shown(text)) + " holds " + CodePoint(c).toStdString() +
+                           character.toStdString() +
+                           ", which is not a printable Latin-1 character");
+        return std::nullopt;
+      }
+      i += Width(c);
     }
     return text.toLatin1().toStdString();
   }
@@ -392,6 +416,7 @@ Edition ParseEdition(const QByteArray& json, const QString& folder, Problems& pr
 }
 
 void ValidateEdition(const Edition& e, Problems& problems) {
+  const size_t earlier = problems.size();
   const auto problem = [&](const std::string& where, const std::string& what) {
     problems.push_back(kSourceFile.toStdString() + ": " + where + ": " + what);
   };
@@ -541,6 +566,10 @@ void ValidateEdition(const Edition& e, Problems& problems) {
   } else {
     problem("coast route", "the program's coast route needs at least 73 places");
   }
+
+  // Last, on the tables of an edition that holds together: the words of captions that a
+  // double-click follows.
+  if (problems.size() == earlier) CheckCaptionClicks(e, problems);
 }
 
 }  // namespace builder

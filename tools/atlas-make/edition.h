@@ -58,8 +58,10 @@ Edition ParseEdition(const QByteArray& json, const QString& folder,
 
 // Checks what the file format and the program need of the whole edition: caption sizes,
 // distinct names, positions (on land, when the builder paints the map), view counts, inset
-// places, photo codes, the coast route; and that the files it names are what they are for:
-// pictures that read, Standard MIDI Files, a map description without problems.
+// places, photo codes, the coast route; that the files it names are what they are for:
+// pictures that read, Standard MIDI Files, a map description without problems; and, when all
+// that holds, that a double-click on a town's word in a caption finds its place
+// (CheckCaptionClicks).
 void ValidateEdition(const Edition& edition, std::vector<std::string>& problems);
 
 // The edition's places as the island map painter takes them.

@@ -67,4 +67,21 @@ TEST(IslandMap, DotsFlashWithinThemselvesAndNothingElseLooksLikeThem) {
   }
 }
 
+// Land may run to the map's right and bottom edges: the relief there is shaded from within the
+// map, like everywhere else.
+TEST(IslandMap, LandRunsToTheMapsEdges) {
+  // A coast well beyond the map's edges, in short steps that its detail cannot pull inside.
+  art::MapDescription land;
+  for (int x = -100; x < 500; x += 50) land.coast.emplace_back(x, -100);
+  for (int y = -100; y < 400; y += 50) land.coast.emplace_back(500, y);
+  for (int x = 500; x > -100; x -= 50) land.coast.emplace_back(x, 400);
+  for (int y = 400; y > -100; y -= 50) land.coast.emplace_back(-100, y);
+  const QImage map = art::PaintIslandMap(land, {}, 400, 300);
+  ASSERT_EQ(map.size(), QSize(400, 300));
+  for (const QPoint corner : {QPoint(399, 150), QPoint(200, 299), QPoint(399, 299)}) {
+    const QRgb pixel = map.pixel(corner);
+    EXPECT_GT(qGreen(pixel), qBlue(pixel)) << corner.x() << "," << corner.y();  // not the sea
+  }
+}
+
 }  // namespace

@@ -63,7 +63,8 @@ TEST(ScenePainter, TheSubjectFollowsKeywordsThenTitleThenBodyThenTopics) {
                                     c.topicMaskA,
                                     c.topicMaskB,
                                     false,
-                                    0};
+                                    0,
+                                    {}};
     EXPECT_EQ(art::ChooseSubject(request), c.subject) << c.title << " / " << c.keywords;
   }
 }

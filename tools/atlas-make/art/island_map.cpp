@@ -13,6 +13,7 @@
 #include "art/city_pictures.h"
 #include "atlas-make/art/noise.h"
 #include "atlas-make/art/palette.h"
+#include "atlas-make/art/place_names.h"
 #include "data/map_colours.h"
 #include "theme/theme.h"
 
@@ -387,10 +388,12 @@ QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& ed
         continue;
       }
       const double e = grid(elevation, x, y);
-      // Light from the north-west on the slopes.
-      const double slope = (grid(elevation, x + 6, y + 6) -
-                            grid(elevation, std::max(0, x - 6), std::max(0, y - 6))) *
-                           9.0;
+      // Light from the north-west on the slopes, measured within the map: the grid ends one
+      // cell beyond its last row and column.
+      const double slope =
+          (grid(elevation, std::min(width - 1, x + 6), std::min(height - 1, y + 6)) -
+           grid(elevation, std::max(0, x - 6), std::max(0, y - 6))) *
+          9.0;
       QRgb colour = Shade(Relief(e), 1.0 - std::clamp(slope, -0.12, 0.12));
       const double wood = grid(woods, x, y);
       if (wood > 0.64 && toSea[i] > 10) {
@@ -574,9 +577,10 @@ QImage PaintIslandMap(const MapDescription& map, const std::vector<MapPlace>& ed
   painter.setPen(Qt::black);
   for (const MapPlace& place : edition) {
     if (place.inset) continue;
-    const QRect r =
-        labels.Place(QFontMetrics(name).boundingRect(place.name), QPoint(place.x, place.y));
-    painter.drawText(r, Qt::AlignCenter, place.name);
+    // The county is the map's to show; beside the dot stands the town.
+    const QString town = TownName(place.name);
+    const QRect r = labels.Place(QFontMetrics(name).boundingRect(town), QPoint(place.x, place.y));
+    painter.drawText(r, Qt::AlignCenter, town);
   }
   QFont other(theme::kMapLabelFamily);
   other.setPixelSize(11);

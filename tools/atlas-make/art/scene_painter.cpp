@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "atlas-make/art/place_names.h"
 #include "atlas-make/art/scene.h"
 #include "atlas-make/art/subject_painters.h"
 
@@ -68,7 +69,12 @@ static_assert(EverySubjectInOrder(), "one painter for each subject, in the enume
 
 }  // namespace
 
-QImage PaintScene(const SceneRequest& request) {
+QImage PaintScene(const SceneRequest& asked) {
+  // Everything below reads the texts without the other towns' names.
+  SceneRequest request = asked;
+  request.title = WithoutTowns(asked.title, asked.otherTowns);
+  request.body = WithoutTowns(asked.body, asked.otherTowns);
+  request.otherTowns.clear();
   QImage image(request.portrait ? 400 : 768, request.portrait ? 600 : 512, QImage::Format_RGB32);
   image.fill(Qt::white);
   const Subject subject = ChooseSubject(request);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace art {
@@ -17,6 +18,9 @@ struct SceneRequest {
   uint32_t topicMaskB = 0;
   bool portrait = false;
   uint32_t seed = 0;  // from the photo code: light, weather, season and viewpoint
+  // The towns of the edition's other places: a caption that names one ("the walk to Hollin
+  // Abbey") is painted as if it did not.
+  QStringList otherTowns;
 };
 
 // The kinds of subject the painter can show; chosen from the keywords, the texts and the
@@ -57,6 +61,7 @@ enum class Subject {
   Landscape
 };
 
+// The subject the texts and topics choose, the other towns' names left out.
 Subject ChooseSubject(const SceneRequest& request);
 
 // A painted view for a photo slot: 768 x 512, or 400 x 600 for a portrait.

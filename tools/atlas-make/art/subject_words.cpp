@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "atlas-make/art/place_names.h"
 #include "atlas-make/art/scene.h"
 #include "atlas-make/art/scene_painter.h"
 #include "data/tours.h"
@@ -94,10 +95,10 @@ constexpr TopicSubject kTopicSubjects[] = {
 }  // namespace
 
 Subject ChooseSubject(const SceneRequest& request) {
-  const QString title = request.title.toLower();
-  const QString all =
-      (request.keywords + QLatin1Char(' ') + request.title + QLatin1Char(' ') + request.body)
-          .toLower();
+  const QString title = WithoutTowns(request.title, request.otherTowns).toLower();
+  const QString all = (request.keywords + QLatin1Char(' ') + title + QLatin1Char(' ') +
+                       WithoutTowns(request.body, request.otherTowns))
+                          .toLower();
   // The source's keywords name the subject most surely, then the title, then all the texts.
   for (const QString& text : {request.keywords.toLower(), title, all}) {
     if (text.isEmpty()) continue;
