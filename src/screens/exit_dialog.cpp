@@ -142,7 +142,7 @@ QString TExitInfoDlg::CreditsText() {
       "\n"
       "We thank the owners and keepers who allowed us to photograph their property: the Roduzir "
       "Heritage Trust, the Pelmory Castles Society, the Derizaz Estates Office, the Deans and "
-      "Chapters of Pelmory Minster and St Aldric's Cathedral, the Friends of the Old Harbour, "
+      "Chapters of Pelchester and St Aldric's Cathedrals, the Friends of the Old Harbour, "
       "the Coastal Paths Association, the Capital Parks Board, the Museum of the Southern "
       "Counties, the Wayside Chapels Fund, the Mill Trust of Derizaz, the Lighthouse Keepers' "
       "Guild, and the many parish councils, farmers and householders who made us welcome.\n"
@@ -152,7 +152,7 @@ QString TExitInfoDlg::CreditsText() {
       "Every care has been taken to make the information in this product accurate, but "
       "Vantiqo Software Ltd accepts no liability for errors, omissions or information that has "
       "gone out of date, nor for any loss or inconvenience that results. Please report errors "
-      "by post to Vantiqo Software Ltd, 14 Quay Street, Pelmory, Roduzir.\n"
+      "by post to Vantiqo Software Ltd, 14 Quay Street, Pelchester, Roduzir.\n"
       "\n"
       "Photographs of Roduzir Heritage Trust properties are reproduced by kind permission of "
       "the Trust; they may not be reproduced for any other purpose.\n");
