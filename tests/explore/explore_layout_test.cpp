@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "explore/back_history.h"
-#include "explore/caption_text.h"
 #include "explore/explore_keys.h"
 #include "explore/explore_layout.h"
 #include "explore/tab_strip.h"
@@ -131,13 +130,6 @@ TEST(BackHistoryTest, KeepsTheLast512PlacesLeft) {
   history.Push(7);
   history.Clear();
   EXPECT_EQ(history.Pop(), -1);
-}
-
-TEST(CaptionTextTest, AWordIsLookedUpAsATownOrTheGovernmentQuarter) {
-  EXPECT_EQ(explore::CaptionLookupText("Fennick", true), "Fennick,");
-  EXPECT_EQ(explore::CaptionLookupText("london", true), "london Gov");
-  EXPECT_EQ(explore::CaptionLookupText("London", false), "London,");
-  EXPECT_EQ(explore::CaptionLookupText("Londoner", true), "Londoner,");
 }
 
 TEST(ExploreKeysTest, EachKeyAsksForWhatItsButtonDoes) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -163,6 +164,18 @@ TEST_F(ExploreTest, NextViewRunsFromTheMapThroughTheTabsAndBackToTheMap) {
   EXPECT_EQ(explore().LanCap->document()->blockCount(), 2);
   EXPECT_EQ(explore().LanCap->document()->firstBlock().text(), "Saltcote, Pelmory: View");
   EXPECT_TRUE(QTextCursor(explore().LanCap->document()->firstBlock()).charFormat().font().bold());
+  // The words are drawn light on the screen's dark blue.
+  const QImage caption = explore().LanCap->grab().toImage();
+  int light = 0, dark = 0;
+  for (int y = 0; y < caption.height(); ++y) {
+    for (int x = 0; x < caption.width(); ++x) {
+      const int grey = qGray(caption.pixel(x, y));
+      light += grey > 200;
+      dark += grey < 20;
+    }
+  }
+  EXPECT_GT(light, 50);
+  EXPECT_EQ(dark, 0);
 
   // Enter: the portrait view, with "Place:", the title and an empty line in bold beside it.
   Key(Qt::Key_Return);
