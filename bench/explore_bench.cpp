@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -67,7 +66,7 @@ struct Run {
     std::vector<std::string> problems;
     const builder::Edition edition =
         builder::ReadEdition(QStringLiteral(HV_SAMPLE_EDITION), problems);
-    QString error;
+    QString error = problems.empty() ? QString() : QString::fromStdString(problems.front());
     QStringList written;
     if (!problems.empty() || !builder::DiscBuilder().Build(
                                  edition, dir.path() + QStringLiteral("/cd"), error, written)) {
@@ -109,13 +108,19 @@ Run& Program() {
   return run;
 }
 
+// The running program, or null after marking the benchmark as failed.
+Run* Started(benchmark::State& state) {
+  Run& run = Program();
+  if (run.ok) return &run;
+  state.SkipWithError("the program did not start");
+  return nullptr;
+}
+
 // Next view onto the photo decoded while the previous one was on screen, painted.
 void BM_NextViewPrefetched(benchmark::State& state) {
-  Run& run = Program();
-  if (!run.ok) {
-    state.SkipWithError("the program did not start");
-    return;
-  }
+  Run* started = Started(state);
+  if (started == nullptr) return;
+  Run& run = *started;
   THVExplore& screen = run.Screen();
   for (auto _ : state) {
     state.PauseTiming();
@@ -129,11 +134,9 @@ void BM_NextViewPrefetched(benchmark::State& state) {
 
 // The same photo work done plainly: the decoded photo stretched to the control and painted.
 void BM_NextViewPrefetched_Plain(benchmark::State& state) {
-  Run& run = Program();
-  if (!run.ok) {
-    state.SkipWithError("the program did not start");
-    return;
-  }
+  Run* started = Started(state);
+  if (started == nullptr) return;
+  Run& run = *started;
   const QImage* photo = run.Screen().Pictures()->GetPicture(run.gazetteer.FirstViewOf(0));
   if (photo == nullptr) {
     state.SkipWithError("no photo");
@@ -151,11 +154,9 @@ void BM_NextViewPrefetched_Plain(benchmark::State& state) {
 
 // A step to a new place with the arrow keys, east and back west, up to the painted map.
 void BM_StepToNewPlace(benchmark::State& state) {
-  Run& run = Program();
-  if (!run.ok) {
-    state.SkipWithError("the program did not start");
-    return;
-  }
+  Run* started = Started(state);
+  if (started == nullptr) return;
+  Run& run = *started;
   THVExplore& screen = run.Screen();
   bool east = true;
   for (auto _ : state) {
@@ -174,12 +175,3 @@ BENCHMARK(BM_NextViewPrefetched_Plain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepToNewPlace)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

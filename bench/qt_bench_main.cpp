@@ -1,13 +1,13 @@
-// The main of the benchmarks that paint or decode pictures: Qt's image code wants an
+// The main of the benchmarks that paint, decode pictures or run windows: Qt wants an
 // application object, on the offscreen platform so that no display is needed.
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
+  QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
