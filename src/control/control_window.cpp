@@ -1,31 +1,44 @@
 #include "control/control_window.h"
 
 #include <QActionGroup>
-#include <QButtonGroup>
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <vector>
 
 #include "art/button_glyphs.h"
-#include "control/control_layout.h"
+#include "control/goto_tab.h"
+#include "control/mini_map.h"
+#include "control/place_name_box.h"
 #include "data/gazetteer.h"
 #include "frame/app_frame.h"
 #include "frame/app_name.h"
 #include "frame/explore_state.h"
 #include "frame/window_style.h"
 #include "map/tile_check.h"
+#include "pictures/scrambled_bitmap.h"
 
 namespace {
 
 // Where exploring starts when the user goes to the explore screen before choosing a place.
 constexpr int kHomePointX = 1476;
 constexpr int kHomePointY = 2510;
+// The mini-map's flashing: light yellow, then green, each for this long.
+constexpr int kFlashMs = 700;
+constexpr QColor kFlashGreen(0, 128, 0);
+// The largest mini-map picture the program reads.
+constexpr QSize kLargestMiniMap(4096, 4096);
 
 }  // namespace
 
@@ -34,6 +47,9 @@ THVHomeWin::THVHomeWin(frame::AppFrame& frame, frame::ExploreState& state)
   setObjectName(QStringLiteral("HVHomeWin"));
   setWindowTitle(frame::kNationalTitle + QStringLiteral(" Home/Control Screen"));
   CreateControls();
+  CreateMenu();
+  MMFlashTimer.setInterval(kFlashMs);
+  connect(&MMFlashTimer, &QTimer::timeout, this, &THVHomeWin::MMFlashTimerTimer);
 }
 
 void THVHomeWin::FormCreate() {
@@ -45,10 +61,39 @@ void THVHomeWin::CreateControls() {
   ProdTitle->setObjectName(QStringLiteral("ProdTitle"));
   ProdTitle->setAlignment(Qt::AlignCenter);
 
+  MiniMap = new control::MiniMapView(this);
+  MiniMap->setObjectName(QStringLiteral("MiniMap"));
+  MiniMap->setToolTip(QStringLiteral("Click to Explore..."));
+  connect(MiniMap, &control::MiniMapView::clicked, this, &THVHomeWin::MiniMapClick);
+
   CloseBtn = new QPushButton(QStringLiteral("Exit"), this);
   CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
   CloseBtn->setToolTip(QStringLiteral("Exit application"));
+  CloseBtn->setFocusPolicy(Qt::NoFocus);
   connect(CloseBtn, &QPushButton::clicked, this, &THVHomeWin::exitRequested);
+
+  HomeTabs = new QTabWidget(this);
+  HomeTabs->setObjectName(QStringLiteral("HomeTabs"));
+  GoToSheet = new control::GoToTab(HomeTabs);
+  SearchSheet = new QWidget(HomeTabs);
+  TimeSheet = new QWidget(HomeTabs);
+  TourSheet = new QWidget(HomeTabs);
+  ShowSheet = new QWidget(HomeTabs);
+  HomeTabs->addTab(GoToSheet, QStringLiteral("Go To"));
+  HomeTabs->addTab(SearchSheet, QStringLiteral("Search"));
+  HomeTabs->addTab(TimeSheet, QStringLiteral("Timeline"));
+  HomeTabs->addTab(TourSheet, QStringLiteral("Tour"));
+  HomeTabs->addTab(ShowSheet, QStringLiteral("Slideshow"));
+  connect(HomeTabs, &QTabWidget::currentChanged, this, &THVHomeWin::HomeTabsChange);
+
+  control::PlaceNameBox* names = GoToSheet->GoToCombo;
+  connect(GoToSheet->MarkCheckBox, &QCheckBox::clicked, this, &THVHomeWin::MarkCheckBoxClick);
+  connect(GoToSheet->GoButton, &QPushButton::clicked, this, &THVHomeWin::GoButtonClick);
+  connect(names, &control::PlaceNameBox::textChanged, this, &THVHomeWin::GoToComboChange);
+  connect(names, &control::PlaceNameBox::entered, this, &THVHomeWin::GoToComboEnter);
+  connect(names, &control::PlaceNameBox::left, this, &THVHomeWin::GoToComboExit);
+  connect(names, &control::PlaceNameBox::goRequested, this, &THVHomeWin::GoButtonClick);
+  connect(GoToSheet, &control::GoToTab::emptyPartPressed, this, &THVHomeWin::ClearActiveControl);
 
   IconImage = new QToolButton(this);
   IconImage->setObjectName(QStringLiteral("IconImage"));
@@ -56,6 +101,11 @@ void THVHomeWin::CreateControls() {
   IconImage->setFocusPolicy(Qt::NoFocus);
   IconImage->setAutoRaise(true);
   connect(IconImage, &QToolButton::clicked, this, &THVHomeWin::IconImageClick);
+
+  LeftBBar = new QLabel(this);
+  LeftBBar->setObjectName(QStringLiteral("LeftBBar"));
+  RightBBar = new QLabel(this);
+  RightBBar->setObjectName(QStringLiteral("RightBBar"));
 
   // The show options live on the Slideshow tab; they hold their state from start-up on.
   optionsBox_ = new QWidget(this);
@@ -82,6 +132,23 @@ void THVHomeWin::CreateControls() {
     item->setCheckable(true);
     musicGroup->addAction(item);
   }
+
+  // The screen sees every key before the control that has the focus.
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+void THVHomeWin::CreateMenu() {
+  HomeMenu = new QMenu(this);
+  HomeMenu->setObjectName(QStringLiteral("HomeMenu"));
+  About = HomeMenu->addAction(QStringLiteral("&About..."), this, &THVHomeWin::aboutRequested);
+  Help = HomeMenu->addAction(QStringLiteral("&Help..."), this, &THVHomeWin::helpRequested);
+  Help->setShortcut(Qt::Key_F1);
+  HomeMenu->addSeparator();
+  PrinterSetup = HomeMenu->addAction(QStringLiteral("Printer Set&up..."));
+  // The about box, the help text and printing arrive with their own windows; until then their
+  // items are shown greyed, as on the other screens' menus.
+  for (QAction* later : {About, Help, PrinterSetup}) later->setEnabled(false);
+  addAction(Help);
 }
 
 void THVHomeWin::SetUp() {
@@ -89,30 +156,70 @@ void THVHomeWin::SetUp() {
   if (frame_.Quitting()) return;
 
   const frame::StartupFacts& facts = frame_.Facts();
+  const int w = facts.ScreenWidth(), h = facts.ScreenHeight();
   frame::StyleFullScreenWindow(*this, facts);
+  layout_ = control::LayOutControl(w, h);
 
-  leftColumnWidth_ = facts.ScaleX(356);
-  miniMapWidth_ = facts.ScaleX(384);
-  ProdTitle->setGeometry(0, 0, leftColumnWidth_, facts.ScaleY(60));
-  ProdTitle->setFont(theme::PixelFont(theme::kTextFamily, 27, true));
+  ProdTitle->setGeometry(layout_.title);
+  ProdTitle->setFont(theme::PixelFont(theme::kPlayfulFamily, control::kTitleFontPixels, true));
+  MiniMap->setGeometry(layout_.miniMap);
+  if (!LoadMiniMapPicture()) return;
 
-  const int exitLeft = leftColumnWidth_ + miniMapWidth_;
-  CloseBtn->setGeometry(exitLeft, facts.ScaleY(8), facts.ScreenWidth() - exitLeft, 30);
+  CloseBtn->setGeometry(layout_.closeButton);
 
-  // The icon button at the bottom left, under the page tabs.
-  const int left = control::IconImageLeft(facts.ScreenWidth());
-  const QSize icon(68, 36);
-  const int z = std::min(control::HomeTabsLeft(facts.ScreenWidth()), 12);
-  IconImage->setGeometry(QRect(QPoint(left, facts.ScreenHeight() - z - icon.height()), icon));
-  IconImage->setIcon(
-      QPixmap::fromImage(art::DrawGlyph(art::Glyph::kToExplore, icon, devicePixelRatioF())));
-  IconImage->setIconSize(icon);
+  HomeTabs->setGeometry(layout_.homeTabs);
+  HomeTabs->tabBar()->setStyleSheet(
+      QStringLiteral("QTabBar::tab { width: %1px; }").arg(layout_.tabWidth - 2));
+  GoToSheet->LayOut(layout_.sheet, w, h);
 
   ApplyStoredOptions();
+  DecorateFrame();
 
   frame_.LoadGazetteer();
   if (frame_.Quitting()) return;
-  CheckMapTiles(frame_);
+  if (!CheckMapTiles(frame_) || frame_.Quitting()) return;
+  const data::Gazetteer& g = frame_.Gazetteer();
+  if (g.ViewCount() == 0) return;
+  QStringList names;
+  g.FillPlaceNames(names);
+  GoToSheet->GoToCombo->SetNames(names);
+  latestDatedYear_ = g.LatestDatedYear();
+
+  // The start-here name, kept until the first paint goes to it. The file's line break is not
+  // part of the name: typed into the place list it would never match.
+  if (const std::optional<std::string>& start = g.StartHereText()) {
+    QString name = QString::fromLatin1(start->data(), static_cast<qsizetype>(start->size()));
+    while (name.endsWith(QLatin1Char('\n')) || name.endsWith(QLatin1Char('\r'))) name.chop(1);
+    pendingStartName_ = name;
+  }
+}
+
+bool THVHomeWin::LoadMiniMapPicture() {
+  const int h = frame_.Facts().ScreenHeight();
+  const QString path = frame_.MakeDataPath(control::MiniMapFileName(h));
+  QImage picture;
+  if (frame::AppFrame::FileExists(path)) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+      picture = pictures::ReadScrambledBitmap(file.readAll(), control::MiniMapKeyLabel(h),
+                                              kLargestMiniMap);
+  }
+  // A file that is not an 8-bit bitmap is as good as missing.
+  if (picture.isNull()) {
+    frame_.QuitForMissingDataFile();
+    return false;
+  }
+  MiniMap->SetPicture(std::move(picture));
+  return true;
+}
+
+void THVHomeWin::DecorateFrame() {
+  IconImage->setGeometry(layout_.iconImage);
+  IconImage->setIcon(QPixmap::fromImage(
+      art::DrawGlyph(art::Glyph::kToExplore, control::kIconImageSize, devicePixelRatioF())));
+  IconImage->setIconSize(control::kIconImageSize);
+  LeftBBar->setGeometry(layout_.leftBottomBar);
+  RightBBar->setGeometry(layout_.rightBottomBar);
 }
 
 void THVHomeWin::ApplyStoredOptions() {
@@ -132,7 +239,19 @@ THVHomeWin::Options THVHomeWin::CurrentOptions() const {
 
 void THVHomeWin::ClearActiveControl() {
   if (QWidget* focused = focusWidget()) focused->clearFocus();
+  setFocus(Qt::OtherFocusReason);
 }
+
+void THVHomeWin::ReleaseMiniMapPicture() {
+  MiniMap->ReleasePicture();
+}
+
+control::HomeTab THVHomeWin::FrontTab() const {
+  return static_cast<control::HomeTab>(std::max(0, HomeTabs->currentIndex()));
+}
+
+// ---------------------------------------------------------------------------------------
+// Going to the explore screen
 
 void THVHomeWin::IconImageClick() {
   const data::Gazetteer& g = frame_.Gazetteer();
@@ -149,6 +268,205 @@ void THVHomeWin::IconImageClick() {
   }
   if (!g.HasPlace(state_.CurrentPlace())) return;
   emit exploreRequested();
+}
+
+void THVHomeWin::MiniMapClick() {
+  const data::Gazetteer& g = frame_.Gazetteer();
+  if (!g.Loaded()) return;
+  const bool within =
+      control::ExploreWithinSetFor(FrontTab(), owners_, g.FoundSetExists(), g.FoundSetGeneration());
+  state_.SetExploreWithinSet(within);
+  if (state_.CurrentPlace() == -1) state_.SetArrivalMode(0);
+  const frame::StartupFacts& facts = frame_.Facts();
+  const QPoint at =
+      control::MiniMapToMap(MiniMap->LastPress(), facts.ScreenWidth(), facts.ScreenHeight());
+  if (FrontTab() == control::HomeTab::kShow) {
+    frame_.Gazetteer().SetShowStart(g.NearestShowPlace(at.x(), at.y()));
+    emit slideshowRequested();
+    return;
+  }
+  const int16_t place =
+      within ? g.NearestFoundPlace(at.x(), at.y(), -1) : g.NearestPlace(at.x(), at.y(), -1);
+  if (!g.HasPlace(place)) return;
+  state_.SetCurrentPlace(place);
+  emit exploreRequested();
+}
+
+void THVHomeWin::GoButtonClick() {
+  const data::Gazetteer& g = frame_.Gazetteer();
+  const int16_t place = g.FindPlaceByName(GoToSheet->GoToCombo->Text());
+  if (!g.HasPlace(place)) {
+    QApplication::beep();
+    return;
+  }
+  state_.SetCurrentPlace(place);
+  state_.SetArrivalMode(0);
+  state_.SetExploreWithinSet(false);
+  emit exploreRequested();
+}
+
+// ---------------------------------------------------------------------------------------
+// The mini-map's marks
+
+void THVHomeWin::ClearMiniMap() {
+  MMFlashTimer.stop();
+  MiniMap->Clear();
+}
+
+void THVHomeWin::StartFlashing(FlashMode mode) {
+  const data::Gazetteer& g = frame_.Gazetteer();
+  const bool any = mode == kFlashFoundSet ? g.FoundSetExists() : g.ShowListNotEmpty();
+  if (!any) return;
+  flashMode_ = mode;
+  flashYellow_ = true;
+  MMFlashTimer.start(kFlashMs);
+}
+
+void THVHomeWin::StopFlashing() {
+  MMFlashTimer.stop();
+}
+
+void THVHomeWin::MMFlashTimerTimer() {
+  const data::Gazetteer& g = frame_.Gazetteer();
+  std::vector<int16_t> places;
+  if (flashMode_ == kFlashFoundSet) {
+    // Along the found set's chain; a chain longer than the place table is broken.
+    for (int16_t p = g.FoundHead();
+         g.HasPlace(p) && places.size() < static_cast<size_t>(g.PlaceCount()); p = g.FoundNext(p))
+      places.push_back(p);
+  } else if (g.ShowListNotEmpty()) {
+    // From the head to the tail: the round-coast list is a ring, so its tail ends the walk.
+    for (int16_t p = g.ShowHead();
+         g.HasPlace(p) && places.size() < static_cast<size_t>(g.PlaceCount()); p = g.ShowNext(p)) {
+      places.push_back(p);
+      if (p == g.ShowTail()) break;
+    }
+  }
+  if (places.empty()) return;
+  DrawPlaceDots(places, flashYellow_ ? theme::kPaleYellow : kFlashGreen);
+  flashYellow_ = !flashYellow_;
+  MMFlashTimer.setInterval(kFlashMs);
+}
+
+void THVHomeWin::DrawPlaceDots(const std::vector<int16_t>& places, QColor colour) {
+  const data::Gazetteer& g = frame_.Gazetteer();
+  const frame::StartupFacts& facts = frame_.Facts();
+  std::vector<QPoint> centres;
+  centres.reserve(places.size());
+  for (const int16_t p : places) {
+    const data::PlaceRecord& place = g.Place(p);
+    centres.push_back(
+        control::MapToMiniMap(QPoint(place.x, place.y), facts.ScreenWidth(), facts.ScreenHeight()));
+  }
+  MiniMap->DrawDots(centres, facts.ScreenHeight() * 2 / 600, colour);
+}
+
+void THVHomeWin::DrawPlaceMarker(int16_t place) {
+  const data::PlaceRecord& record = frame_.Gazetteer().Place(place);
+  const frame::StartupFacts& facts = frame_.Facts();
+  MiniMap->DrawMarker(
+      control::MapToMiniMap(QPoint(record.x, record.y), facts.ScreenWidth(), facts.ScreenHeight()));
+}
+
+void THVHomeWin::MarkCheckBoxClick() {
+  ClearMiniMap();
+  if (GoToSheet->MarkCheckBox->checkState() != Qt::Checked) return;
+  std::vector<int16_t> all(static_cast<size_t>(frame_.Gazetteer().PlaceCount()));
+  for (size_t p = 0; p < all.size(); ++p) all[p] = static_cast<int16_t>(p);
+  DrawPlaceDots(all, theme::kPaleYellow);
+}
+
+// ---------------------------------------------------------------------------------------
+// Go To
+
+void THVHomeWin::GoToComboChange(const QString& text) {
+  const data::Gazetteer& g = frame_.Gazetteer();
+  const int16_t found = g.FindPlaceByName(text);
+  if (found == markedPlace_) return;
+  if (markedPlace_ != -1) ClearMiniMap();
+  if (g.HasPlace(found)) DrawPlaceMarker(found);
+  markedPlace_ = found;
+}
+
+void THVHomeWin::GoToComboEnter() {
+  QCheckBox* mark = GoToSheet->MarkCheckBox;
+  if (mark->checkState() == Qt::Checked) {
+    mark->setCheckState(Qt::Unchecked);
+    ClearMiniMap();
+  }
+  // Grey while the user types a name.
+  mark->setTristate(true);
+  mark->setCheckState(Qt::PartiallyChecked);
+  const int16_t found = frame_.Gazetteer().FindPlaceByName(GoToSheet->GoToCombo->Text());
+  if (frame_.Gazetteer().HasPlace(found)) {
+    DrawPlaceMarker(found);
+    markedPlace_ = found;
+  }
+}
+
+void THVHomeWin::GoToComboExit() {
+  if (markedPlace_ != -1) {
+    ClearMiniMap();
+    markedPlace_ = -1;
+  }
+  QCheckBox* mark = GoToSheet->MarkCheckBox;
+  mark->setCheckState(Qt::Unchecked);
+  mark->setTristate(false);
+}
+
+void THVHomeWin::HomeTabsChange() {
+  // Go is the default button, which Enter presses, only on the Go To page.
+  GoToSheet->GoButton->setDefault(FrontTab() == control::HomeTab::kGoTo);
+  GoToSheet->GoButton->setAutoDefault(false);
+  if (FrontTab() == control::HomeTab::kGoTo) {
+    markedPlace_ = -1;
+  } else if (GoToSheet->MarkCheckBox->checkState() == Qt::Checked) {
+    GoToSheet->MarkCheckBox->setCheckState(Qt::Unchecked);
+    ClearMiniMap();
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Showing, painting, keys and the menu
+
+void THVHomeWin::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (flashWasRunning_) MMFlashTimer.start();
+}
+
+void THVHomeWin::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  flashWasRunning_ = MMFlashTimer.isActive();
+  MMFlashTimer.stop();
+}
+
+void THVHomeWin::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!pendingStartName_) return;
+  // Once per run: the start-here name goes to its place as if typed and Go pressed. The Go
+  // runs after this paint, since it hides the screen.
+  const QString name = *pendingStartName_;
+  pendingStartName_.reset();
+  frame_.Gazetteer().ReleaseStartHereText();
+  QTimer::singleShot(0, this, [this, name] {
+    GoToSheet->GoToCombo->SetText(name);
+    GoToSheet->GoButton->click();
+  });
+}
+
+void THVHomeWin::contextMenuEvent(QContextMenuEvent* event) {
+  HomeMenu->popup(event->globalPos());
+}
+
+bool THVHomeWin::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Home && (key->modifiers() & ~Qt::KeypadModifier) == 0) {
+      IconImageClick();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void THVHomeWin::keyPressEvent(QKeyEvent* event) {

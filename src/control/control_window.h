@@ -3,7 +3,11 @@
 // The control screen: the program's hub, where the user chooses where and how to explore.
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
+#include <optional>
+
+#include "control/control_layout.h"
 
 class QAction;
 class QCheckBox;
@@ -11,7 +15,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-
+class QTabWidget;
 class QToolButton;
 
 namespace frame {
@@ -19,8 +23,13 @@ class AppFrame;
 class ExploreState;
 }  // namespace frame
 
-// Full screen. Its creation lays it out for the screen, applies the stored options and
-// loads the gazetteer.
+namespace control {
+class GoToTab;
+class MiniMapView;
+}  // namespace control
+
+// Full screen. Its creation lays it out for the screen, loads the mini-map picture, applies the
+// stored options and loads the gazetteer.
 class THVHomeWin final : public QWidget {
   Q_OBJECT
 
@@ -32,6 +41,8 @@ class THVHomeWin final : public QWidget {
     bool scrollingTitles = false;
     bool captions = false;
   };
+  // Which set the mini-map flashes.
+  enum FlashMode { kFlashFoundSet = 0, kFlashShowList = 1 };
 
   THVHomeWin(frame::AppFrame& frame, frame::ExploreState& state);
 
@@ -41,18 +52,50 @@ class THVHomeWin final : public QWidget {
   Options CurrentOptions() const;
   // Takes the keyboard focus off whichever control holds it.
   void ClearActiveControl();
-  void ReleaseMiniMapPicture() { miniMapPicture_ = QImage(); }
+  void ReleaseMiniMapPicture();
 
   // Home (the icon button and the Home key): on to the explore screen, at the place where
   // exploring starts when nothing has been explored yet.
   void IconImageClick();
+  // A click on the mini-map, at the point of the mouse-down before it.
+  void MiniMapClick();
+  // Go, Enter in the place list or a double click on a name.
+  void GoButtonClick();
 
-  int LeftColumnWidth() const { return leftColumnWidth_; }
-  int MiniMapWidth() const { return miniMapWidth_; }
+  // What the pages offer each other through the screen.
+  void ClearMiniMap();
+  void StartFlashing(FlashMode mode);
+  void StopFlashing();
+  bool Flashing() const { return MMFlashTimer.isActive(); }
+  // One tick of the flashing.
+  void MMFlashTimerTimer();
+  // The found sets the tabs made, which decide whether a mini-map click explores within one.
+  control::FoundSetOwners& FoundSetOwners() { return owners_; }
+  control::HomeTab FrontTab() const;
+
+  const control::ControlLayout& Layout() const { return layout_; }
+  int LeftColumnWidth() const { return layout_.leftColumnWidth; }
+  int MiniMapWidth() const { return layout_.miniMapWidth; }
+  int LatestDatedYear() const { return latestDatedYear_; }
+  int MarkedPlace() const { return markedPlace_; }
 
   QLabel* ProdTitle = nullptr;
+  control::MiniMapView* MiniMap = nullptr;
   QPushButton* CloseBtn = nullptr;
+  QTabWidget* HomeTabs = nullptr;
+  control::GoToTab* GoToSheet = nullptr;
+  QWidget* SearchSheet = nullptr;
+  QWidget* TimeSheet = nullptr;
+  QWidget* TourSheet = nullptr;
+  QWidget* ShowSheet = nullptr;
   QToolButton* IconImage = nullptr;
+  QLabel* LeftBBar = nullptr;
+  QLabel* RightBBar = nullptr;
+  QMenu* HomeMenu = nullptr;
+  QAction* About = nullptr;
+  QAction* Help = nullptr;
+  QAction* PrinterSetup = nullptr;
+  QTimer MMFlashTimer;
   // Show and music options.
   QCheckBox* MusicOn = nullptr;
   QRadioButton* RadioButton1 = nullptr;  // "Product text"
@@ -67,19 +110,45 @@ class THVHomeWin final : public QWidget {
   void exitRequested();
   // The explorer goes to the explore screen; this screen gives way to it.
   void exploreRequested();
+  // A mini-map click on the Slideshow tab: the slideshow from the show start place.
+  void slideshowRequested();
+  void aboutRequested();
+  void helpRequested();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void CreateControls();
+  void CreateMenu();
   void SetUp();
+  bool LoadMiniMapPicture();
   void ApplyStoredOptions();
+  void DecorateFrame();
+
+  void MarkCheckBoxClick();
+  void GoToComboChange(const QString& text);
+  void GoToComboEnter();
+  void GoToComboExit();
+  void HomeTabsChange();
+  // Light yellow dots of the mini-map's size for the places given.
+  void DrawPlaceDots(const std::vector<int16_t>& places, QColor colour);
+  void DrawPlaceMarker(int16_t place);
 
   frame::AppFrame& frame_;
   frame::ExploreState& state_;
+  control::ControlLayout layout_;
   QWidget* optionsBox_ = nullptr;
-  QImage miniMapPicture_;
-  int leftColumnWidth_ = 0;
-  int miniMapWidth_ = 0;
+  int16_t markedPlace_ = -1;
+  FlashMode flashMode_ = kFlashFoundSet;
+  bool flashYellow_ = true;
+  bool flashWasRunning_ = false;
+  control::FoundSetOwners owners_;
+  std::optional<QString> pendingStartName_;
+  int latestDatedYear_ = 0;
 };

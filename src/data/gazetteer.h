@@ -146,6 +146,7 @@ class Gazetteer {
   int ShowGeneration() const { return showGeneration_; }
   int16_t ShowStart() const { return showStart_; }
   int16_t ShowHead() const { return showHead_; }
+  int16_t ShowTail() const { return showTail_; }
   int16_t ShowNext(int p) const { return HasPlace(p) ? showNext_[static_cast<size_t>(p)] : -1; }
 
   // The latest photo year for the timeline.

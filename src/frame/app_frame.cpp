@@ -153,6 +153,12 @@ void AppFrame::ReleaseGlobalData() {
   facts_.photoRoot_.clear();
 }
 
+void AppFrame::QuitForMissingDataFile() {
+  startSequenceOver_ = true;
+  ShowErrorBox(QStringLiteral("Cannot read data file - is APPNAME correctly installed?"));
+  QuitProgram();
+}
+
 void AppFrame::LoadGazetteer() {
   const data::GazetteerError error = gazetteer_.Load(MakeDataPath(QStringLiteral("BTab.dat")),
                                                      MakeDataPath(QStringLiteral("ExtraText.txt")),
@@ -162,8 +168,8 @@ void AppFrame::LoadGazetteer() {
     case data::GazetteerError::None:
       return;
     case data::GazetteerError::CannotOpen:
-      message = QStringLiteral("Cannot read data file - is APPNAME correctly installed?");
-      break;
+      QuitForMissingDataFile();
+      return;
     case data::GazetteerError::NotUnderstood:
       message = QStringLiteral("Data file not understood - is APPNAME correctly installed?");
       break;

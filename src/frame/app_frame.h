@@ -53,6 +53,9 @@ class AppFrame final : public QObject, public pictures::PictureHost {
   static bool FileExists(const QString& path, bool quiet = false);
 
   void ShowErrorBox(const QString& text);
+  // A data file the program cannot do without is missing or unreadable: the message, then the
+  // quit, with the start sequence marked over.
+  void QuitForMissingDataFile();
   void ShowWarningBox(const QString& text);
   // Retry and Cancel; true when the user chose Cancel.
   bool AskRetryOrCancel(const QString& text) override;

@@ -1,14 +1,11 @@
 #include "map/map_tiles.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
-#include <cstdint>
 
-#include "pictures/keystream.h"
+#include "pictures/scrambled_bitmap.h"
 #include "platform/data_path.h"
 
 QString MapTiles::TileName(int column, int row) {
@@ -16,35 +13,10 @@ QString MapTiles::TileName(int column, int row) {
 }
 
 QImage MapTiles::Decode(const QByteArray& bytes, const QString& keyName) {
-  // Tiles are stored uncompressed, so the file must hold every row. The BMP reader would fill
-  // a short file's missing rows silently.
-  const auto le32 = [&bytes](int at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) |
-           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 8 |
-           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 2])) << 16 |
-           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 3])) << 24;
-  };
-  if (bytes.size() < 54 || le32(30) != 0 ||
-      static_cast<uint64_t>(le32(10)) + uint64_t{kTileWidth} * kTileHeight >
-          static_cast<uint64_t>(bytes.size()))
-    return {};
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "BMP");
-  // Only an 8-bit picture of the tile's size is a tile; anything else is never read further.
-  if (!reader.canRead() || reader.size() != QSize(kTileWidth, kTileHeight)) return {};
-  QImage image = reader.read();
-  if (image.isNull() || image.format() != QImage::Format_Indexed8 ||
-      image.size() != QSize(kTileWidth, kTileHeight))
-    return {};
-  // Scrambled pixels may hold any byte: every index must name a colour.
-  QList<QRgb> palette = image.colorTable();
-  if (palette.isEmpty()) return {};
-  while (palette.size() < 256) palette.append(qRgb(0, 0, 0));
-  image.setColorTable(palette);
-  pictures::DescrambleBitmap(image, keyName.toLatin1().constData());
-  return image.convertToFormat(QImage::Format_RGB32);
+  const QSize tile(kTileWidth, kTileHeight);
+  QImage image = pictures::ReadScrambledBitmap(bytes, keyName.toLatin1().constData(), tile);
+  // Only a picture of the tile's size is a tile.
+  return image.size() == tile ? image : QImage();
 }
 
 bool MapTiles::Load(const QString& dataRoot, int column, int row) {

@@ -10,8 +10,10 @@ namespace pictures {
 // Feedback constant of the keystream generator (24 significant bits).
 inline constexpr uint32_t kFeedback = 0xB7E151;
 
-// Key names of the two mini-map pictures: the 600-line one ("mimimi.bmp") and the one for
-// larger screens ("mimi.bmp").
+// The two mini-map pictures on the disc, the 600-line one and the one for larger screens,
+// and the key names their pixels are scrambled with.
+inline constexpr char kSmallMiniMapFile[] = "mimimi.bmp";
+inline constexpr char kLargeMiniMapFile[] = "mimi.bmp";
 inline constexpr char kSmallMiniMapLabel[] = "Rdz6";
 inline constexpr char kLargeMiniMapLabel[] = "RdzL";
 

@@ -171,6 +171,8 @@ TEST(FrameDataTest, DataProblemsEndTheProgramWithTheirMessage) {
   for (const auto& [file, message] : cases) {
     SCOPED_TRACE(message);
     fixtures::Program run;
+    // The map pictures are there: the mini-map is read before the table.
+    fixtures::WriteMapTiles(run.Disc(), data::AssembleTables(fixtures::SmallEdition()));
     const QString table = run.Disc() + "/BTab.dat";
     if (file == kPipe) {
       ASSERT_TRUE(QDir().mkpath(run.Disc()));

@@ -14,6 +14,7 @@
 #include "atlas-make/jpeg_writer.h"
 #include "data/gazetteer.h"
 #include "pictures/keystream.h"
+#include "pictures/scramble_keys.h"
 
 namespace fixtures {
 
@@ -103,11 +104,13 @@ void WriteMapTiles(const QString& folder, const data::GazetteerTables& tables) {
   }
   // Cut and written by the builder's own code, so the map tests read what a real disc holds.
   for (const auto& [name, picture] : builder::CutMap(map, map.width(), map.height())) {
-    if (!name.startsWith(QLatin1String("000/"))) continue;  // the mini-maps are not needed
+    const QByteArray tileKey = name.section(QLatin1Char('/'), -1).toLatin1();
+    const char* key =
+        name == QLatin1String(pictures::kSmallMiniMapFile)   ? pictures::kSmallMiniMapLabel
+        : name == QLatin1String(pictures::kLargeMiniMapFile) ? pictures::kLargeMiniMapLabel
+                                                             : tileKey.constData();
     QString error;
-    ASSERT_TRUE(builder::WriteBitmap(folder + QLatin1Char('/') + name, picture,
-                                     name.section(QLatin1Char('/'), -1).toLatin1().constData(),
-                                     error))
+    ASSERT_TRUE(builder::WriteBitmap(folder + QLatin1Char('/') + name, picture, key, error))
         << error.toStdString();
   }
 }

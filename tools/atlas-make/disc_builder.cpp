@@ -25,8 +25,8 @@ namespace builder {
 namespace {
 
 constexpr int kTileColumns = 6, kTileRows = 19, kTileWidth = 512, kTileHeight = 256;
-const QString kSmallMiniMap = QStringLiteral("mimimi.bmp");
-const QString kLargeMiniMap = QStringLiteral("mimi.bmp");
+const QString kSmallMiniMap = QString::fromLatin1(pictures::kSmallMiniMapFile);
+const QString kLargeMiniMap = QString::fromLatin1(pictures::kLargeMiniMapFile);
 
 // A map tile's path on the disc: "000/" with its column and two-digit row.
 QString TilePath(int column, int row) {
