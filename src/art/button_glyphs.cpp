@@ -9,38 +9,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/palette.h"
 #include "theme/theme.h"
 
 namespace art {
 namespace {
-
-// --- The glyphs' colours. Outlines are drawn in the windows' own dark blue (theme::kWindowBlue),
-// so that every glyph keeps its shape when the button greys it out.
-// Photo frames and the white of the eye.
-constexpr QColor kPaper(252, 252, 246);
-// The sky and the sun in the little photographs.
-constexpr QColor kSkyHigh(104, 166, 214);
-constexpr QColor kSkyLow(200, 228, 242);
-constexpr QColor kSun(250, 200, 64);
-// The map's own shallow and deep sea, and the island's green and sandy shore as the program
-// icon and the logo draw them.
-constexpr QColor kMapSea(172, 212, 232);
-constexpr QColor kMapSeaDeep(82, 134, 184);
-constexpr QColor kLand(110, 160, 90);
-constexpr QColor kShore(236, 222, 170);
-// The deep sea of the program icon's tile, top and bottom.
-constexpr QColor kTileSeaTop(30, 90, 140);
-constexpr QColor kTileSeaBottom(8, 44, 72);
-// The compass rose's points and ring, as on the program icon.
-constexpr QColor kRosePoint(236, 240, 244);
-constexpr QColor kRoseRing(255, 255, 255, 170);
-// Arrows and direction marks.
-constexpr QColor kArrowBlue(24, 84, 140);
-// The slideshow badges' go and stop; the stop red is also the close cross.
-constexpr QColor kGoGreen(36, 150, 64);
-constexpr QColor kStopRed(204, 40, 36);
-// The roof of the control screen's house.
-constexpr QColor kRoof(196, 78, 54);
 
 // Every glyph keeps this many device-independent pixels clear at its border.
 constexpr qreal kMargin = 2.0;
