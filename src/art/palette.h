@@ -32,7 +32,9 @@ inline constexpr QColor kArrowBlue(24, 84, 140);
 // The slideshow badges' go and stop; the stop red is also the close cross.
 inline constexpr QColor kGoGreen(36, 150, 64);
 inline constexpr QColor kStopRed(204, 40, 36);
-// The roof of the control screen's house.
+// The roof of the control screen's house, also the Exit door.
 inline constexpr QColor kRoof(196, 78, 54);
+// Weathered timber: the signpost, the magnifying glass's handle.
+inline constexpr QColor kTimber(156, 110, 66);
 
 }  // namespace art
