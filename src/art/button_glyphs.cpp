@@ -8,39 +8,13 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
+#include "art/palette.h"
 #include "theme/theme.h"
 
 namespace art {
 namespace {
-
-// --- The glyphs' colours. Outlines are drawn in the windows' own dark blue (theme::kWindowBlue),
-// so that every glyph keeps its shape when the button greys it out.
-// Photo frames and the white of the eye.
-constexpr QColor kPaper(252, 252, 246);
-// The sky and the sun in the little photographs.
-constexpr QColor kSkyHigh(104, 166, 214);
-constexpr QColor kSkyLow(200, 228, 242);
-constexpr QColor kSun(250, 200, 64);
-// The map's own shallow and deep sea, and the island's green and sandy shore as the program
-// icon and the logo draw them.
-constexpr QColor kMapSea(172, 212, 232);
-constexpr QColor kMapSeaDeep(82, 134, 184);
-constexpr QColor kLand(110, 160, 90);
-constexpr QColor kShore(236, 222, 170);
-// The deep sea of the program icon's tile, top and bottom.
-constexpr QColor kTileSeaTop(30, 90, 140);
-constexpr QColor kTileSeaBottom(8, 44, 72);
-// The compass rose's points and ring, as on the program icon.
-constexpr QColor kRosePoint(236, 240, 244);
-constexpr QColor kRoseRing(255, 255, 255, 170);
-// Arrows and direction marks.
-constexpr QColor kArrowBlue(24, 84, 140);
-// The slideshow badges' go and stop; the stop red is also the close cross.
-constexpr QColor kGoGreen(36, 150, 64);
-constexpr QColor kStopRed(204, 40, 36);
-// The roof of the control screen's house.
-constexpr QColor kRoof(196, 78, 54);
 
 // Every glyph keeps this many device-independent pixels clear at its border.
 constexpr qreal kMargin = 2.0;
@@ -111,21 +85,23 @@ void FitGrid(QPainter& painter, const QRectF& face) {
   painter.scale(side / kGrid, side / kGrid);
 }
 
-// Maps the kTileWidth x kTileHeight design tile onto the face, keeping its shape, centred.
-void FitTile(QPainter& painter, const QRectF& face) {
-  const qreal scale = std::min(face.width() / kTileWidth, face.height() / kTileHeight);
-  painter.translate(face.center() - QPointF(kTileWidth, kTileHeight) * (scale / 2.0));
+// Maps a design box of the given size onto the face, keeping its shape, centred.
+void FitBox(QPainter& painter, const QRectF& face, QSizeF design) {
+  const qreal scale = std::min(face.width() / design.width(), face.height() / design.height());
+  painter.translate(face.center() - QPointF(design.width(), design.height()) * (scale / 2.0));
   painter.scale(scale, scale);
 }
 
-// A small landscape photograph in a white frame: sky, sun, sea and a green headland.
-void PaintPhoto(QPainter& painter, const QRectF& frame) {
+// Maps the kTileWidth x kTileHeight design tile onto the face.
+void FitTile(QPainter& painter, const QRectF& face) {
+  FitBox(painter, face, QSizeF(kTileWidth, kTileHeight));
+}
+
+// The view in the little photographs, filling the rectangle: sky, sun, sea and a green
+// headland.
+void PaintLandscape(QPainter& painter, const QRectF& picture) {
   painter.save();
-  painter.setPen(Outline(1.0));
-  painter.setBrush(kPaper);
-  painter.drawRoundedRect(frame, 1.2, 1.2);
-  const QRectF picture = frame.adjusted(1.7, 1.7, -1.7, -1.7);
-  painter.setClipRect(picture);
+  painter.setClipRect(picture, Qt::IntersectClip);
   QLinearGradient sky(picture.topLeft(), picture.bottomLeft());
   sky.setColorAt(0, kSkyHigh);
   sky.setColorAt(1, kSkyLow);
@@ -146,6 +122,16 @@ void PaintPhoto(QPainter& painter, const QRectF& frame) {
   headland.closeSubpath();
   painter.setBrush(kLand);
   painter.drawPath(headland);
+  painter.restore();
+}
+
+// A small landscape photograph in a white frame.
+void PaintPhoto(QPainter& painter, const QRectF& frame) {
+  painter.save();
+  painter.setPen(Outline(1.0));
+  painter.setBrush(kPaper);
+  painter.drawRoundedRect(frame, 1.2, 1.2);
+  PaintLandscape(painter, frame.adjusted(1.7, 1.7, -1.7, -1.7));
   painter.restore();
 }
 
@@ -392,6 +378,188 @@ void PaintToExplore(QPainter& painter, const QRectF& face) {
   painter.restore();
 }
 
+void PaintExitDoor(QPainter& painter, const QRectF& face) {
+  FitGrid(painter, face);
+  // The doorway, open onto a fine day outside.
+  const QRectF doorway(9.5, 2.5, 10.5, 19.0);
+  PaintLandscape(painter, doorway);
+  painter.setPen(Outline(1.3));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(doorway);
+  // The step before it.
+  painter.setPen(Outline(0.9));
+  painter.setBrush(theme::kPanelSilver);
+  painter.drawRect(QRectF(8.0, 21.5, 14.0, 2.0));
+  // The leaf swung out on its left hinges towards the viewer: its free edge, the nearer one,
+  // stands taller.
+  const QPolygonF leaf(
+      {QPointF(9.5, 2.5), QPointF(3.0, 0.6), QPointF(3.0, 23.4), QPointF(9.5, 21.5)});
+  QLinearGradient wood(3.0, 0, 9.5, 0);
+  wood.setColorAt(0, kRoof.lighter(118));
+  wood.setColorAt(1, kRoof.darker(135));
+  painter.setPen(Outline(1.1));
+  painter.setBrush(wood);
+  painter.drawPolygon(leaf);
+  // Two sunk panels, foreshortened with the leaf.
+  const auto onLeaf = [](qreal across, qreal down) {
+    const qreal x = 3.0 + 6.5 * across;
+    const qreal top = 0.6 + 1.9 * across;
+    const qreal bottom = 23.4 - 1.9 * across;
+    return QPointF(x, top + (bottom - top) * down);
+  };
+  painter.setPen(Outline(0.6, Ink(170)));
+  painter.setBrush(Ink(40));
+  for (const auto& [top, bottom] : {std::pair(0.1, 0.44), std::pair(0.54, 0.9)}) {
+    painter.drawPolygon(QPolygonF(
+        {onLeaf(0.25, top), onLeaf(0.8, top), onLeaf(0.8, bottom), onLeaf(0.25, bottom)}));
+  }
+  painter.setPen(Outline(0.5));
+  painter.setBrush(kSun);
+  painter.drawEllipse(onLeaf(0.12, 0.5), 0.9, 1.0);
+}
+
+// The signpost is drawn in a box of this many units, the Go To page's picture at one unit to
+// the pixel once its margin is taken off.
+constexpr QSizeF kSignpostBox(30.0, 71.0);
+
+void PaintSignpost(QPainter& painter, const QRectF& face) {
+  FitBox(painter, face, kSignpostBox);
+  // A green knoll with a sandy foot.
+  QPainterPath knoll;
+  knoll.moveTo(1.0, 70.0);
+  knoll.cubicTo(3.5, 60.5, 26.5, 60.5, 29.0, 70.0);
+  knoll.closeSubpath();
+  painter.setPen(Outline(1.0));
+  painter.setBrush(kLand);
+  painter.drawPath(knoll);
+  painter.setPen(Outline(1.6, kShore));
+  painter.drawLine(QPointF(2.2, 69.4), QPointF(27.8, 69.4));
+  // The post, lit from the left.
+  const QRectF post(13.4, 6.0, 3.2, 59.0);
+  QLinearGradient grain(post.topLeft(), post.topRight());
+  grain.setColorAt(0, kTimber.lighter(125));
+  grain.setColorAt(1, kTimber.darker(130));
+  painter.setPen(Outline(1.0));
+  painter.setBrush(grain);
+  painter.drawRect(post);
+  // Three arms, the top one in the pale yellow of the map's places and pointing at the map.
+  struct Arm {
+    qreal top;
+    qreal left;
+    qreal right;
+    bool pointsRight;
+    QColor colour;
+  };
+  constexpr qreal kArmHeight = 9.0;
+  constexpr qreal kPoint = 4.0;
+  const std::array<Arm, 3> arms = {{
+      {10.0, 3.5, 29.5, true, theme::kPaleYellow},
+      {23.0, 0.5, 25.5, false, kPaper},
+      {36.0, 5.5, 28.0, true, kPaper},
+  }};
+  for (const Arm& arm : arms) {
+    const qreal bottom = arm.top + kArmHeight;
+    const qreal middle = arm.top + kArmHeight / 2.0;
+    QPolygonF board;
+    if (arm.pointsRight) {
+      board << QPointF(arm.left, arm.top) << QPointF(arm.right - kPoint, arm.top)
+            << QPointF(arm.right, middle) << QPointF(arm.right - kPoint, bottom)
+            << QPointF(arm.left, bottom);
+    } else {
+      board << QPointF(arm.right, arm.top) << QPointF(arm.left + kPoint, arm.top)
+            << QPointF(arm.left, middle) << QPointF(arm.left + kPoint, bottom)
+            << QPointF(arm.right, bottom);
+    }
+    painter.setPen(Outline(1.0));
+    painter.setBrush(arm.colour);
+    painter.drawPolygon(board);
+    // A name in small letters, too far to read.
+    const qreal start = arm.pointsRight ? arm.left + 2.2 : arm.left + kPoint + 1.0;
+    const qreal end = arm.pointsRight ? arm.right - kPoint - 1.0 : arm.right - 2.2;
+    painter.setPen(QPen(Ink(150), 1.4, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(start, middle), QPointF(start + (end - start) * 0.42, middle));
+    painter.drawLine(QPointF(start + (end - start) * 0.55, middle), QPointF(end, middle));
+  }
+  // A place dot for a finial.
+  PaintPlaceDot(painter, QPointF(15.0, 4.6), 2.8, 1.0);
+}
+
+// The search picture is drawn in a box of this many units, the Search page's picture at one
+// unit to the pixel once its margin is taken off.
+constexpr QSizeF kLookBox(93.0, 55.0);
+
+// A print with its caption written under it, one word of which is marked as found.
+void PaintCaptionedPhoto(QPainter& painter) {
+  painter.setPen(Outline(1.0));
+  painter.setBrush(kPaper);
+  painter.drawRoundedRect(QRectF(5.5, 0.5, 64.0, 46.0), 1.5, 1.5);
+  const QRectF picture(8.5, 3.5, 58.0, 26.0);
+  PaintLandscape(painter, picture);
+  painter.setPen(Outline(0.6, Ink(120)));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(picture);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(theme::kPaleYellow);
+  painter.drawRoundedRect(QRectF(40.0, 32.2, 14.0, 6.6), 1.2, 1.2);
+  // Each word a stroke: its line's height, its start and its end.
+  constexpr qreal kWords[][3] = {
+      {35.5, 9.5, 16.0},  {35.5, 19.0, 26.5}, {35.5, 29.5, 38.0},
+      {35.5, 42.0, 52.0}, {35.5, 55.5, 65.5}, {41.5, 9.5, 21.0},
+      {41.5, 24.0, 29.0}, {41.5, 32.0, 44.0}, {41.5, 47.0, 53.0},
+  };
+  painter.setPen(QPen(Ink(190), 1.5, Qt::SolidLine, Qt::RoundCap));
+  for (const auto& word : kWords)
+    painter.drawLine(QPointF(word[1], word[0]), QPointF(word[2], word[0]));
+}
+
+void PaintLook(QPainter& painter, const QRectF& face) {
+  FitBox(painter, face, kLookBox);
+  PaintCaptionedPhoto(painter);
+  // The glass, held over the found word, shows it larger.
+  const QPointF centre(47.0, 35.5);
+  constexpr qreal kRadius = 13.5;
+  constexpr qreal kPower = 1.7;
+  QPainterPath lens;
+  lens.addEllipse(centre, kRadius, kRadius);
+  painter.save();
+  painter.setClipPath(lens, Qt::IntersectClip);
+  painter.fillPath(lens, kPaper);
+  painter.translate(centre);
+  painter.scale(kPower, kPower);
+  painter.translate(-centre);
+  PaintCaptionedPhoto(painter);
+  painter.restore();
+  QRadialGradient shine(centre - QPointF(kRadius, kRadius) * 0.45, kRadius * 1.1);
+  shine.setColorAt(0, QColor(255, 255, 255, 130));
+  shine.setColorAt(0.45, QColor(255, 255, 255, 0));
+  shine.setColorAt(1, QColor(170, 210, 235, 80));
+  painter.fillPath(lens, shine);
+  // The handle, its metal neck, then the rim over the neck's end.
+  const QPointF along = QPointF(0.92, 0.39) / std::hypot(0.92, 0.39);
+  const QPointF grip = centre + along * (kRadius + 6.0);
+  const QPointF end = centre + along * (kRadius + 27.5);
+  painter.setPen(Outline(4.0));
+  painter.drawLine(centre + along * kRadius, grip);
+  painter.setPen(QPen(theme::kPanelSilver, 2.2, Qt::SolidLine, Qt::FlatCap));
+  painter.drawLine(centre + along * kRadius, grip + along * 0.5);
+  painter.setPen(Outline(7.0));
+  painter.drawLine(grip, end);
+  const QPointF across(-along.y(), along.x());
+  QLinearGradient timber(grip - across * 2.5, grip + across * 2.5);
+  timber.setColorAt(0, kTimber.lighter(125));
+  timber.setColorAt(1, kTimber.darker(140));
+  painter.setPen(QPen(QBrush(timber), 5.0, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(grip + along * 1.0, end);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(Outline(4.6));
+  painter.drawEllipse(centre, kRadius, kRadius);
+  QLinearGradient metal(centre - QPointF(kRadius, kRadius), centre + QPointF(kRadius, kRadius));
+  metal.setColorAt(0, theme::kPanelSilver.lighter(125));
+  metal.setColorAt(1, theme::kPanelSilver.darker(140));
+  painter.setPen(QPen(QBrush(metal), 2.6));
+  painter.drawEllipse(centre, kRadius, kRadius);
+}
+
 }  // namespace
 
 QImage DrawGlyph(Glyph glyph, QSize size, qreal devicePixelRatio) {
@@ -446,6 +614,15 @@ QImage DrawGlyph(Glyph glyph, QSize size, qreal devicePixelRatio) {
       break;
     case Glyph::kToExplore:
       PaintToExplore(painter, face);
+      break;
+    case Glyph::kExitDoor:
+      PaintExitDoor(painter, face);
+      break;
+    case Glyph::kSignpost:
+      PaintSignpost(painter, face);
+      break;
+    case Glyph::kLook:
+      PaintLook(painter, face);
       break;
   }
   return image;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The pictures on the explore and control screens' picture buttons, drawn by code at any size.
+// The pictures on the explore and control screens' buttons and pages, drawn by code at any size.
 
 #include <QImage>
 #include <QSize>
@@ -20,6 +20,9 @@ enum class Glyph {
   kAnticlockwise,  // AClockButton: the arrow the other way round the same island
   kToControl,      // the explore screen's IconImage, "Go to control screen": map and house
   kToExplore,      // the control screen's IconImage, "Go to explore screen": photo and compass
+  kExitDoor,       // the control screen's CloseBtn, above its caption "Exit": an open door
+  kSignpost,       // the Go To page's StartImage: a signpost whose arms point every way
+  kLook,           // the Search page's LookImage: a magnifying glass over a captioned photo
 };
 
 // The glyph drawn for a button face of the given size in device-independent pixels, with a
