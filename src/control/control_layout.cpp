@@ -15,6 +15,11 @@ constexpr int kMiniMapTopY = 40;
 constexpr int kSmallScreenHeight = 600;
 // Tab pages are this much smaller than the tab control, for its frame and tab row.
 constexpr QSize kSheetInset(8, 30);
+// The Exit button's picture: this much narrower than the column and this high at 600 lines;
+// the button leaves room beneath it for the caption.
+constexpr int kExitGlyphInset = 8;
+constexpr int kExitGlyphDesignHeight = 32;
+constexpr int kExitCaptionHeight = 22;
 
 }  // namespace
 
@@ -26,7 +31,8 @@ ControlLayout LayOutControl(int w, int h) {
   l.title = QRect(0, 0, l.leftColumnWidth, kTitleHeight);
   l.miniMap = QRect(l.leftColumnWidth, 0, l.miniMapWidth, h);
   const int exitLeft = l.leftColumnWidth + l.miniMapWidth;
-  l.closeButton = QRect(exitLeft, kCloseButtonTop, l.exitColumnWidth, kCloseButtonHeight);
+  l.closeButton = QRect(exitLeft, kCloseButtonTop, l.exitColumnWidth,
+                        h * kExitGlyphDesignHeight / 600 + kExitCaptionHeight);
 
   l.tabWidth = w * 66 / 800;
   l.homeTabs = QRect(HomeTabsLeft(w), h * 66 / 600, l.tabWidth * 5 + 5, h * 460 / 600);
@@ -37,9 +43,13 @@ ControlLayout LayOutControl(int w, int h) {
   l.iconImage = QRect(QPoint(iconLeft, h - z - kIconImageSize.height()), kIconImageSize);
   const int barLeft = iconLeft * 5 / 3 + kIconImageSize.width();
   l.leftBottomBar =
-      QRect(barLeft, h - kBottomBarRise, l.leftColumnWidth - barLeft, kBottomBarHeight);
-  l.rightBottomBar = QRect(exitLeft, h - kBottomBarRise, l.exitColumnWidth, kBottomBarHeight);
+      QRect(barLeft, h - kBottomBarHeight, l.leftColumnWidth - barLeft, kBottomBarHeight);
+  l.rightBottomBar = QRect(exitLeft, h - kBottomBarHeight, l.exitColumnWidth, kBottomBarHeight);
   return l;
+}
+
+QSize ExitGlyphSize(const ControlLayout& layout, int screenHeight) {
+  return {layout.exitColumnWidth - kExitGlyphInset, screenHeight * kExitGlyphDesignHeight / 600};
 }
 
 QString MiniMapFileName(int screenHeight) {

@@ -23,10 +23,10 @@ inline int IconImageLeft(int screenWidth) {
 inline constexpr QSize kIconImageSize(68, 36);
 inline constexpr int kTitleHeight = 60;
 inline constexpr int kTitleFontPixels = 27;
-inline constexpr int kBottomBarHeight = 15;
-inline constexpr int kBottomBarRise = 35;  // from the screen's bottom edge to the bars' top
+inline constexpr int kTabFontPixels = 11;
+// The bottom bars run from this far above the screen's bottom edge down to it.
+inline constexpr int kBottomBarHeight = 35;
 inline constexpr int kCloseButtonTop = 8;
-inline constexpr int kCloseButtonHeight = 58;
 
 // The control screen's frame: everything outside the pages of the tabs.
 struct ControlLayout {
@@ -35,7 +35,7 @@ struct ControlLayout {
   int exitColumnWidth = 0;  // right of the mini-map
   QRect title;
   QRect miniMap;
-  QRect closeButton;
+  QRect closeButton;  // the Exit button: its picture over its caption
   int tabWidth = 0;
   QRect homeTabs;
   QSize sheet;  // each page inside the tabs
@@ -45,6 +45,9 @@ struct ControlLayout {
 };
 
 ControlLayout LayOutControl(int screenWidth, int screenHeight);
+
+// The Exit button's picture, above its caption, a little narrower than the Exit column.
+QSize ExitGlyphSize(const ControlLayout& layout, int screenHeight);
 
 // The mini-map picture for the screen: a 600-line picture for 600-line screens, a larger one
 // otherwise, each with the label its pixels are scrambled with.

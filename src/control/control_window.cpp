@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "art/bottom_bars.h"
 #include "art/button_glyphs.h"
 #include "control/goto_tab.h"
 #include "control/mini_map.h"
@@ -66,11 +67,13 @@ void THVHomeWin::CreateControls() {
   MiniMap->setToolTip(QStringLiteral("Click to Explore..."));
   connect(MiniMap, &control::MiniMapView::clicked, this, &THVHomeWin::MiniMapClick);
 
-  CloseBtn = new QPushButton(QStringLiteral("Exit"), this);
+  CloseBtn = new QToolButton(this);
   CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+  CloseBtn->setText(QStringLiteral("Exit"));
   CloseBtn->setToolTip(QStringLiteral("Exit application"));
+  CloseBtn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   CloseBtn->setFocusPolicy(Qt::NoFocus);
-  connect(CloseBtn, &QPushButton::clicked, this, &THVHomeWin::exitRequested);
+  connect(CloseBtn, &QToolButton::clicked, this, &THVHomeWin::exitRequested);
 
   HomeTabs = new QTabWidget(this);
   HomeTabs->setObjectName(QStringLiteral("HomeTabs"));
@@ -79,6 +82,8 @@ void THVHomeWin::CreateControls() {
   TimeSheet = new QWidget(HomeTabs);
   TourSheet = new QWidget(HomeTabs);
   ShowSheet = new QWidget(HomeTabs);
+  for (QWidget* page : {SearchSheet, TimeSheet, TourSheet, ShowSheet})
+    frame::SetWindowColours(*page, theme::kWindowBlue);
   HomeTabs->addTab(GoToSheet, QStringLiteral("Go To"));
   HomeTabs->addTab(SearchSheet, QStringLiteral("Search"));
   HomeTabs->addTab(TimeSheet, QStringLiteral("Timeline"));
@@ -169,7 +174,8 @@ void THVHomeWin::SetUp() {
 
   HomeTabs->setGeometry(layout_.homeTabs);
   HomeTabs->tabBar()->setStyleSheet(
-      QStringLiteral("QTabBar::tab { width: %1px; }").arg(layout_.tabWidth - 2));
+      QStringLiteral("QTabBar::tab { width: %1px; padding: 3px 0px; }").arg(layout_.tabWidth - 2));
+  HomeTabs->tabBar()->setFont(theme::PixelFont(theme::kTextFamily, control::kTabFontPixels));
   GoToSheet->LayOut(layout_.sheet, w, h);
 
   ApplyStoredOptions();
@@ -214,12 +220,26 @@ bool THVHomeWin::LoadMiniMapPicture() {
 }
 
 void THVHomeWin::DecorateFrame() {
+  const qreal ratio = devicePixelRatioF();
+  const QSize exitFace = control::ExitGlyphSize(layout_, frame_.Facts().ScreenHeight());
+  CloseBtn->setIcon(QPixmap::fromImage(art::DrawGlyph(art::Glyph::kExitDoor, exitFace, ratio)));
+  CloseBtn->setIconSize(exitFace);
+
   IconImage->setGeometry(layout_.iconImage);
-  IconImage->setIcon(QPixmap::fromImage(
-      art::DrawGlyph(art::Glyph::kToExplore, control::kIconImageSize, devicePixelRatioF())));
+  IconImage->setIcon(
+      QPixmap::fromImage(art::DrawGlyph(art::Glyph::kToExplore, control::kIconImageSize, ratio)));
   IconImage->setIconSize(control::kIconImageSize);
+
   LeftBBar->setGeometry(layout_.leftBottomBar);
+  LeftBBar->setPixmap(QPixmap::fromImage(
+      art::DrawBottomBar(art::BottomBar::kLeft, layout_.leftBottomBar.size(), ratio)));
   RightBBar->setGeometry(layout_.rightBottomBar);
+  RightBBar->setPixmap(QPixmap::fromImage(
+      art::DrawBottomBar(art::BottomBar::kRight, layout_.rightBottomBar.size(), ratio)));
+
+  const QImage signpost =
+      art::DrawGlyph(art::Glyph::kSignpost, GoToSheet->StartImage->size(), ratio);
+  GoToSheet->StartImage->setPixmap(QPixmap::fromImage(signpost));
 }
 
 void THVHomeWin::ApplyStoredOptions() {

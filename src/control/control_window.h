@@ -81,7 +81,7 @@ class THVHomeWin final : public QWidget {
 
   QLabel* ProdTitle = nullptr;
   control::MiniMapView* MiniMap = nullptr;
-  QPushButton* CloseBtn = nullptr;
+  QToolButton* CloseBtn = nullptr;
   QTabWidget* HomeTabs = nullptr;
   control::GoToTab* GoToSheet = nullptr;
   QWidget* SearchSheet = nullptr;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "control/place_name_box.h"
+#include "frame/window_style.h"
 #include "theme/theme.h"
 
 namespace control {
@@ -37,6 +38,7 @@ GoToLayout LayOutGoToPage(QSize sheet, int w, int h, const GoToSizes& sizes, int
 
 GoToTab::GoToTab(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("GoToSheet"));
+  frame::SetWindowColours(*this, theme::kWindowBlue);
   const QFont labelFont = theme::PixelFont(theme::kTextFamily, kLabelFontPixels, true);
 
   StartImage = new QLabel(this);

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "frame/window_style.h"
+
 namespace control {
 
 PlaceNameBox::PlaceNameBox(QWidget* parent) : QWidget(parent) {
@@ -23,6 +25,8 @@ PlaceNameBox::PlaceNameBox(QWidget* parent) : QWidget(parent) {
   column->addWidget(edit_);
   column->addWidget(list_, 1);
   setFocusProxy(edit_);
+  frame::SetTextBoxColours(*edit_);
+  frame::SetTextBoxColours(*list_);
 
   connect(edit_, &QLineEdit::textEdited, this, &PlaceNameBox::ShowFirstMatch);
   connect(edit_, &QLineEdit::textChanged, this, &PlaceNameBox::textChanged);

@@ -19,12 +19,7 @@ CaptionBox::CaptionBox(QWidget* parent, Qt::Alignment alignment)
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setFocusPolicy(Qt::ClickFocus);
   setContextMenuPolicy(Qt::NoContextMenu);
-  // White text on the screen's blue: a text box paints with the text and base colours.
-  frame::SetWindowColours(*this, theme::kWindowBlue);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Text, theme::kWindowText);
-  colours.setColor(QPalette::Base, theme::kWindowBlue);
-  setPalette(colours);
+  frame::SetTextBoxColours(*this);
   viewport()->setAutoFillBackground(false);
 }
 

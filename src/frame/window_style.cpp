@@ -14,6 +14,14 @@ void SetWindowColours(QWidget& widget, const QColor& background, const QColor& t
   widget.setAutoFillBackground(true);
 }
 
+void SetTextBoxColours(QWidget& widget) {
+  SetWindowColours(widget, theme::kWindowBlue);
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Text, theme::kWindowText);
+  palette.setColor(QPalette::Base, theme::kWindowBlue);
+  widget.setPalette(palette);
+}
+
 void StyleFullScreenWindow(QWidget& window, const StartupFacts& facts) {
   window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   SetWindowColours(window, theme::kWindowBlue);

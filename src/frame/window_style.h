@@ -16,6 +16,10 @@ class StartupFacts;
 void SetWindowColours(QWidget& widget, const QColor& background,
                       const QColor& text = theme::kWindowText);
 
+// White words on the screens' blue in a text box or list, which paint with their own text and
+// base colours rather than the window's.
+void SetTextBoxColours(QWidget& widget);
+
 // A borderless full-screen window in the program's colours, covering the screen that the
 // start-up checks measured, maximised.
 void StyleFullScreenWindow(QWidget& window, const StartupFacts& facts);

@@ -19,11 +19,11 @@ TEST(ControlLayoutTest, FrameFollowsTheScreen) {
   };
   const std::vector<Case> cases = {
       {800, 600, 356, 384, 60, 66, QRect(12, 66, 335, 460), QSize(327, 430), QRect(12, 552, 68, 36),
-       QRect(88, 565, 268, 15), QRect(740, 565, 60, 15)},
+       QRect(88, 565, 268, 35), QRect(740, 565, 60, 35)},
       // 1024 * 356 / 800 = 455.68 and the rest truncate the same way; the icon's margin stays
       // at 12 however wide the tabs' margin grows.
       {1024, 768, 455, 491, 78, 84, QRect(15, 84, 425, 588), QSize(417, 558),
-       QRect(15, 720, 68, 36), QRect(93, 733, 362, 15), QRect(946, 733, 78, 15)},
+       QRect(15, 720, 68, 36), QRect(93, 733, 362, 35), QRect(946, 733, 78, 35)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.w);
