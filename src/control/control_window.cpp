@@ -1,6 +1,5 @@
 #include "control/control_window.h"
 
-#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -9,11 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "art/button_glyphs.h"
 #include "control/control_layout.h"
+#include "control/show_tab.h"
 #include "data/gazetteer.h"
 #include "frame/app_frame.h"
 #include "frame/app_name.h"
@@ -57,31 +56,16 @@ void THVHomeWin::CreateControls() {
   IconImage->setAutoRaise(true);
   connect(IconImage, &QToolButton::clicked, this, &THVHomeWin::IconImageClick);
 
-  // The show options live on the Slideshow tab; they hold their state from start-up on.
-  optionsBox_ = new QWidget(this);
-  optionsBox_->hide();
-  auto* options = new QVBoxLayout(optionsBox_);
-  MusicOn = new QCheckBox(QStringLiteral("Music"), optionsBox_);
-  MusicOn->setObjectName(QStringLiteral("MusicOn"));
-  RadioButton1 = new QRadioButton(QStringLiteral("Product text"), optionsBox_);
-  RadioButton2 = new QRadioButton(QStringLiteral("Scrolling titles"), optionsBox_);
-  RadioButton3 = new QRadioButton(QStringLiteral("Captions"), optionsBox_);
-  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-  for (QWidget* control :
-       {static_cast<QWidget*>(MusicOn), static_cast<QWidget*>(RadioButton1),
-        static_cast<QWidget*>(RadioButton2), static_cast<QWidget*>(RadioButton3)})
-    options->addWidget(control);
-
-  MusicMenu = new QMenu(this);
-  auto* musicGroup = new QActionGroup(MusicMenu);
-  StandardMusic = MusicMenu->addAction(QStringLiteral("&Standard Music"));
-  MusicIHaveLoaded = MusicMenu->addAction(QStringLiteral("&Music I Have Loaded"));
-  for (QAction* item : {StandardMusic, MusicIHaveLoaded}) {
-    item->setCheckable(true);
-    musicGroup->addAction(item);
-  }
+  // The show options live on the Slideshow page; they hold their state from start-up on.
+  showSheet_ = new control::ShowTab(this);
+  showSheet_->hide();
+  MusicOn = showSheet_->MusicOn;
+  RadioButton1 = showSheet_->RadioButton1;
+  RadioButton2 = showSheet_->RadioButton2;
+  RadioButton3 = showSheet_->RadioButton3;
+  MusicMenu = showSheet_->MusicPopupMenu;
+  StandardMusic = showSheet_->StandardMusic;
+  MusicIHaveLoaded = showSheet_->MusicIHaveLoaded;
 }
 
 void THVHomeWin::SetUp() {

@@ -14,6 +14,9 @@ class QRadioButton;
 
 class QToolButton;
 
+namespace control {
+class ShowTab;
+}
 namespace frame {
 class AppFrame;
 class ExploreState;
@@ -78,7 +81,7 @@ class THVHomeWin final : public QWidget {
 
   frame::AppFrame& frame_;
   frame::ExploreState& state_;
-  QWidget* optionsBox_ = nullptr;
+  control::ShowTab* showSheet_ = nullptr;
   QImage miniMapPicture_;
   int leftColumnWidth_ = 0;
   int miniMapWidth_ = 0;
