@@ -1,6 +1,5 @@
 #include "control/control_window.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -14,7 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 #include "art/bottom_bars.h"
@@ -22,6 +21,11 @@
 #include "control/goto_tab.h"
 #include "control/mini_map.h"
 #include "control/place_name_box.h"
+#include "control/search_tab.h"
+#include "control/show_tab.h"
+#include "control/tile_panel.h"
+#include "control/timeline_tab.h"
+#include "control/tour_tab.h"
 #include "data/gazetteer.h"
 #include "frame/app_frame.h"
 #include "frame/app_name.h"
@@ -78,12 +82,10 @@ void THVHomeWin::CreateControls() {
   HomeTabs = new QTabWidget(this);
   HomeTabs->setObjectName(QStringLiteral("HomeTabs"));
   GoToSheet = new control::GoToTab(HomeTabs);
-  SearchSheet = new QWidget(HomeTabs);
-  TimeSheet = new QWidget(HomeTabs);
-  TourSheet = new QWidget(HomeTabs);
-  ShowSheet = new QWidget(HomeTabs);
-  for (QWidget* page : {SearchSheet, TimeSheet, TourSheet, ShowSheet})
-    frame::SetWindowColours(*page, theme::kWindowBlue);
+  SearchSheet = new control::SearchTab(HomeTabs);
+  TimeSheet = new control::TimelineTab(HomeTabs);
+  TourSheet = new control::TourTab(HomeTabs);
+  ShowSheet = new control::ShowTab(HomeTabs);
   HomeTabs->addTab(GoToSheet, QStringLiteral("Go To"));
   HomeTabs->addTab(SearchSheet, QStringLiteral("Search"));
   HomeTabs->addTab(TimeSheet, QStringLiteral("Timeline"));
@@ -112,31 +114,17 @@ void THVHomeWin::CreateControls() {
   RightBBar = new QLabel(this);
   RightBBar->setObjectName(QStringLiteral("RightBBar"));
 
-  // The show options live on the Slideshow tab; they hold their state from start-up on.
-  optionsBox_ = new QWidget(this);
-  optionsBox_->hide();
-  auto* options = new QVBoxLayout(optionsBox_);
-  MusicOn = new QCheckBox(QStringLiteral("Music"), optionsBox_);
-  MusicOn->setObjectName(QStringLiteral("MusicOn"));
-  RadioButton1 = new QRadioButton(QStringLiteral("Product text"), optionsBox_);
-  RadioButton2 = new QRadioButton(QStringLiteral("Scrolling titles"), optionsBox_);
-  RadioButton3 = new QRadioButton(QStringLiteral("Captions"), optionsBox_);
-  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-  for (QWidget* control :
-       {static_cast<QWidget*>(MusicOn), static_cast<QWidget*>(RadioButton1),
-        static_cast<QWidget*>(RadioButton2), static_cast<QWidget*>(RadioButton3)})
-    options->addWidget(control);
-
-  MusicMenu = new QMenu(this);
-  auto* musicGroup = new QActionGroup(MusicMenu);
-  StandardMusic = MusicMenu->addAction(QStringLiteral("&Standard Music"));
-  MusicIHaveLoaded = MusicMenu->addAction(QStringLiteral("&Music I Have Loaded"));
-  for (QAction* item : {StandardMusic, MusicIHaveLoaded}) {
-    item->setCheckable(true);
-    musicGroup->addAction(item);
-  }
+  // The show options live on the Slideshow page; they hold their state from start-up on.
+  MusicOn = ShowSheet->MusicOn;
+  RadioButton1 = ShowSheet->RadioButton1;
+  RadioButton2 = ShowSheet->RadioButton2;
+  RadioButton3 = ShowSheet->RadioButton3;
+  MusicMenu = ShowSheet->MusicPopupMenu;
+  StandardMusic = ShowSheet->StandardMusic;
+  MusicIHaveLoaded = ShowSheet->MusicIHaveLoaded;
+  std::copy(TourSheet->TourPanels().begin(), TourSheet->TourPanels().end(), TourPanels.begin());
+  std::copy(ShowSheet->ShowPanels().begin(), ShowSheet->ShowPanels().end(),
+            TourPanels.begin() + control::TourTab::kTourCount);
 
   // The screen sees every key before the control that has the focus.
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -177,6 +165,10 @@ void THVHomeWin::SetUp() {
       QStringLiteral("QTabBar::tab { width: %1px; padding: 3px 0px; }").arg(layout_.tabWidth - 2));
   HomeTabs->tabBar()->setFont(theme::PixelFont(theme::kTextFamily, control::kTabFontPixels));
   GoToSheet->LayOut(layout_.sheet, w, h);
+  SearchSheet->LayOut(layout_.sheet, w, h);
+  TimeSheet->LayOut(layout_.sheet, w, h);
+  TourSheet->LayOut(layout_.sheet, w, h);
+  ShowSheet->LayOut(layout_.sheet, w, h);
 
   ApplyStoredOptions();
   DecorateFrame();

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <optional>
 
 #include "control/control_layout.h"
@@ -26,6 +27,11 @@ class ExploreState;
 namespace control {
 class GoToTab;
 class MiniMapView;
+class SearchTab;
+class ShowTab;
+class TilePanel;
+class TimelineTab;
+class TourTab;
 }  // namespace control
 
 // Full screen. Its creation lays it out for the screen, loads the mini-map picture, applies the
@@ -84,10 +90,12 @@ class THVHomeWin final : public QWidget {
   QToolButton* CloseBtn = nullptr;
   QTabWidget* HomeTabs = nullptr;
   control::GoToTab* GoToSheet = nullptr;
-  QWidget* SearchSheet = nullptr;
-  QWidget* TimeSheet = nullptr;
-  QWidget* TourSheet = nullptr;
-  QWidget* ShowSheet = nullptr;
+  control::SearchTab* SearchSheet = nullptr;
+  control::TimelineTab* TimeSheet = nullptr;
+  control::TourTab* TourSheet = nullptr;
+  control::ShowTab* ShowSheet = nullptr;
+  // The 34 tour tiles TP0 to TP33, then the four show tiles ShowPanel0 to ShowPanel3.
+  std::array<control::TilePanel*, 38> TourPanels{};
   QToolButton* IconImage = nullptr;
   QLabel* LeftBBar = nullptr;
   QLabel* RightBBar = nullptr;
@@ -96,7 +104,7 @@ class THVHomeWin final : public QWidget {
   QAction* Help = nullptr;
   QAction* PrinterSetup = nullptr;
   QTimer MMFlashTimer;
-  // Show and music options.
+  // Show and music options, on the Slideshow page.
   QCheckBox* MusicOn = nullptr;
   QRadioButton* RadioButton1 = nullptr;  // "Product text"
   QRadioButton* RadioButton2 = nullptr;  // "Scrolling titles"
@@ -143,7 +151,6 @@ class THVHomeWin final : public QWidget {
   frame::AppFrame& frame_;
   frame::ExploreState& state_;
   control::ControlLayout layout_;
-  QWidget* optionsBox_ = nullptr;
   int16_t markedPlace_ = -1;
   FlashMode flashMode_ = kFlashFoundSet;
   bool flashYellow_ = true;

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "control/page_style.h"
 #include "control/place_name_box.h"
-#include "frame/window_style.h"
 #include "theme/theme.h"
 
 namespace control {
@@ -15,7 +15,6 @@ namespace {
 constexpr QSize kStartImageSize(34, 75);
 constexpr QSize kGoButtonSize(75, 25);
 constexpr int kNameItemHeight = 16;
-constexpr int kLabelFontPixels = 13;
 
 }  // namespace
 
@@ -38,8 +37,8 @@ GoToLayout LayOutGoToPage(QSize sheet, int w, int h, const GoToSizes& sizes, int
 
 GoToTab::GoToTab(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("GoToSheet"));
-  frame::SetWindowColours(*this, theme::kWindowBlue);
-  const QFont labelFont = theme::PixelFont(theme::kTextFamily, kLabelFontPixels, true);
+  StylePage(*this);
+  const QFont labelFont = theme::PixelFont(theme::kTextFamily, kPageLabelPixels, true);
 
   StartImage = new QLabel(this);
   StartImage->setObjectName(QStringLiteral("StartImage"));

@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "control/page_style.h"
 #include "frame/window_style.h"
 
 namespace control {
@@ -27,6 +29,7 @@ PlaceNameBox::PlaceNameBox(QWidget* parent) : QWidget(parent) {
   setFocusProxy(edit_);
   frame::SetTextBoxColours(*edit_);
   frame::SetTextBoxColours(*list_);
+  KeepStandardColours(*list_->verticalScrollBar());
 
   connect(edit_, &QLineEdit::textEdited, this, &PlaceNameBox::ShowFirstMatch);
   connect(edit_, &QLineEdit::textChanged, this, &PlaceNameBox::textChanged);

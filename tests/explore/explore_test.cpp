@@ -336,15 +336,24 @@ TEST_F(ExploreTest, TheLocalSlideshowResumesUntilItHasComeRoundOnce) {
   EXPECT_TRUE(explore().StartGlyphShown());
 
   // Started on the map, it shows tab 1; stopped at tab 2 before coming round, it goes on
-  // from there.
-  explore().SShowButton->click();
-  EXPECT_EQ(Tab(), 1);
-  EXPECT_FALSE(explore().StartGlyphShown());
-  // A tick while the next photo is still decoding changes nothing.
-  ASSERT_NE(explore().Pictures()->LoadingView(), -1);
-  explore().LocalShowTick();
-  EXPECT_EQ(Tab(), 1);
-  Settle();
+  // from there. The second photo is held up in a pipe until the test lets it through.
+  const int second = g().FirstViewOf(p) + 1;
+  const QString secondPath = fixtures::PhotoPath(disc_->path(), *tables_, second);
+  {
+    fixtures::Fifo slow(secondPath);
+    ASSERT_TRUE(slow.Created());
+    explore().SShowButton->click();
+    EXPECT_EQ(Tab(), 1);
+    EXPECT_FALSE(explore().StartGlyphShown());
+    // A tick while the next photo is still decoding changes nothing.
+    ASSERT_TRUE(fixtures::WaitFor([&] { return explore().Pictures()->LoadingView() == second; }));
+    explore().LocalShowTick();
+    EXPECT_EQ(Tab(), 1);
+    slow.ReleaseLater(fixtures::PhotoBytes(*tables_, second));
+    Settle();
+  }
+  QFile::remove(secondPath);
+  fixtures::WriteFile(secondPath, fixtures::PhotoBytes(*tables_, second));
   explore().LocalShowTick();
   EXPECT_EQ(Tab(), 2);
   Key(Qt::Key_Escape);

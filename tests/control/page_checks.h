@@ -1,0 +1,91 @@
+#pragma once
+
+// What the control screen's page tests share: looking controls up by name, and the check that
+// no caption is cut off by its control.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRect>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QWidget>
+#include <ostream>
+
+// Rectangles and points in failure messages. Every file of this test program that compares
+// them includes this header, so that the program has one printer for each.
+inline void PrintTo(const QRect& r, std::ostream* os) {
+  *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
+}
+inline void PrintTo(const QPoint& p, std::ostream* os) {
+  *os << "QPoint(" << p.x() << ", " << p.y() << ")";
+}
+
+namespace control_tests {
+
+// The page's control of that name; the test fails when there is none.
+template <typename Control = QWidget>
+Control* Find(const QWidget& page, const char* name) {
+  auto* control = page.findChild<Control*>(QLatin1String(name));
+  EXPECT_NE(control, nullptr) << name;
+  return control;
+}
+
+// Where the named control lies in its parent; an empty rectangle when it is missing.
+inline QRect Geometry(const QWidget& page, const char* name) {
+  const QWidget* control = Find(page, name);
+  return control ? control->geometry() : QRect();
+}
+
+// The control's caption: a button's or a label's text, a group box's title.
+inline QString Caption(const QWidget& control) {
+  if (auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+  if (auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  if (auto* box = qobject_cast<const QGroupBox*>(&control)) return box->title();
+  return {};
+}
+
+// The page can be read: every caption fits its control, line by line, in the control's own
+// font, and the controls whose arrows the style draws in the text colour (scroll bars, spin
+// boxes, tool buttons) keep the standard dark text on their light faces, not the page's white.
+inline void ExpectLegible(const QWidget& page) {
+  const QColor standardText = QGuiApplication::palette().color(QPalette::WindowText);
+  for (const QWidget* control : page.findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&page)) continue;
+    if (qobject_cast<const QScrollBar*>(control) ||
+        qobject_cast<const QAbstractSpinBox*>(control) ||
+        qobject_cast<const QToolButton*>(control)) {
+      SCOPED_TRACE(control->objectName().toStdString());
+      EXPECT_EQ(control->palette().color(QPalette::WindowText), standardText);
+    }
+  }
+
+  int checked = 0;
+  for (const QWidget* control : page.findChildren<QWidget*>()) {
+    const QString caption = Caption(*control);
+    if (caption.isEmpty()) continue;
+    SCOPED_TRACE(control->objectName().toStdString());
+    ++checked;
+    if (qobject_cast<const QAbstractButton*>(control)) {
+      EXPECT_LE(control->sizeHint().width(), control->width());
+      EXPECT_LE(control->sizeHint().height(), control->height());
+      continue;
+    }
+    const QFontMetrics metrics = control->fontMetrics();
+    if (auto* box = qobject_cast<const QGroupBox*>(control)) {
+      EXPECT_LT(metrics.horizontalAdvance(box->title()), box->width());
+      continue;
+    }
+    const QRect room = static_cast<const QLabel*>(control)->contentsRect();
+    const QStringList lines = caption.split(QLatin1Char('\n'));
+    EXPECT_LE(static_cast<int>(lines.size()) * metrics.height(), room.height());
+    for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), room.width());
+  }
+  EXPECT_GT(checked, 0);
+}
+
+}  // namespace control_tests

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <vector>
+
+#include "control/page_checks.h"
+#include "control/timeline_tab.h"
+
+namespace {
+
+using control::TimelineTab;
+using control_tests::Geometry;
+
+struct Screen {
+  QSize sheet;
+  int w, h;
+};
+constexpr Screen kSmall{QSize(327, 430), 800, 600};
+constexpr Screen kLarge{QSize(417, 558), 1024, 768};
+constexpr Screen kWide{QSize(522, 755), 1280, 1024};
+
+// The scroll box over the strip, the panel of dates and the scroll bar, worked out by hand:
+// at 800 x 600 the strip moves right by D = 61 and the panel's controls by E = 41; at
+// 1024 x 768 by 106 and 86.
+TEST(TimelineTabTest, LaysOutAtTheTwoScreenSizes) {
+  struct Control {
+    const char* name;
+    QRect at800, at1024;
+  };
+  const std::vector<Control> controls = {
+      {"Label4", QRect(24, 13, 280, 20), QRect(30, 45, 280, 20)},
+      {"Label5", QRect(24, 397, 280, 20), QRect(30, 493, 280, 20)},
+      {"TimeScrollBox", QRect(2, 46, 323, 281), QRect(2, 110, 413, 281)},
+      {"FromToPanel", QRect(2, 295, 323, 57), QRect(2, 359, 413, 57)},
+      {"DateFrom", QRect(107, 27, 68, 24), QRect(152, 27, 68, 24)},
+      {"RHandImage", QRect(235, 3, 24, 22), QRect(280, 3, 24, 22)},
+      {"TimeScrollBar", QRect(2, 364, 323, 20), QRect(2, 428, 413, 20)},
+  };
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large ? "1024 x 768" : "800 x 600");
+    const Screen& s = large ? kLarge : kSmall;
+    TimelineTab page(nullptr);
+    page.LayOut(s.sheet, s.w, s.h);
+    for (const Control& c : controls) {
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(Geometry(page, c.name), large ? c.at1024 : c.at800);
+    }
+    EXPECT_EQ(page.TimeStrip->size(), large ? QSize(2189, 281) : QSize(2099, 281));
+    // The strip is wider than the viewport by 1776 at both sizes; the remembered position,
+    // the right end, holds as far as the strip reaches, and stands on the last quarter.
+    QScrollBar* stripBar = page.TimeScrollBox->horizontalScrollBar();
+    EXPECT_EQ(stripBar->maximum(), 1776);
+    EXPECT_EQ(stripBar->value(), 1776);
+    EXPECT_EQ(page.TimeScrollBar->value(), 1800);
+    EXPECT_EQ(page.CurrentStep(), 36);
+  }
+}
+
+// Every control of the strip keeps its place in the strip, moved right by D, and the strip
+// is 2D + 1977 wide; laying out again for another screen starts from the design places.
+TEST(TimelineTabTest, StripMovesRightByItsMarginAndScrollsOverTwoMarginsMore) {
+  TimelineTab page(nullptr);
+  for (const Screen& s : {kLarge, kSmall, kWide, kSmall}) {
+    page.LayOut(s.sheet, s.w, s.h);
+    const int viewport = page.TimeScrollBox->width();
+    const int d = (viewport - 200) / 2;
+    SCOPED_TRACE(testing::Message() << "D = " << d);
+    EXPECT_EQ(page.TimeStrip->width(), 2 * d + 1977);
+    EXPECT_EQ(page.TimeScrollBox->horizontalScrollBar()->maximum(), 2 * d + 1977 - viewport);
+    for (int k = 1; k <= 10; ++k) {
+      SCOPED_TRACE(k);
+      const int left = d + (k - 1) * 200;
+      const QLabel* picture =
+          k < 10 ? page.TimePanel[static_cast<size_t>(k - 1)] : page.TimeImage10;
+      EXPECT_EQ(picture->geometry(), QRect(left, 0, 200, 200));
+      // The name centred under the picture; the closing year centred on the boundary.
+      const QLabel* name = page.TimeLabel[static_cast<size_t>(k - 1)];
+      EXPECT_EQ(name->y(), 224);
+      EXPECT_EQ(name->geometry().center().x() + 1, left + 100);
+      if (k < 10) {
+        const QLabel* date = page.TimeDate[static_cast<size_t>(k - 1)];
+        EXPECT_EQ(date->y(), 204);
+        EXPECT_EQ(date->geometry().center().x() + 1, left + 200);
+      }
+    }
+    // The panel of dates stays centred under the viewport.
+    const int e = (viewport - 241) / 2;
+    EXPECT_EQ(page.StaticText2->x(), e);
+    EXPECT_EQ(page.DateTo->x(), e + 172);
+  }
+}
+
+TEST(TimelineTabTest, StripCarriesThePeriodsAndTheirYears) {
+  TimelineTab page(nullptr);
+  EXPECT_EQ(page.objectName(), "TimeSheet");
+  const char* const names[] = {"Stone, bronze and iron ages",
+                               "Roman Roduzir",
+                               "Anglo-Saxon kingdoms",
+                               "Norman knights rule",
+                               "Medieval duty and worship",
+                               "Tudor changes",
+                               "Civil war and renewal",
+                               "Georgian elegance",
+                               "Industrial power",
+                               "Dash for technology"};
+  const char* const years[] = {"55BC", "410",  "1066", "1154", "1485",
+                               "1603", "1714", "1811", "1902"};
+  for (size_t k = 0; k < 10; ++k) {
+    EXPECT_EQ(page.TimeLabel[k]->objectName(), QStringLiteral("TimeLabel%1").arg(k + 1));
+    EXPECT_EQ(page.TimeLabel[k]->text(), QLatin1String(names[k]));
+    if (k == 9) continue;
+    EXPECT_EQ(page.TimeDate[k]->objectName(), QStringLiteral("TimeDate%1").arg(k + 1));
+    EXPECT_EQ(page.TimeDate[k]->text(), QLatin1String(years[k]));
+    EXPECT_EQ(page.TimePanel[k]->objectName(), QStringLiteral("TimePanel%1").arg(k + 1));
+    // Light and mid grey in turn, from light.
+    EXPECT_EQ(page.TimePanel[k]->palette().color(QPalette::Window),
+              k % 2 == 0 ? QColor(236, 236, 236) : QColor(206, 206, 206));
+    EXPECT_TRUE(page.TimePanel[k]->autoFillBackground());
+  }
+  EXPECT_EQ(page.TimeImage10->objectName(), "TimeImage10");
+  EXPECT_FALSE(page.TimeImage10->autoFillBackground());
+
+  // Neighbouring names, each centred under its picture, leave a gap between them.
+  page.LayOut(kSmall.sheet, kSmall.w, kSmall.h);
+  for (size_t k = 0; k + 1 < 10; ++k) {
+    SCOPED_TRACE(names[k]);
+    const auto extent = [](const QLabel* label) {
+      const int width = label->fontMetrics().horizontalAdvance(label->text());
+      const int centre = label->x() + label->width() / 2;
+      return std::pair{centre - width / 2, centre + (width + 1) / 2};
+    };
+    EXPECT_LT(extent(page.TimeLabel[k]).second, extent(page.TimeLabel[k + 1]).first);
+  }
+
+  struct Control {
+    const char* name;
+    const char* caption;
+    const char* hint;
+  };
+  for (const Control& c : std::vector<Control>{
+           {"Label4", "Scroll through time", ""},
+           {"Label5", "Then click map to explore...", ""},
+           {"StaticText2", "View from", ""},
+           {"StaticText1", "- to -", ""},
+           {"DateFrom", "10000BC", "Start of chosen period"},
+           {"DateTo", "10000BC", "End of chosen period"},
+           {"LHandImage", "", ""},
+           {"RHandImage", "", ""},
+           {"TimeScrollBar", "", "Scroll to choose a period"},
+       }) {
+    SCOPED_TRACE(c.name);
+    const QWidget* control = control_tests::Find(page, c.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control_tests::Caption(*control), QLatin1String(c.caption));
+    EXPECT_EQ(control->toolTip(), QLatin1String(c.hint));
+  }
+  control_tests::ExpectLegible(page);
+}
+
+// The scroll bar: a quarter period every 50, a line step of 20 and a page step of a period.
+// The strip follows it, also when the wheel is turned over the strip.
+TEST(TimelineTabTest, StripFollowsTheScrollBar) {
+  TimelineTab page(nullptr);
+  page.LayOut(kSmall.sheet, kSmall.w, kSmall.h);
+  QScrollBar* bar = page.TimeScrollBar;
+  EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+  EXPECT_EQ(bar->minimum(), 0);
+  EXPECT_EQ(bar->maximum(), 1800);
+  EXPECT_EQ(bar->singleStep(), 20);
+  EXPECT_EQ(bar->pageStep(), 200);
+
+  QScrollBar* strip = page.TimeScrollBox->horizontalScrollBar();
+  bar->setValue(400);
+  EXPECT_EQ(strip->value(), 400);
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(strip->value(), 600);
+
+  const QPointF at(10, 10);
+  QWheelEvent wheel(at, page.TimeScrollBox->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(page.TimeScrollBox->viewport(), &wheel);
+  EXPECT_GT(bar->value(), 600);
+  EXPECT_EQ(strip->value(), bar->value());
+}
+
+}  // namespace

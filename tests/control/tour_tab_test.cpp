@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <vector>
+
+#include "control/page_checks.h"
+#include "control/tile_panel.h"
+#include "control/tour_tab.h"
+
+namespace {
+
+using control::TourTab;
+using control_tests::Geometry;
+
+TEST(TourTabTest, LaysOutAtTheTwoScreenSizes) {
+  struct Control {
+    const char* name;
+    QRect at800, at1024;
+  };
+  const std::vector<Control> controls = {
+      {"Label6", QRect(24, 6, 280, 20), QRect(30, 7, 280, 20)},
+      {"Label7", QRect(24, 404, 280, 20), QRect(30, 531, 280, 20)},
+      {"TourBox", QRect(2, 32, 323, 366), QRect(2, 34, 413, 490)},
+  };
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large ? "1024 x 768" : "800 x 600");
+    TourTab page(nullptr);
+    if (large) {
+      page.LayOut(QSize(417, 558), 1024, 768);
+    } else {
+      page.LayOut(QSize(327, 430), 800, 600);
+    }
+    for (const Control& c : controls) {
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(Geometry(page, c.name), large ? c.at1024 : c.at800);
+    }
+  }
+}
+
+// The 34 tiles in five columns, in number order, in alternating greys; "Government" and
+// the Oxford and Cambridge tile cannot be chosen.
+TEST(TourTabTest, TilesLieInAGridOfFiveColumns) {
+  TourTab page(nullptr);
+  EXPECT_EQ(page.objectName(), "TourSheet");
+  EXPECT_EQ(page.TourBox->toolTip(), "Click a topic to choose a tour");
+  EXPECT_EQ(page.TourBox->widget()->size(), QSize(758, 1062));
+  const auto& tiles = page.TourPanels();
+  for (int n = 0; n < TourTab::kTourCount; ++n) {
+    SCOPED_TRACE(n);
+    const control::TilePanel* tile = tiles[static_cast<size_t>(n)];
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->objectName(), QStringLiteral("TP%1").arg(n));
+    EXPECT_EQ(tile->Tag(), n);
+    EXPECT_EQ(tile->parentWidget(), page.TourBox->widget());
+    EXPECT_EQ(tile->geometry(), QRect(152 * (n % 5), 152 * (n / 5), 150, 150));
+    EXPECT_EQ(tile->lineWidth(), 4);
+    EXPECT_FALSE(tile->IsChosen());
+    EXPECT_EQ(tile->palette().color(QPalette::Window),
+              n % 2 == 0 ? QColor(236, 236, 236) : QColor(206, 206, 206));
+    EXPECT_EQ(tile->isEnabled(), n != 12 && n != 22);
+  }
+
+  // Titles as the tiles show them, the two-line ones broken where the tours table breaks them.
+  struct Title {
+    int tile;
+    const char* text;
+  };
+  for (const Title& t : std::vector<Title>{
+           {0, "Artwork"},
+           {1, "Beautiful Roduzir"},
+           {10, "Film, TV and Press"},
+           {12, "Government"},
+           {20, "Museums + Exhibitions"},
+           {22, "Oxford and Cambridge\nUniversities"},
+           {23, "Police and the\nMilitary"},
+           {29, "Theatres, Cinemas\nand Concert Halls"},
+           {31, "Universities and\nSchools"},
+           {33, "Zoos"},
+       }) {
+    SCOPED_TRACE(t.tile);
+    EXPECT_EQ(tiles[static_cast<size_t>(t.tile)]->Title->text(), QLatin1String(t.text));
+  }
+  // A tile that cannot be chosen shows its title in silver, the others in black.
+  const auto titleColour = [&](int n) {
+    const QLabel* title = tiles[static_cast<size_t>(n)]->Title;
+    return title->palette().color(title->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                  QPalette::WindowText);
+  };
+  EXPECT_EQ(titleColour(12), QColor(192, 192, 192));
+  EXPECT_EQ(titleColour(13), QColor(Qt::black));
+
+  control_tests::ExpectLegible(page);
+}
+
+TEST(TourTabTest, DummyBoxHoldsTheFocusUnseenAndTakesNoTyping) {
+  TourTab page(nullptr);
+  page.show();
+  QApplication::setActiveWindow(&page);
+  QLineEdit* dummy = page.TabToDummy;
+  EXPECT_EQ(dummy->parentWidget(), &page);
+  EXPECT_TRUE(dummy->isReadOnly());
+  EXPECT_FALSE(dummy->hasFrame());
+  EXPECT_TRUE(dummy->size().isEmpty());
+  dummy->setFocus();
+  EXPECT_TRUE(dummy->hasFocus());
+}
+
+}  // namespace
