@@ -232,6 +232,8 @@ void THVHomeWin::DecorateFrame() {
   const QImage signpost =
       art::DrawGlyph(art::Glyph::kSignpost, GoToSheet->StartImage->size(), ratio);
   GoToSheet->StartImage->setPixmap(QPixmap::fromImage(signpost));
+  const QImage look = art::DrawGlyph(art::Glyph::kLook, SearchSheet->LookImage->size(), ratio);
+  SearchSheet->LookImage->setPixmap(QPixmap::fromImage(look));
 }
 
 void THVHomeWin::ApplyStoredOptions() {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include "control/goto_tab.h"
 #include "control/mini_map.h"
 #include "control/place_name_box.h"
+#include "control/search_tab.h"
 #include "data/gazetteer.h"
 #include "explore/explore_window.h"
 #include "frame/explore_state.h"
@@ -128,6 +130,10 @@ TEST_F(ControlTest, ScreenIsLaidOutForItsSize) {
     EXPECT_EQ(home.MiniMap->geometry(), l.miniMap);
     EXPECT_EQ(home.MiniMap->Canvas().size(), l.miniMap.size());
     EXPECT_EQ(home.HomeTabs->count(), 5);
+    // The pictures drawn for the screen are in place.
+    for (const QLabel* picture :
+         {home.GoToSheet->StartImage, home.SearchSheet->LookImage, home.LeftBBar, home.RightBBar})
+      EXPECT_FALSE(picture->pixmap().isNull()) << picture->objectName().toStdString();
     // The list of names is filled, in alphabetical order.
     EXPECT_EQ(home.GoToSheet->GoToCombo->List()->count(), 52);
     EXPECT_EQ(home.GoToSheet->GoToCombo->List()->item(0)->text(), "Belford");

@@ -1,13 +1,16 @@
-// The explore screen on the sample edition at 1024 x 768: Next view onto a photo the cache has
-// already decoded, up to the painted window, beside the plain work of stretching that photo
-// to its control and painting it; and a step to a new place, from the key to the painted map
-// and screen. A frame at 60 Hz lasts 16.7 ms.
+// The screens on the sample edition at 1024 x 768. The explore screen: Next view onto a photo
+// the cache has already decoded, up to the painted window, beside the plain work of stretching
+// that photo to its control and painting it; and a step to a new place, from the key to the
+// painted map and screen. The control screen: a tick of the mini-map's flashing, painted,
+// beside painting the same dots plainly; and a click on the mini-map up to the explore screen
+// on show. A frame at 60 Hz lasts 16.7 ms.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -21,7 +24,9 @@
 #include "app/window_set.h"
 #include "atlas-make/disc_builder.h"
 #include "atlas-make/edition.h"
+#include "control/control_layout.h"
 #include "control/control_window.h"
+#include "control/mini_map.h"
 #include "data/gazetteer.h"
 #include "explore/explore_window.h"
 #include "frame/app_frame.h"
@@ -170,8 +175,93 @@ void BM_StepToNewPlace(benchmark::State& state) {
   }
 }
 
+// The control screen in front, with a found set of every dated view flashing.
+THVHomeWin& ControlScreen(Run& run) {
+  THVHomeWin& home = *run.windows->HVHomeWin;
+  if (!home.isVisible()) {
+    run.Screen().hide();
+    home.show();
+    QCoreApplication::processEvents();
+  }
+  return home;
+}
+
+std::vector<QPoint> FoundSetDots(Run& run) {
+  std::vector<QPoint> dots;
+  for (int16_t p = run.gazetteer.FoundHead(); run.gazetteer.HasPlace(p);
+       p = run.gazetteer.FoundNext(p)) {
+    const data::PlaceRecord& place = run.gazetteer.Place(p);
+    dots.push_back(control::MapToMiniMap({place.x, place.y}, 1024, 768));
+  }
+  return dots;
+}
+
+void BM_MiniMapFlashTick(benchmark::State& state) {
+  Run* started = Started(state);
+  if (started == nullptr) return;
+  Run& run = *started;
+  THVHomeWin& home = ControlScreen(run);
+  run.gazetteer.SelectByYears(-10000, 3000);
+  home.StartFlashing(THVHomeWin::kFlashFoundSet);
+  for (auto _ : state) {
+    home.MMFlashTimerTimer();
+    QCoreApplication::processEvents();  // paints what the tick changed
+  }
+  state.counters["places"] = static_cast<double>(FoundSetDots(run).size());
+  home.StopFlashing();
+}
+
+// The same dots painted on a picture of the mini-map's size, and that picture painted.
+void BM_MiniMapFlashTick_Plain(benchmark::State& state) {
+  Run* started = Started(state);
+  if (started == nullptr) return;
+  Run& run = *started;
+  run.gazetteer.SelectByYears(-10000, 3000);
+  const std::vector<QPoint> dots = FoundSetDots(run);
+  QImage canvas(491, 768, QImage::Format_RGB32);
+  canvas.fill(Qt::darkGreen);
+  QImage window(1024, 768, QImage::Format_RGB32);
+  bool yellow = true;
+  for (auto _ : state) {
+    QPainter dotPainter(&canvas);
+    dotPainter.setPen(yellow ? Qt::yellow : Qt::green);
+    dotPainter.setBrush(yellow ? Qt::yellow : Qt::green);
+    for (const QPoint& dot : dots) dotPainter.drawEllipse(QRect(dot - QPoint(1, 1), QSize(2, 2)));
+    dotPainter.end();
+    QPainter windowPainter(&window);
+    windowPainter.drawImage(455, 0, canvas);
+    yellow = !yellow;
+  }
+}
+
+// A click on the mini-map, up to the explore screen on show at the nearest place.
+void BM_MiniMapClick(benchmark::State& state) {
+  Run* started = Started(state);
+  if (started == nullptr) return;
+  Run& run = *started;
+  const QPoint points[] = {{200, 300}, {260, 520}};
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    THVHomeWin& home = ControlScreen(run);
+    run.WaitForWorker();
+    const QPoint at = points[n++ % 2];
+    QMouseEvent press(QEvent::MouseButtonPress, at, home.MiniMap->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, home.MiniMap->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    state.ResumeTiming();
+    QCoreApplication::sendEvent(home.MiniMap, &press);
+    QCoreApplication::sendEvent(home.MiniMap, &release);
+    run.Screen().repaint();
+  }
+}
+
 BENCHMARK(BM_NextViewPrefetched)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextViewPrefetched_Plain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepToNewPlace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MiniMapFlashTick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MiniMapFlashTick_Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MiniMapClick)->Unit(benchmark::kMillisecond);
 
 }  // namespace
