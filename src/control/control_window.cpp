@@ -429,9 +429,9 @@ void THVHomeWin::GoToComboExit() {
 }
 
 void THVHomeWin::HomeTabsChange() {
-  // Go is the default button, which Enter presses, only on the Go To page.
+  // Go is the default button, which Enter presses (see keyPressEvent), only on the Go To
+  // page.
   GoToSheet->GoButton->setDefault(FrontTab() == control::HomeTab::kGoTo);
-  GoToSheet->GoButton->setAutoDefault(false);
   if (FrontTab() == control::HomeTab::kGoTo) {
     markedPlace_ = -1;
   } else if (GoToSheet->MarkCheckBox->checkState() == Qt::Checked) {
@@ -486,6 +486,15 @@ bool THVHomeWin::eventFilter(QObject* watched, QEvent* event) {
 void THVHomeWin::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Home && (event->modifiers() & ~Qt::KeypadModifier) == 0) {
     IconImageClick();
+    return;
+  }
+  // Go is the Go To page's default button: Enter presses it there, unless the place list,
+  // which goes on Enter itself, had the key first.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const QWidget* focused = focusWidget();
+  if (enter && FrontTab() == control::HomeTab::kGoTo &&
+      !(focused != nullptr && GoToSheet->GoToCombo->isAncestorOf(focused))) {
+    GoButtonClick();
     return;
   }
   QWidget::keyPressEvent(event);

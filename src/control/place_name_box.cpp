@@ -36,6 +36,11 @@ PlaceNameBox::PlaceNameBox(QWidget* parent) : QWidget(parent) {
   connect(edit_, &QLineEdit::returnPressed, this, &PlaceNameBox::goRequested);
   connect(list_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { edit_->setText(item->text()); });
+  // Keys that move through the list while it has the focus (arrows, typed letters) take the
+  // name they reach into the edit line, as a click does.
+  connect(list_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    if (item != nullptr && list_->hasFocus()) edit_->setText(item->text());
+  });
   connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     edit_->setText(item->text());
     emit goRequested();

@@ -160,12 +160,14 @@ TEST_F(ControlTest, GoToMarksTheFirstNameTypedAndGoesThere) {
   home().GoToSheet->GoButton->click();
   EXPECT_TRUE(home().isVisible());
   EXPECT_EQ(state().CurrentPlace(), -1);
-  // Enter on a name goes there, out of any found set.
+  // Go goes to the name typed, out of any found set.
   g().SelectByYears(1800, 1900);
   state().SetExploreWithinSet(true);
   names->Edit()->clear();
   Type(names->Edit(), "cob");
-  Press(names->Edit(), Qt::Key_Return);
+  // Enter anywhere on the Go To page presses Go.
+  home().ClearActiveControl();
+  Press(&home(), Qt::Key_Return);
   EXPECT_EQ(state().CurrentPlace(), Place("Cobble, Pelmory"));
   EXPECT_FALSE(state().ExploreWithinSet());
   EXPECT_TRUE(explore().isVisible());
