@@ -14,7 +14,9 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWidget>
+#include <functional>
 #include <ostream>
+#include <vector>
 
 // Rectangles and points in failure messages. Every file of this test program that compares
 // them includes this header, so that the program has one printer for each.
@@ -86,6 +88,33 @@ inline void ExpectLegible(const QWidget& page) {
     for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), room.width());
   }
   EXPECT_GT(checked, 0);
+}
+
+// Where a page's control lies at the two screen sizes the program is tried at.
+struct PlacedControl {
+  const char* name;
+  QRect at800, at1024;
+};
+
+// A fresh page laid out on the 800 x 600 and the 1024 x 768 screen's page; each control where
+// the table puts it. The page laid out at the larger size is handed to `more` for further
+// checks, when given.
+template <typename Page>
+void ExpectPlaced(const std::vector<PlacedControl>& controls,
+                  const std::function<void(Page&, bool large)>& more = {}) {
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large ? "1024 x 768" : "800 x 600");
+    Page page(nullptr);
+    if (large)
+      page.LayOut(QSize(417, 558), 1024, 768);
+    else
+      page.LayOut(QSize(327, 430), 800, 600);
+    for (const PlacedControl& c : controls) {
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(Geometry(page, c.name), large ? c.at1024 : c.at800);
+    }
+    if (more) more(page, large);
+  }
 }
 
 }  // namespace control_tests

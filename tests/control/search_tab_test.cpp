@@ -18,11 +18,7 @@ using control_tests::Geometry;
 // controls' design sizes (text boxes 22 high, check boxes and radio buttons 20, buttons
 // 80 x 25, Label3 260 x 20, FoundReport 200 x 20, AND1 30 x 20, OR 24 x 22).
 TEST(SearchTabTest, LaysOutAtTheTwoScreenSizes) {
-  struct Control {
-    const char* name;
-    QRect at800, at1024;
-  };
-  const std::vector<Control> controls = {
+  control_tests::ExpectPlaced<SearchTab>({
       {"Label3", QRect(33, 400, 260, 20), QRect(78, 526, 260, 20)},
       {"FoundReport", QRect(33, 376, 200, 20), QRect(78, 500, 200, 20)},
       {"LookImage", QRect(8, 8, 97, 59), QRect(10, 10, 97, 59)},
@@ -43,20 +39,7 @@ TEST(SearchTabTest, LaysOutAtTheTwoScreenSizes) {
       {"AllTextButton", QRect(24, 33, 120, 20), QRect(68, 40, 120, 20)},
       {"TitleOnlyButton", QRect(200, 33, 95, 20), QRect(244, 40, 95, 20)},
       {"FSetCheckBox", QRect(57, 69, 205, 20), QRect(101, 79, 205, 20)},
-  };
-  for (const bool large : {false, true}) {
-    SCOPED_TRACE(large ? "1024 x 768" : "800 x 600");
-    SearchTab page(nullptr);
-    if (large) {
-      page.LayOut(QSize(417, 558), 1024, 768);
-    } else {
-      page.LayOut(QSize(327, 430), 800, 600);
-    }
-    for (const Control& c : controls) {
-      SCOPED_TRACE(c.name);
-      EXPECT_EQ(Geometry(page, c.name), large ? c.at1024 : c.at800);
-    }
-  }
+  });
 }
 
 TEST(SearchTabTest, ControlsCarryTheirCaptionsAndHints) {

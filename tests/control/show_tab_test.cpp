@@ -24,29 +24,12 @@ using control::ShowTab;
 using control_tests::Geometry;
 
 TEST(ShowTabTest, LaysOutAtTheTwoScreenSizes) {
-  struct Control {
-    const char* name;
-    QRect at800, at1024;
-  };
-  const std::vector<Control> controls = {
+  control_tests::ExpectPlaced<ShowTab>({
       {"Label8", QRect(8, 4, 280, 20), QRect(53, 34, 280, 20)},
       {"ShowPanel", QRect(8, 28, 310, 290), QRect(53, 88, 310, 290)},
       {"OptionBox", QRect(8, 320, 310, 81), QRect(53, 388, 310, 81)},
       {"Label9", QRect(8, 406, 280, 20), QRect(53, 504, 280, 20)},
-  };
-  for (const bool large : {false, true}) {
-    SCOPED_TRACE(large ? "1024 x 768" : "800 x 600");
-    ShowTab page(nullptr);
-    if (large) {
-      page.LayOut(QSize(417, 558), 1024, 768);
-    } else {
-      page.LayOut(QSize(327, 430), 800, 600);
-    }
-    for (const Control& c : controls) {
-      SCOPED_TRACE(c.name);
-      EXPECT_EQ(Geometry(page, c.name), large ? c.at1024 : c.at800);
-    }
-  }
+  });
 }
 
 // The page's arithmetic from the heights, on pages of three screens and a page far wider

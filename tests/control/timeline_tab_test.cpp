@@ -27,37 +27,27 @@ constexpr Screen kWide{QSize(522, 755), 1280, 1024};
 // at 800 x 600 the strip moves right by D = 61 and the panel's controls by E = 41; at
 // 1024 x 768 by 106 and 86.
 TEST(TimelineTabTest, LaysOutAtTheTwoScreenSizes) {
-  struct Control {
-    const char* name;
-    QRect at800, at1024;
-  };
-  const std::vector<Control> controls = {
-      {"Label4", QRect(24, 13, 280, 20), QRect(30, 45, 280, 20)},
-      {"Label5", QRect(24, 397, 280, 20), QRect(30, 493, 280, 20)},
-      {"TimeScrollBox", QRect(2, 46, 323, 281), QRect(2, 110, 413, 281)},
-      {"FromToPanel", QRect(2, 295, 323, 57), QRect(2, 359, 413, 57)},
-      {"DateFrom", QRect(107, 27, 68, 24), QRect(152, 27, 68, 24)},
-      {"RHandImage", QRect(235, 3, 24, 22), QRect(280, 3, 24, 22)},
-      {"TimeScrollBar", QRect(2, 364, 323, 20), QRect(2, 428, 413, 20)},
-  };
-  for (const bool large : {false, true}) {
-    SCOPED_TRACE(large ? "1024 x 768" : "800 x 600");
-    const Screen& s = large ? kLarge : kSmall;
-    TimelineTab page(nullptr);
-    page.LayOut(s.sheet, s.w, s.h);
-    for (const Control& c : controls) {
-      SCOPED_TRACE(c.name);
-      EXPECT_EQ(Geometry(page, c.name), large ? c.at1024 : c.at800);
-    }
-    EXPECT_EQ(page.TimeStrip->size(), large ? QSize(2189, 281) : QSize(2099, 281));
-    // The strip is wider than the viewport by 1776 at both sizes; the remembered position,
-    // the right end, holds as far as the strip reaches, and stands on the last quarter.
-    QScrollBar* stripBar = page.TimeScrollBox->horizontalScrollBar();
-    EXPECT_EQ(stripBar->maximum(), 1776);
-    EXPECT_EQ(stripBar->value(), 1776);
-    EXPECT_EQ(page.TimeScrollBar->value(), 1800);
-    EXPECT_EQ(page.CurrentStep(), 36);
-  }
+  control_tests::ExpectPlaced<TimelineTab>(
+      {
+          {"Label4", QRect(24, 13, 280, 20), QRect(30, 45, 280, 20)},
+          {"Label5", QRect(24, 397, 280, 20), QRect(30, 493, 280, 20)},
+          {"TimeScrollBox", QRect(2, 46, 323, 281), QRect(2, 110, 413, 281)},
+          {"FromToPanel", QRect(2, 295, 323, 57), QRect(2, 359, 413, 57)},
+          {"DateFrom", QRect(107, 27, 68, 24), QRect(152, 27, 68, 24)},
+          {"RHandImage", QRect(235, 3, 24, 22), QRect(280, 3, 24, 22)},
+          {"TimeScrollBar", QRect(2, 364, 323, 20), QRect(2, 428, 413, 20)},
+      },
+      [](TimelineTab& page, bool large) {
+        EXPECT_EQ(page.TimeStrip->size(), large ? QSize(2189, 281) : QSize(2099, 281));
+        // The strip is wider than the viewport by 1776 at both sizes; the remembered
+        // position, the right end, holds as far as the strip reaches, and stands on the last
+        // quarter.
+        QScrollBar* stripBar = page.TimeScrollBox->horizontalScrollBar();
+        EXPECT_EQ(stripBar->maximum(), 1776);
+        EXPECT_EQ(stripBar->value(), 1776);
+        EXPECT_EQ(page.TimeScrollBar->value(), 1800);
+        EXPECT_EQ(page.CurrentStep(), 36);
+      });
 }
 
 // Every control of the strip keeps its place in the strip, moved right by D, and the strip

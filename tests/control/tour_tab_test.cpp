@@ -16,28 +16,11 @@ using control::TourTab;
 using control_tests::Geometry;
 
 TEST(TourTabTest, LaysOutAtTheTwoScreenSizes) {
-  struct Control {
-    const char* name;
-    QRect at800, at1024;
-  };
-  const std::vector<Control> controls = {
+  control_tests::ExpectPlaced<TourTab>({
       {"Label6", QRect(24, 6, 280, 20), QRect(30, 7, 280, 20)},
       {"Label7", QRect(24, 404, 280, 20), QRect(30, 531, 280, 20)},
       {"TourBox", QRect(2, 32, 323, 366), QRect(2, 34, 413, 490)},
-  };
-  for (const bool large : {false, true}) {
-    SCOPED_TRACE(large ? "1024 x 768" : "800 x 600");
-    TourTab page(nullptr);
-    if (large) {
-      page.LayOut(QSize(417, 558), 1024, 768);
-    } else {
-      page.LayOut(QSize(327, 430), 800, 600);
-    }
-    for (const Control& c : controls) {
-      SCOPED_TRACE(c.name);
-      EXPECT_EQ(Geometry(page, c.name), large ? c.at1024 : c.at800);
-    }
-  }
+  });
 }
 
 // The 34 tiles in five columns, in number order, in alternating greys; "Government" and
