@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "art/drawing_surface.h"
 #include "art/palette.h"
 #include "theme/theme.h"
 
@@ -103,16 +104,8 @@ void PaintBar(QPainter& painter, qreal width, qreal height, bool rounded) {
 }  // namespace
 
 QImage DrawBottomBar(BottomBar bar, QSize size, qreal devicePixelRatio) {
-  if (size.isEmpty()) return {};
-  const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-  // Larger than any image Qt can hold (the check also keeps the rounding below in range).
-  constexpr qreal kMaxPixels = 32767;
-  const QSizeF pixels = QSizeF(size) * ratio;
-  if (pixels.width() > kMaxPixels || pixels.height() > kMaxPixels) return {};
-  QImage image(pixels.toSize(), QImage::Format_ARGB32_Premultiplied);
+  QImage image = TransparentImage(size, devicePixelRatio);
   if (image.isNull()) return {};
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(size)));

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <utility>
 
+#include "art/drawing_surface.h"
 #include "art/palette.h"
 #include "theme/theme.h"
 
@@ -563,16 +564,8 @@ void PaintLook(QPainter& painter, const QRectF& face) {
 }  // namespace
 
 QImage DrawGlyph(Glyph glyph, QSize size, qreal devicePixelRatio) {
-  if (size.isEmpty()) return {};
-  const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-  // Larger than any image Qt can hold (the check also keeps the rounding below in range).
-  constexpr qreal kMaxPixels = 32767;
-  const QSizeF pixels = QSizeF(size) * ratio;
-  if (pixels.width() > kMaxPixels || pixels.height() > kMaxPixels) return {};
-  QImage image(pixels.toSize(), QImage::Format_ARGB32_Premultiplied);
+  QImage image = TransparentImage(size, devicePixelRatio);
   if (image.isNull()) return {};
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
   const QRectF face =
       QRectF(QPointF(0, 0), QSizeF(size)).adjusted(kMargin, kMargin, -kMargin, -kMargin);
   if (face.isEmpty()) return image;
