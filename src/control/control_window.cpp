@@ -32,6 +32,7 @@
 #include "frame/explore_state.h"
 #include "frame/window_style.h"
 #include "map/tile_check.h"
+#include "pictures/scramble_keys.h"
 #include "pictures/scrambled_bitmap.h"
 
 namespace {
@@ -42,8 +43,7 @@ constexpr int kHomePointY = 2510;
 // The mini-map's flashing: light yellow, then green, each for this long.
 constexpr int kFlashMs = 700;
 constexpr QColor kFlashGreen(0, 128, 0);
-// The largest mini-map picture the program reads.
-constexpr QSize kLargestMiniMap(4096, 4096);
+constexpr QSize kLargestMiniMap(pictures::kLargestMiniMapSide, pictures::kLargestMiniMapSide);
 
 }  // namespace
 

@@ -16,5 +16,7 @@ inline constexpr char kSmallMiniMapFile[] = "mimimi.bmp";
 inline constexpr char kLargeMiniMapFile[] = "mimi.bmp";
 inline constexpr char kSmallMiniMapLabel[] = "Rdz6";
 inline constexpr char kLargeMiniMapLabel[] = "RdzL";
+// The largest mini-map picture the program reads, either way.
+inline constexpr int kLargestMiniMapSide = 4096;
 
 }  // namespace pictures
