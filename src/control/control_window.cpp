@@ -42,7 +42,6 @@ constexpr int kHomePointX = 1476;
 constexpr int kHomePointY = 2510;
 // The mini-map's flashing: light yellow, then green, each for this long.
 constexpr int kFlashMs = 700;
-constexpr QColor kFlashGreen(0, 128, 0);
 constexpr QSize kLargestMiniMap(pictures::kLargestMiniMapSide, pictures::kLargestMiniMapSide);
 
 }  // namespace
@@ -357,7 +356,7 @@ void THVHomeWin::MMFlashTimerTimer() {
     }
   }
   if (places.empty()) return;
-  DrawPlaceDots(places, flashYellow_ ? theme::kPaleYellow : kFlashGreen);
+  DrawPlaceDots(places, flashYellow_ ? theme::kPaleYellow : theme::kMarkGreen);
   flashYellow_ = !flashYellow_;
   MMFlashTimer.setInterval(kFlashMs);
 }

@@ -9,7 +9,6 @@ namespace control {
 namespace {
 
 // The Go To marker's ring.
-constexpr QColor kMarkerRing(0, 128, 0);
 constexpr int kMarkerRingWidth = 2;
 constexpr int kMarkerRadius = 4;
 
@@ -65,7 +64,7 @@ void MiniMapView::DrawMarker(QPoint centre) {
   if (canvas_.isNull()) return;
   QPainter painter(&canvas_);
   painter.setRenderHint(QPainter::Antialiasing, true);
-  QPen pen(kMarkerRing);
+  QPen pen(theme::kMarkGreen);
   pen.setWidth(kMarkerRingWidth);
   painter.setPen(pen);
   painter.setBrush(theme::kPaleYellow);

@@ -22,6 +22,8 @@ inline constexpr QColor kStartGrey(208, 208, 208);
 inline constexpr QColor kLinkYellow(236, 215, 19);
 // The pale yellow of the edition's places, also the logo's and the icon's highlight.
 inline constexpr QColor kPaleYellow(255, 255, 128);
+// The mini-map's green marks: the Go To marker's ring and the flashing's second colour.
+inline constexpr QColor kMarkGreen(0, 128, 0);
 // The picture tiles of the control screen's pages and the periods of its timeline strip, in
 // turn light and mid grey; the titles of a tile that cannot be chosen are silver.
 inline constexpr QColor kTileLight(236, 236, 236);
