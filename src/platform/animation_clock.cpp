@@ -60,11 +60,16 @@ void AnimationClock::Beat(const std::stop_token& stop, int periodMs, uint64_t ru
     if (pending_.load() && ++skipped < kTicksBeforeRepost) continue;
     skipped = 0;
     pending_ = true;
-    QCoreApplication::postEvent(this, new Tick(run));
+    auto* tick = new Tick(run);
+    // The event queue hands the tick over under its own lock; this count makes the hand-over
+    // visible to thread checkers, which do not see inside the library.
+    posted_.fetch_add(1, std::memory_order_release);
+    QCoreApplication::postEvent(this, tick);
   }
 }
 
 bool AnimationClock::event(QEvent* event) {
+  posted_.load(std::memory_order_acquire);
   if (event->type() != kTickEvent) return QObject::event(event);
   const auto* tick = static_cast<const Tick*>(event);
   if (!running_ || tick->Run() != run_.load()) return true;

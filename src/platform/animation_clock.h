@@ -47,6 +47,7 @@ class AnimationClock final : public QObject {
   // Which start of the clock a tick belongs to, so that a stop forgets the ticks in flight.
   std::atomic<uint64_t> run_{0};
   std::atomic<bool> pending_{false};
+  std::atomic<uint64_t> posted_{0};
 };
 
 }  // namespace platform
