@@ -10,6 +10,7 @@
 #include "frame/option_bits.h"
 #include "frame/startup_facts.h"
 #include "pictures/picture_cache.h"
+#include "platform/animation_clock.h"
 
 namespace data {
 class Gazetteer;
@@ -99,6 +100,8 @@ class AppFrame final : public QObject, public pictures::PictureHost {
   OptionBits& StateBits() { return state_; }
   platform::Dialogs& Dialogs() { return dialogs_; }
   data::Gazetteer& Gazetteer() { return gazetteer_; }
+  // The program's one animation clock, for the intro and the slideshow's moving texts.
+  platform::AnimationClock& Clock() { return clock_; }
 
  signals:
   // QuitProgram is under way: save the options, hide and disable the windows and free what
@@ -119,6 +122,7 @@ class AppFrame final : public QObject, public pictures::PictureHost {
   std::unique_ptr<platform::InstanceLock> instanceLock_;
   std::unique_ptr<platform::TerminationSignals> terminationSignals_;
   StartupFacts facts_;
+  platform::AnimationClock clock_;
 
   bool environmentChecked_ = false;
   bool quitting_ = false;
