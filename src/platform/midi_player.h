@@ -39,6 +39,7 @@ class MidiPlayer : public QObject {
   // Stops and forgets the tune.
   void Close();
 
+  // From Play until its end is notified, or until Stop or Close.
   bool IsPlaying() const;
   // The guard's verdict on the open tune (its reason when refused, its length when playable).
   const MidiGuard::Verdict& Verdict() const { return verdict_; }
