@@ -37,11 +37,13 @@ extern "C" const char* __tsan_default_options() {
 }
 // Qt's libraries are not built with ThreadSanitizer, so their inner synchronisation (the
 // image-conversion thread pool, QThread's start and finish, queued calls) is invisible to it.
-// The same holds for GLib, whose allocator Qt's threads use for their event dispatchers.
-// Reports that pass through Qt are left out; races between our own frames are still reported.
+// The same holds for GLib, whose allocator Qt's threads use for their event dispatchers, and
+// for the OpenMP runtime the MIDI synthesiser renders with. Reports that pass through them are
+// left out; races between our own frames are still reported.
 extern "C" const char* __tsan_default_suppressions() {
   return "race:libQt6Core.so.6\nrace:libQt6Gui.so.6\nrace:libglib-2.0.so.0\n"
-         "called_from_lib:libQt6Core.so.6\ncalled_from_lib:libQt6Gui.so.6\n";
+         "called_from_lib:libQt6Core.so.6\ncalled_from_lib:libQt6Gui.so.6\n"
+         "race:libgomp.so.1\ncalled_from_lib:libgomp.so.1\n";
 }
 
 int main(int argc, char** argv) {
