@@ -106,6 +106,15 @@ void WindowSet::ConnectWindows() {
     if (!frame_.Quitting()) HVHomeWin->show();
     HVAnimWin->hide();
   });
+  connect(HVStartWin, &THVStartWin::introRequested, this, [this](QRect logo) {
+    HVAnimWin->StartIntro(logo);
+    HVStartWin->raise();
+  });
+  connect(HVAnimWin, &THVAnimWin::clicked, HVStartWin, &THVStartWin::FormClick);
+  connect(HVAnimWin, &THVAnimWin::logoToFrontRequested, this, [this] {
+    HVStartWin->raise();
+    HVStartWin->update();
+  });
   connect(HVHomeWin, &THVHomeWin::exitRequested, this, &WindowSet::RequestExit);
   connect(HVHomeWin, &THVHomeWin::exploreRequested, this, [this] {
     HVExplore->show();

@@ -15,6 +15,9 @@ THVStartWin::THVStartWin(frame::AppFrame& frame) : frame_(frame) {
   InitTimer.setSingleShot(true);
   InitTimer.setInterval(100);
   connect(&InitTimer, &QTimer::timeout, this, &THVStartWin::InitTimerTimer);
+  StartAnimTimer.setSingleShot(true);
+  StartAnimTimer.setInterval(kIntroDelayMs);
+  connect(&StartAnimTimer, &QTimer::timeout, this, &THVStartWin::StartAnimTimerTimer);
 }
 
 void THVStartWin::FormCreate() {
@@ -34,6 +37,18 @@ void THVStartWin::paintEvent(QPaintEvent* /*event*/) {
 void THVStartWin::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (frame_.Quitting()) return;
+  const QString tune = frame_.MakeDataPath(QStringLiteral("000\\J0.dat"));
+  if (!frame::AppFrame::FileExists(tune)) {
+    frame_.ShowErrorBox(QStringLiteral("Cannot read data files - is APPNAME correctly installed?"));
+    frame_.QuitProgram();
+    return;
+  }
+  // The tune plays on its own thread while the program sets itself up; a file the player
+  // refuses counts as a tune that has ended.
+  JinglePlayer.Open(tune);
+  JinglePlayer.Play();
+  if (frame_.Quitting()) return;
+  StartAnimTimer.start();
   InitTimer.start();
   frame_.SetHintsEnabled(false);
 }
@@ -41,6 +56,7 @@ void THVStartWin::showEvent(QShowEvent* event) {
 void THVStartWin::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   InitTimer.stop();
+  StartAnimTimer.stop();
   setEnabled(false);
   if (!frame_.Quitting()) frame_.SetHintsEnabled(true);
 }
@@ -50,11 +66,37 @@ void THVStartWin::InitTimerTimer() {
   if (frame_.Quitting()) return;
   emit initOtherWindowsRequested();
   if (frame_.Quitting()) return;
-  EndStartSequence();
+  // Only now may the tune's end or a click end the sequence.
+  connect(&JinglePlayer, &platform::MidiPlayer::finished, this, &THVStartWin::JinglePlayerNotify,
+          Qt::UniqueConnection);
+  clickArmed_ = true;
+  if (!JinglePlayer.IsPlaying()) JinglePlayerNotify();
 }
 
-void THVStartWin::EndStartSequence() {
+void THVStartWin::StartAnimTimerTimer() {
+  StartAnimTimer.stop();
+  if (frame_.Quitting() || frame_.StartSequenceOver()) return;
+  emit introRequested(geometry());
+}
+
+void THVStartWin::mousePressEvent(QMouseEvent* event) {
+  QWidget::mousePressEvent(event);
+  FormClick();
+}
+
+void THVStartWin::FormClick() {
+  if (!clickArmed_) return;
   frame_.SetStartSequenceOver();
+  // A stopped tune sends no end of its own: the sequence ends here.
+  JinglePlayer.Stop();
+  JinglePlayerNotify();
+}
+
+void THVStartWin::JinglePlayerNotify() {
+  if (!clickArmed_) return;
+  clickArmed_ = false;
+  frame_.SetStartSequenceOver();
+  JinglePlayer.Close();
   emit startSequenceEnded();
   hide();
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/smf.h"
+#include "support/smf.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "platform/smf.h"
+#include "support/smf.h"
 
 namespace {
 

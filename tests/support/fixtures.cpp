@@ -15,6 +15,7 @@
 #include "data/gazetteer.h"
 #include "pictures/keystream.h"
 #include "pictures/scramble_keys.h"
+#include "support/smf.h"
 
 namespace fixtures {
 
@@ -115,11 +116,17 @@ void WriteMapTiles(const QString& folder, const data::GazetteerTables& tables) {
   }
 }
 
+QByteArray TuneBytes(int milliseconds) {
+  // 480 ticks a quarter note at 500000 microseconds a quarter: 960 ticks a second.
+  return smf::OneNote(static_cast<uint32_t>(milliseconds * 960 / 1000));
+}
+
 void WriteDisc(const QString& folder, const data::GazetteerTables& tables,
                const std::optional<QByteArray>& extraText,
                const std::optional<QByteArray>& startHere) {
   WriteFile(folder + QStringLiteral("/BTab.dat"), GazetteerBytes(tables));
   WriteMapTiles(folder, tables);
+  WriteFile(folder + QStringLiteral("/000/J0.dat"), TuneBytes(kTuneMs));
   if (extraText) WriteFile(folder + QStringLiteral("/ExtraText.txt"), *extraText);
   if (startHere) WriteFile(folder + QStringLiteral("/StartHere.txt"), *startHere);
 }

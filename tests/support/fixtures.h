@@ -31,11 +31,16 @@ data::EditionSource Edition(const std::vector<PlaceAt>& places, int mapSize = 10
 // The bytes of a gazetteer file for the tables.
 QByteArray GazetteerBytes(const data::GazetteerTables& tables, uint8_t key = data::kGazetteerKey);
 
-// Writes a disc folder: "BTab.dat", the map tiles and, when given, the two side texts as they
-// stand.
+// Writes a disc folder: "BTab.dat", the map tiles, a signature tune of kTuneMs and, when
+// given, the two side texts as they stand.
 void WriteDisc(const QString& folder, const data::GazetteerTables& tables,
                const std::optional<QByteArray>& extraText = std::nullopt,
                const std::optional<QByteArray>& startHere = std::nullopt);
+
+// The fixture discs' signature tune: one note, this long.
+inline constexpr int kTuneMs = 250;
+// A Standard MIDI File of one note lasting `milliseconds`.
+QByteArray TuneBytes(int milliseconds);
 
 // Writes the 114 scrambled map tiles "000/CRR.bmp" of a plain green map with a pale yellow dot
 // (with a dark rim) at every place of the tables, as the program expects them.
