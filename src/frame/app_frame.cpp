@@ -159,6 +159,12 @@ void AppFrame::QuitForMissingDataFile() {
   QuitProgram();
 }
 
+void AppFrame::QuitForMissingDataFiles() {
+  startSequenceOver_ = true;
+  ShowErrorBox(QStringLiteral("Cannot read data files - is APPNAME correctly installed?"));
+  QuitProgram();
+}
+
 void AppFrame::LoadGazetteer() {
   const data::GazetteerError error = gazetteer_.Load(MakeDataPath(QStringLiteral("BTab.dat")),
                                                      MakeDataPath(QStringLiteral("ExtraText.txt")),

@@ -57,6 +57,9 @@ class AppFrame final : public QObject, public pictures::PictureHost {
   // A data file the program cannot do without is missing or unreadable: the message, then the
   // quit, with the start sequence marked over.
   void QuitForMissingDataFile();
+  // The same for the files that come in numbers (map tiles) or with the program (the tune):
+  // "data files".
+  void QuitForMissingDataFiles();
   void ShowWarningBox(const QString& text);
   // Retry and Cancel; true when the user chose Cancel.
   bool AskRetryOrCancel(const QString& text) override;

@@ -4,9 +4,7 @@
 #include "map/map_tiles.h"
 
 bool TilesUnreadable(frame::AppFrame& frame) {
-  frame.SetStartSequenceOver();
-  frame.ShowErrorBox(QStringLiteral("Cannot read data files - is APPNAME correctly installed?"));
-  frame.QuitProgram();
+  frame.QuitForMissingDataFiles();
   return false;
 }
 

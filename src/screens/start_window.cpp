@@ -39,8 +39,7 @@ void THVStartWin::showEvent(QShowEvent* event) {
   if (frame_.Quitting()) return;
   const QString tune = frame_.MakeDataPath(QStringLiteral("000\\J0.dat"));
   if (!frame::AppFrame::FileExists(tune)) {
-    frame_.ShowErrorBox(QStringLiteral("Cannot read data files - is APPNAME correctly installed?"));
-    frame_.QuitProgram();
+    frame_.QuitForMissingDataFiles();
     return;
   }
   // The tune plays on its own thread while the program sets itself up; a file the player
