@@ -48,10 +48,10 @@ double PlayedSeconds(const QByteArray& midi) {
 TEST(Tunes, PlayForAsLongAsIntended) {
   const builder::Tune jingle = builder::SignatureTune();
   const builder::Tune show = builder::ShowMusic();
-  // The signature tune lasts sixteen seconds, so that the intro that starts after twelve is
-  // seen; the slideshow music two minutes and twenty.
-  EXPECT_NEAR(PlayedSeconds(jingle.midi), 16.0, 0.5);
-  EXPECT_NEAR(jingle.seconds, 16.0, 0.5);
+  // The signature tune lasts 26.7 seconds, so that the intro that starts after twelve plays
+  // out with both its titles; the slideshow music two minutes and twenty.
+  EXPECT_NEAR(PlayedSeconds(jingle.midi), 26.7, 0.5);
+  EXPECT_NEAR(jingle.seconds, 26.7, 0.5);
   EXPECT_NEAR(PlayedSeconds(show.midi), 140.0, 0.5);
   EXPECT_NEAR(show.seconds, 140.0, 0.5);
   EXPECT_TRUE(jingle.midi.startsWith("MThd"));

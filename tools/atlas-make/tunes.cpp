@@ -68,7 +68,9 @@ void Conductor(MidiWriter& midi, const char* name, double tempo) {
 }  // namespace
 
 Tune SignatureTune() {
-  constexpr double kTempo = 120;
+  // Stately: eight bars at this pace last 26.7 seconds, long enough for the intro that starts
+  // after twelve (the frame about 1.5 s, each title about 5.5 s) to play out and stand.
+  constexpr double kTempo = 72;
   constexpr int kTonic = 62;  // D4
   // Chords as scale degrees of D major: D, G, A, D, Bm, G, A, D.
   const std::array<int, 8> chords = {1, 4, 5, 1, 6, 4, 5, 1};
