@@ -103,7 +103,10 @@ void WindowSet::CreateWindows() {
 void WindowSet::ConnectWindows() {
   connect(HVStartWin, &THVStartWin::initOtherWindowsRequested, this, &WindowSet::InitOtherWindows);
   connect(HVStartWin, &THVStartWin::startSequenceEnded, this, [this] {
-    if (!frame_.Quitting()) HVHomeWin->show();
+    if (!frame_.Quitting()) {
+      HVHomeWin->show();
+      if (!frame_.StateBits().GetStateBit(frame::OptionBits::kNoHelpAtStart)) HVHelpWin->show();
+    }
     HVAnimWin->hide();
   });
   connect(HVStartWin, &THVStartWin::introRequested, this, [this](QRect logo) {
@@ -143,7 +146,20 @@ void WindowSet::ConnectWindows() {
     HVExplore->hide();
   });
   connect(HVExplore, &THVExplore::exitRequested, this, &WindowSet::RequestExit);
-  connect(HVExplore, &THVExplore::helpRequested, HVHelpWin, &QWidget::show);
+  // F1 and the help entries of every screen show or hide the help window; keys other than F1
+  // pass through it to the screen underneath.
+  connect(HVExplore, &THVExplore::helpRequested, HVHelpWin, &THVHelpWin::Toggle);
+  connect(HVHomeWin, &THVHomeWin::helpRequested, HVHelpWin, &THVHelpWin::Toggle);
+  connect(MapWin, &TMapWin::helpRequested, HVHelpWin, &THVHelpWin::Toggle);
+  connect(HVHelpWin, &THVHelpWin::keyPressed, this, [this](QKeyEvent* event) {
+    if (SlideshowVisible())
+      HVShowWin->FormKeyDown(event);
+    else if (HVExplore->isVisible())
+      HVExplore->FormKeyDown(event);
+    else
+      HVHomeWin->FormKeyDown(event);
+  });
+  connect(HVHelpWin, &THVHelpWin::keyReleased, this, &WindowSet::KeyUp);
   connect(HVExplore, &THVExplore::aboutRequested, this, [this] {
     HVAboutBox->setWindowModality(Qt::ApplicationModal);
     HVAboutBox->show();

@@ -137,9 +137,9 @@ void THVHomeWin::CreateMenu() {
   Help->setShortcut(Qt::Key_F1);
   HomeMenu->addSeparator();
   PrinterSetup = HomeMenu->addAction(QStringLiteral("Printer Set&up..."));
-  // The about box, the help text and printing arrive with their own windows; until then their
-  // items are shown greyed, as on the other screens' menus.
-  for (QAction* later : {About, Help, PrinterSetup}) later->setEnabled(false);
+  // The about box and printing arrive with their own windows; until then their items are
+  // shown greyed, as on the other screens' menus.
+  for (QAction* later : {About, PrinterSetup}) later->setEnabled(false);
   addAction(Help);
 }
 
@@ -480,6 +480,10 @@ bool THVHomeWin::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void THVHomeWin::FormKeyDown(QKeyEvent* event) {
+  keyPressEvent(event);
 }
 
 void THVHomeWin::keyPressEvent(QKeyEvent* event) {

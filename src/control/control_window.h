@@ -63,6 +63,8 @@ class THVHomeWin final : public QWidget {
   // Home (the icon button and the Home key): on to the explore screen, at the place where
   // exploring starts when nothing has been explored yet.
   void IconImageClick();
+  // A key that the help window passes on.
+  void FormKeyDown(QKeyEvent* event);
   // A click on the mini-map, at the point of the mouse-down before it.
   void MiniMapClick();
   // Go, Enter in the place list or a double click on a name.

@@ -234,9 +234,9 @@ void THVExplore::CreateMenu() {
   EPrinterSetup = EPopupMenu->addAction(QStringLiteral("Printer Set&up..."));
   for (QAction* hidden : {EMinimise, separate1, ECopyImage, ECopyCaption})
     hidden->setVisible(false);
-  // Printing, the about box and the help text arrive with their own windows; until then
-  // their items are shown greyed, as on the map's menu.
-  for (QAction* later : {About, EHelp, EPrint, EPrinterSetup}) later->setEnabled(false);
+  // Printing and the about box arrive with their own windows; until then their items are
+  // shown greyed, as on the map's menu.
+  for (QAction* later : {About, EPrint, EPrinterSetup}) later->setEnabled(false);
   // F1 works wherever the focus is on this screen.
   addAction(EHelp);
 }

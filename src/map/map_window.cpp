@@ -50,16 +50,16 @@ TMapWin::TMapWin(frame::AppFrame& frame, frame::ExploreState& state, PlaceHints&
   minimise->setVisible(false);
   MapPopupMenu->addSeparator()->setVisible(false);
   About = MapPopupMenu->addAction(QStringLiteral("&About..."));
-  Help = MapPopupMenu->addAction(QStringLiteral("&Help..."));
+  Help = MapPopupMenu->addAction(QStringLiteral("&Help..."), this, &TMapWin::helpRequested);
   Help->setShortcut(QKeySequence(Qt::Key_F1));
   MapPopupMenu->addSeparator();
   QAction* copy = MapPopupMenu->addAction(QStringLiteral("&Copy Map"));
   copy->setVisible(false);
   PrintMap = MapPopupMenu->addAction(QStringLiteral("Print &Map"));
   PrintSetup = MapPopupMenu->addAction(QStringLiteral("Print Set&up..."));
-  // The about box, help and printing arrive with their own screens; until then the entries
-  // are shown but cannot be chosen.
-  for (QAction* entry : {About, Help, PrintMap, PrintSetup}) entry->setEnabled(false);
+  // The about box and printing arrive with their own screens; until then their entries are
+  // shown but cannot be chosen.
+  for (QAction* entry : {About, PrintMap, PrintSetup}) entry->setEnabled(false);
 }
 
 void TMapWin::FormCreate() {

@@ -110,6 +110,8 @@ class TMapWin final : public QAbstractScrollArea {
   void nowAt(const QString& placeName);
   // Keys, passed on to the screen below.
   void keyPressed(QKeyEvent* event);
+  // "Help..." or F1: the help window shows or hides.
+  void helpRequested();
   void keyReleased(QKeyEvent* event);
 
  protected:
