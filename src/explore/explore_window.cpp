@@ -88,8 +88,8 @@ void THVExplore::FormCreate() {
 // Controls
 
 void THVExplore::CreateControls() {
-  const auto button = [this](QWidget* parent, const QString& name, const QString& caption,
-                             const QString& hint) {
+  const auto button = [](QWidget* parent, const QString& name, const QString& caption,
+                         const QString& hint) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setToolTip(hint);
