@@ -49,6 +49,8 @@ class AppFrame final : public QObject, public pictures::PictureHost {
   void EnsureEnvironmentChecked();
   // The data root followed by a relative name such as "BTab.dat" or "000\J0.dat".
   QString MakeDataPath(const QString& name) const;
+  // The signature tune, which the start window and the exit dialog play.
+  QString SignatureTunePath() const { return MakeDataPath(QStringLiteral("000\\J0.dat")); }
   // Whether the file can be opened for reading. quiet is kept for callers that probe a
   // medium that may be missing; Linux shows no system box either way.
   static bool FileExists(const QString& path, bool quiet = false);

@@ -66,6 +66,10 @@ TExitInfoDlg::TExitInfoDlg(frame::AppFrame& frame) : QDialog(nullptr), frame_(fr
   CancelBtn->setToolTip(QStringLiteral("Return to the program"));
   CancelBtn->setGeometry(403, 560, 92, 30);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  connect(&JinglePlayer, &platform::MidiPlayer::finished, this, &TExitInfoDlg::JinglePlayerNotify);
+  // A click in the text or the focus going into it keeps the dialog open after the jingle.
+  TextDisplay->installEventFilter(this);
+  TextDisplay->viewport()->installEventFilter(this);
 
   SilverBar(this, QRect(18, 567, 268, 15))->setObjectName(QStringLiteral("LeftBBar"));
   SilverBar(this, QRect(514, 567, 268, 15))->setObjectName(QStringLiteral("Panel1"));
@@ -103,8 +107,33 @@ void TExitInfoDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   raise();
   ExitBtn->setFocus();
+  // The jingle plays from the start each time; left alone, its end closes the dialog as Exit.
+  JinglePlayer.Open(frame_.SignatureTunePath());
+  JinglePlayer.Play();
+  autoExit_ = true;
   repaint();
   emit shown();
+}
+
+void TExitInfoDlg::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  JinglePlayer.Stop();
+  JinglePlayer.Close();
+}
+
+void TExitInfoDlg::JinglePlayerNotify() {
+  if (autoExit_ && isVisible()) ExitBtn->click();
+}
+
+bool TExitInfoDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn)
+    autoExit_ = false;
+  return QDialog::eventFilter(watched, event);
+}
+
+void TExitInfoDlg::mousePressEvent(QMouseEvent* event) {
+  autoExit_ = false;
+  QDialog::mousePressEvent(event);
 }
 
 QString TExitInfoDlg::CreditsText() {

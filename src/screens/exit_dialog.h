@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "platform/midi_player.h"
+
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -27,6 +29,10 @@ class TExitInfoDlg final : public QDialog {
   QTextEdit* TextDisplay = nullptr;
   QPushButton* ExitBtn = nullptr;
   QPushButton* CancelBtn = nullptr;
+  platform::MidiPlayer JinglePlayer;
+  // Whether the end of the jingle closes the dialog as Exit would: set on each showing,
+  // cleared once the user touches the text.
+  bool AutoExit() const { return autoExit_; }
 
   // The credits, in five sections, each introduced by a heading line.
   static QString CreditsText();
@@ -36,8 +42,14 @@ class TExitInfoDlg final : public QDialog {
   void shown();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
+  void JinglePlayerNotify();
+
   frame::AppFrame& frame_;
+  bool autoExit_ = false;
 };

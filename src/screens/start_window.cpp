@@ -37,7 +37,7 @@ void THVStartWin::paintEvent(QPaintEvent* /*event*/) {
 void THVStartWin::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (frame_.Quitting()) return;
-  const QString tune = frame_.MakeDataPath(QStringLiteral("000\\J0.dat"));
+  const QString tune = frame_.SignatureTunePath();
   if (!frame::AppFrame::FileExists(tune)) {
     frame_.QuitForMissingDataFiles();
     return;
