@@ -151,14 +151,7 @@ void WindowSet::ConnectWindows() {
   connect(HVExplore, &THVExplore::helpRequested, HVHelpWin, &THVHelpWin::Toggle);
   connect(HVHomeWin, &THVHomeWin::helpRequested, HVHelpWin, &THVHelpWin::Toggle);
   connect(MapWin, &TMapWin::helpRequested, HVHelpWin, &THVHelpWin::Toggle);
-  connect(HVHelpWin, &THVHelpWin::keyPressed, this, [this](QKeyEvent* event) {
-    if (SlideshowVisible())
-      HVShowWin->FormKeyDown(event);
-    else if (HVExplore->isVisible())
-      HVExplore->FormKeyDown(event);
-    else
-      HVHomeWin->FormKeyDown(event);
-  });
+  connect(HVHelpWin, &THVHelpWin::keyPressed, this, &WindowSet::KeyDown);
   connect(HVHelpWin, &THVHelpWin::keyReleased, this, &WindowSet::KeyUp);
   connect(HVExplore, &THVExplore::aboutRequested, this, [this] {
     HVAboutBox->setWindowModality(Qt::ApplicationModal);
@@ -315,6 +308,8 @@ bool WindowSet::SlideshowVisible() const {
 void WindowSet::KeyDown(QKeyEvent* event) {
   if (SlideshowVisible())
     HVShowWin->FormKeyDown(event);
+  else if (HVHomeWin->isVisible() && !HVExplore->isVisible())
+    HVHomeWin->FormKeyDown(event);
   else
     HVExplore->FormKeyDown(event);
 }

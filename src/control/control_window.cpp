@@ -37,6 +37,11 @@
 
 namespace {
 
+// Home, also on the keypad, without other modifiers.
+bool IsHomeKey(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Home && (event.modifiers() & ~Qt::KeypadModifier) == 0;
+}
+
 // Where exploring starts when the user goes to the explore screen before choosing a place.
 constexpr int kHomePointX = 1476;
 constexpr int kHomePointY = 2510;
@@ -473,8 +478,7 @@ void THVHomeWin::contextMenuEvent(QContextMenuEvent* event) {
 
 bool THVHomeWin::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Home && (key->modifiers() & ~Qt::KeypadModifier) == 0) {
+    if (IsHomeKey(*static_cast<QKeyEvent*>(event))) {
       IconImageClick();
       return true;
     }
@@ -487,7 +491,7 @@ void THVHomeWin::FormKeyDown(QKeyEvent* event) {
 }
 
 void THVHomeWin::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Home && (event->modifiers() & ~Qt::KeypadModifier) == 0) {
+  if (IsHomeKey(*event)) {
     IconImageClick();
     return;
   }

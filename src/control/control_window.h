@@ -81,7 +81,6 @@ class THVHomeWin final : public QWidget {
   control::FoundSetOwners& FoundSetOwners() { return owners_; }
   control::HomeTab FrontTab() const;
 
-  const control::ControlLayout& Layout() const { return layout_; }
   int LeftColumnWidth() const { return layout_.leftColumnWidth; }
   int MiniMapWidth() const { return layout_.miniMapWidth; }
   int LatestDatedYear() const { return latestDatedYear_; }

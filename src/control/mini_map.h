@@ -22,7 +22,6 @@ class MiniMapView final : public QWidget {
   // The clean picture (kept for the whole run); the canvas becomes it, stretched.
   void SetPicture(QImage picture);
   void ReleasePicture() { picture_ = stretched_ = QImage(); }
-  bool HasPicture() const { return !picture_.isNull(); }
 
   // Stretches the clean picture over the whole canvas again.
   void Clear();

@@ -78,10 +78,8 @@ void PlaceNameBox::ShowFirstMatch(const QString& text) {
     list_->clearSelection();
     return;
   }
-  // The list is in alphabetical order, so the first match is the first name.
+  // Matches come in row order, and the list is alphabetical: the first is the first name.
   QListWidgetItem* first = found.front();
-  for (QListWidgetItem* item : found)
-    if (list_->row(item) < list_->row(first)) first = item;
   list_->setCurrentItem(first);
   list_->scrollToItem(first, QAbstractItemView::PositionAtTop);
 }

@@ -24,7 +24,6 @@ class THVHelpWin final : public QWidget {
 
   // The creation handler: places the window and formats its text.
   void FormCreate();
-  bool HelpShowing() const { return isVisible(); }
   // F1 from any screen: the help window shows if hidden and hides if shown.
   void Toggle();
 

@@ -90,7 +90,7 @@ void THVAnimWin::StartIntro(QRect logo) {
   solid_ = false;
   logo_ = logo;
   frameCount_ = screens::kFrameSteps;
-  frame_step_ = screens::FirstFrame(logo);
+  currentFrame_ = screens::FirstFrame(logo);
   show();
   frame_.Clock().StartClock(screens::kFramePeriodMs, [this] { FrameStep(); });
 }
@@ -103,11 +103,11 @@ void THVAnimWin::FrameStep() {
   const int n = --frameCount_;
   const int w = frame_.Facts().ScreenWidth(), h = frame_.Facts().ScreenHeight();
   const int gap = h - logo_.top() - logo_.height();
-  frame_step_ = screens::NextFrameStep(frame_step_, n, logo_.left(), logo_.top(), gap, w, h);
+  currentFrame_ = screens::NextFrameStep(currentFrame_, n, logo_.left(), logo_.top(), gap, w, h);
   // Only the band between the two rectangles is drawn and repainted.
   QPainter painter(&canvas_);
   QRegion band;
-  for (const screens::BandLine& line : frame_step_.lines) {
+  for (const screens::BandLine& line : currentFrame_.lines) {
     painter.setPen(QPen(theme::kWindowBlue, line.width, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(line.line);
     const int half = line.width / 2 + 1;

@@ -59,7 +59,7 @@ class THVAnimWin final : public QWidget {
   bool solid_ = false;  // the frame is complete: the whole window is the dark blue
   int frameCount_ = screens::kFrameSteps;
   QRect logo_;
-  screens::FrameStep frame_step_;
+  screens::FrameStep currentFrame_;
   QWidget* strips_[2] = {nullptr, nullptr};
   QWidget* texts_[2] = {nullptr, nullptr};
   int glideSteps_ = 0;
