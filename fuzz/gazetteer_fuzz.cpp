@@ -21,6 +21,7 @@ class SilentDialogs final : public platform::Dialogs {
   void ShowMessage(Icon, const QString&, const QString&) override {}
   bool AskRetryOrCancel(const QString&, const QString&) override { return true; }
   int ExecModal(QDialog&) override { return 0; }
+  void Beep() override {}
 };
 
 // The indices every place or view query is asked about: the whole table, and beyond it.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's modal boxes as an interface, so that tests can answer them.
+// The program's modal boxes and its beep as an interface, so that tests can answer them.
 
 #include <QString>
 
@@ -22,6 +22,8 @@ class Dialogs {
   virtual bool AskRetryOrCancel(const QString& title, const QString& text) = 0;
   // Shows one of the program's own dialogs modally and returns its result code.
   virtual int ExecModal(QDialog& dialog) = 0;
+  // The system's default beep, for a request that cannot be carried out.
+  virtual void Beep() = 0;
 };
 
 }  // namespace platform

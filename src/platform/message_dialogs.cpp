@@ -1,5 +1,6 @@
 #include "platform/message_dialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 
@@ -23,6 +24,10 @@ bool MessageDialogs::AskRetryOrCancel(const QString& title, const QString& text)
 
 int MessageDialogs::ExecModal(QDialog& dialog) {
   return dialog.exec();
+}
+
+void MessageDialogs::Beep() {
+  QApplication::beep();
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@ class MessageDialogs final : public Dialogs {
   void ShowMessage(Icon icon, const QString& title, const QString& text) override;
   bool AskRetryOrCancel(const QString& title, const QString& text) override;
   int ExecModal(QDialog& dialog) override;
+  void Beep() override;
 };
 
 }  // namespace platform

@@ -21,12 +21,14 @@ class FakeDialogs final : public platform::Dialogs {
   void ShowMessage(Icon icon, const QString& title, const QString& text) override;
   bool AskRetryOrCancel(const QString& title, const QString& text) override;
   int ExecModal(QDialog& dialog) override;
+  void Beep() override { ++beeps; }
 
   std::vector<Message> messages;
   std::deque<bool> retryCancelAnswers;  // true: Cancel; an empty queue answers Cancel
   // Runs the program's own modal dialogs; by default the dialog is rejected unseen.
   std::function<int(QDialog&)> modal;
   int modalCount = 0;
+  int beeps = 0;
 };
 
 }  // namespace fixtures
