@@ -34,6 +34,7 @@
 #include "map/tile_check.h"
 #include "pictures/scramble_keys.h"
 #include "pictures/scrambled_bitmap.h"
+#include "platform/dialogs.h"
 
 namespace {
 
@@ -86,9 +87,10 @@ void THVHomeWin::CreateControls() {
   HomeTabs = new QTabWidget(this);
   HomeTabs->setObjectName(QStringLiteral("HomeTabs"));
   GoToSheet = new control::GoToTab(HomeTabs);
-  SearchSheet = new control::SearchTab(HomeTabs);
-  TimeSheet = new control::TimelineTab(HomeTabs);
-  TourSheet = new control::TourTab(HomeTabs);
+  data::Gazetteer& g = frame_.Gazetteer();
+  SearchSheet = new control::SearchTab(HomeTabs, g, frame_.Dialogs());
+  TimeSheet = new control::TimelineTab(HomeTabs, g);
+  TourSheet = new control::TourTab(HomeTabs, g, frame_.Dialogs());
   ShowSheet = new control::ShowTab(HomeTabs);
   HomeTabs->addTab(GoToSheet, QStringLiteral("Go To"));
   HomeTabs->addTab(SearchSheet, QStringLiteral("Search"));
@@ -105,6 +107,7 @@ void THVHomeWin::CreateControls() {
   connect(names, &control::PlaceNameBox::left, this, &THVHomeWin::GoToComboExit);
   connect(names, &control::PlaceNameBox::goRequested, this, &THVHomeWin::GoButtonClick);
   connect(GoToSheet, &control::GoToTab::emptyPartPressed, this, &THVHomeWin::ClearActiveControl);
+  ConnectFoundSetPages();
 
   IconImage = new QToolButton(this);
   IconImage->setObjectName(QStringLiteral("IconImage"));
@@ -132,6 +135,22 @@ void THVHomeWin::CreateControls() {
 
   // The screen sees every key before the control that has the focus.
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+void THVHomeWin::ConnectFoundSetPages() {
+  const auto flash = [this] { StartFlashing(kFlashFoundSet); };
+  connect(SearchSheet, &control::SearchTab::miniMapClearRequested, this, &THVHomeWin::ClearMiniMap);
+  connect(SearchSheet, &control::SearchTab::foundSetFlashRequested, this, flash);
+  connect(SearchSheet, &control::SearchTab::searchCountChanged, this,
+          [this](int places) { owners_.searchCount = places; });
+  connect(TimeSheet, &control::TimelineTab::miniMapClearRequested, this, &THVHomeWin::ClearMiniMap);
+  connect(TimeSheet, &control::TimelineTab::foundSetFlashRequested, this, flash);
+  connect(TimeSheet, &control::TimelineTab::queried, this,
+          [this](int generation) { owners_.timelineGeneration = generation; });
+  connect(TourSheet, &control::TourTab::miniMapClearRequested, this, &THVHomeWin::ClearMiniMap);
+  connect(TourSheet, &control::TourTab::foundSetFlashRequested, this, flash);
+  connect(TourSheet, &control::TourTab::tourChosen, this,
+          [this](int generation) { owners_.tourGeneration = generation; });
 }
 
 void THVHomeWin::CreateMenu() {
@@ -186,6 +205,7 @@ void THVHomeWin::SetUp() {
   g.FillPlaceNames(names);
   GoToSheet->GoToCombo->SetNames(names);
   latestDatedYear_ = g.LatestDatedYear();
+  TimeSheet->SetLatestYear(latestDatedYear_);
 
   // The start-here name, kept until the first paint goes to it. The file's line break is not
   // part of the name: typed into the place list it would never match.
@@ -291,6 +311,9 @@ void THVHomeWin::IconImageClick() {
 void THVHomeWin::MiniMapClick() {
   const data::Gazetteer& g = frame_.Gazetteer();
   if (!g.Loaded()) return;
+  // The span the timeline's dates show is the set the click explores, even when the user
+  // clicks before the timeline's pause for more steps is over.
+  TimeSheet->FlushPendingQuery();
   const bool within =
       control::ExploreWithinSetFor(FrontTab(), owners_, g.FoundSetExists(), g.FoundSetGeneration());
   state_.SetExploreWithinSet(within);
@@ -314,7 +337,7 @@ void THVHomeWin::GoButtonClick() {
   const data::Gazetteer& g = frame_.Gazetteer();
   const int16_t place = g.FindPlaceByName(GoToSheet->GoToCombo->Text());
   if (!g.HasPlace(place)) {
-    QApplication::beep();
+    frame_.Dialogs().Beep();
     return;
   }
   state_.SetCurrentPlace(place);
@@ -433,14 +456,47 @@ void THVHomeWin::GoToComboExit() {
 }
 
 void THVHomeWin::HomeTabsChange() {
+  // The page that leaves the front first, then the one that comes to it.
+  switch (frontTab_) {
+    case control::HomeTab::kSearch:
+      SearchSheet->SearchSheetHide();
+      break;
+    case control::HomeTab::kTimeline:
+      TimeSheet->TimeSheetHide();
+      break;
+    case control::HomeTab::kTour:
+      TourSheet->TourSheetHide();
+      break;
+    case control::HomeTab::kGoTo:
+    case control::HomeTab::kShow:
+      break;
+  }
+  frontTab_ = FrontTab();
+
   // Go is the default button, which Enter presses (see keyPressEvent), only on the Go To
   // page.
-  GoToSheet->GoButton->setDefault(FrontTab() == control::HomeTab::kGoTo);
-  if (FrontTab() == control::HomeTab::kGoTo) {
+  GoToSheet->GoButton->setDefault(frontTab_ == control::HomeTab::kGoTo);
+  if (frontTab_ == control::HomeTab::kGoTo) {
     markedPlace_ = -1;
   } else if (GoToSheet->MarkCheckBox->checkState() == Qt::Checked) {
+    // "Mark all places on map" is for the Go To page; the other pages mark their own sets.
     GoToSheet->MarkCheckBox->setCheckState(Qt::Unchecked);
     ClearMiniMap();
+  }
+
+  switch (frontTab_) {
+    case control::HomeTab::kSearch:
+      SearchSheet->SearchSheetShow();
+      break;
+    case control::HomeTab::kTimeline:
+      TimeSheet->TimeSheetShow();
+      break;
+    case control::HomeTab::kTour:
+      TourSheet->TourSheetShow();
+      break;
+    case control::HomeTab::kGoTo:
+    case control::HomeTab::kShow:
+      break;
   }
 }
 
@@ -454,6 +510,9 @@ void THVHomeWin::showEvent(QShowEvent* event) {
 
 void THVHomeWin::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
+  // A timeline query still waiting runs before the screen gives way, so the found set does not
+  // change under the screen that takes over.
+  TimeSheet->FlushPendingQuery();
   flashWasRunning_ = MMFlashTimer.isActive();
   MMFlashTimer.stop();
 }

@@ -134,6 +134,9 @@ class THVHomeWin final : public QWidget {
 
  private:
   void CreateControls();
+  // The Search, Timeline and Tour pages make the found set; the screen marks it on the
+  // mini-map and remembers which page made it.
+  void ConnectFoundSetPages();
   void CreateMenu();
   void SetUp();
   bool LoadMiniMapPicture();
@@ -157,6 +160,8 @@ class THVHomeWin final : public QWidget {
   bool flashYellow_ = true;
   bool flashWasRunning_ = false;
   control::FoundSetOwners owners_;
+  // The page in front, until HomeTabs changes it.
+  control::HomeTab frontTab_ = control::HomeTab::kGoTo;
   std::optional<QString> pendingStartName_;
   int latestDatedYear_ = 0;
 };

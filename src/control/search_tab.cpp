@@ -6,8 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 
 #include "control/page_style.h"
+#include "data/caption_search.h"
+#include "data/gazetteer.h"
+#include "platform/dialogs.h"
 #include "theme/theme.h"
 
 namespace control {
@@ -52,7 +56,8 @@ QLabel* MakeWord(QWidget* parent, const char* name, const QString& text, QSize s
 
 }  // namespace
 
-SearchTab::SearchTab(QWidget* parent) : QWidget(parent) {
+SearchTab::SearchTab(QWidget* parent, data::Gazetteer& gazetteer, platform::Dialogs& dialogs)
+    : QWidget(parent), gazetteer_(gazetteer), dialogs_(dialogs) {
   setObjectName(QStringLiteral("SearchSheet"));
   StylePage(*this);
 
@@ -104,10 +109,68 @@ SearchTab::SearchTab(QWidget* parent) : QWidget(parent) {
                          QStringLiteral("Click map to explore found set..."));
   Label3->resize(kLabel3Width, Label3->height());
   Label3->setAlignment(Qt::AlignCenter);
+
+  connect(SearchButton, &QPushButton::clicked, this, &SearchTab::SearchButtonClick);
+  connect(ClearButton, &QPushButton::clicked, this, &SearchTab::ClearButtonClick);
+  for (QLineEdit* box : {FText0, FText1, FText2, FText3})
+    connect(box, &QLineEdit::returnPressed, this, &SearchTab::SearchButtonClick);
 }
 
 void SearchTab::ShowFoundCount(int places) {
   FoundReport->setText(QStringLiteral("%1 places found").arg(places));
+}
+
+void SearchTab::SetFoundCount(int places) {
+  ShowFoundCount(places);
+  emit searchCountChanged(places);
+}
+
+void SearchTab::EnableFoundSetBox() {
+  const bool exists = gazetteer_.FoundSetExists();
+  // Greyed, the box must not stay checked: every search would then look in a set that is not
+  // there, and the user could not uncheck it.
+  if (!exists) FSetCheckBox->setChecked(false);
+  FSetCheckBox->setEnabled(exists);
+}
+
+void SearchTab::SearchSheetShow() {
+  EnableFoundSetBox();
+  SetFoundCount(0);
+}
+
+void SearchTab::SearchSheetHide() {
+  emit miniMapClearRequested();
+}
+
+void SearchTab::SearchButtonClick() {
+  data::SearchRequest request;
+  const std::array<const QLineEdit*, 4> boxes = {FText0, FText1, FText2, FText3};
+  for (size_t t = 0; t < boxes.size(); ++t)
+    request.terms[t] = data::SearchTermBytes(boxes[t]->text());
+  request.caseSensitive = CaseCheckBox->isChecked();
+  request.titlesOnly = TitleOnlyButton->isChecked();
+  request.withinFoundSet = FSetCheckBox->isChecked();
+
+  const int found = gazetteer_.SearchCaptions(request);
+  if (found < 0) {
+    dialogs_.Beep();
+    return;
+  }
+  emit miniMapClearRequested();
+  EnableFoundSetBox();
+  SetFoundCount(found);
+  if (found > 0) emit foundSetFlashRequested();
+}
+
+void SearchTab::ClearButtonClick() {
+  for (QLineEdit* box : {FText0, FText1, FText2, FText3}) box->clear();
+  CaseCheckBox->setChecked(false);
+  AllTextButton->setChecked(true);
+  FSetCheckBox->setChecked(false);
+  EnableFoundSetBox();
+  SetFoundCount(0);
+  emit miniMapClearRequested();
+  FText0->setFocus(Qt::OtherFocusReason);
 }
 
 void SearchTab::LayOut(QSize sheet, int w, int h) {

@@ -13,20 +13,36 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace data {
+class Gazetteer;
+}
+namespace platform {
+class Dialogs;
+}
+
 namespace control {
 
-// The page SearchSheet. The texts are combined as (FText0 OR FText1) AND (FText2 OR FText3).
+// The page SearchSheet. The texts are combined as (FText0 OR FText1) AND (FText2 OR FText3);
+// the places whose captions hold them become the gazetteer's found set.
 class SearchTab final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit SearchTab(QWidget* parent);
+  SearchTab(QWidget* parent, data::Gazetteer& gazetteer, platform::Dialogs& dialogs);
 
   // Places the controls on a page of `sheet` pixels, for a screen of the given size.
   void LayOut(QSize sheet, int screenWidth, int screenHeight);
 
   // "%d places found" with the count.
   void ShowFoundCount(int places);
+
+  // The page coming to the front and leaving it.
+  void SearchSheetShow();
+  void SearchSheetHide();
+  // "Search", or Enter in one of the four boxes: a beep when there is nothing to search.
+  void SearchButtonClick();
+  // "New search": the boxes and switches as they started; the found set is kept.
+  void ClearButtonClick();
 
   QLabel* LookImage = nullptr;  // the picture beside "New search"
   QGroupBox* STextBox = nullptr;
@@ -46,6 +62,23 @@ class SearchTab final : public QWidget {
   QPushButton* ClearButton = nullptr;
   QLabel* FoundReport = nullptr;
   QLabel* Label3 = nullptr;
+
+ signals:
+  // The mini-map drops its marks and stops flashing.
+  void miniMapClearRequested();
+  // The mini-map flashes the found set.
+  void foundSetFlashRequested();
+  // The number of places the page's last search found; 0 once the page is shown again or
+  // cleared.
+  void searchCountChanged(int places);
+
+ private:
+  void SetFoundCount(int places);
+  // FSetCheckBox can be checked only while there is a found set to search in.
+  void EnableFoundSetBox();
+
+  data::Gazetteer& gazetteer_;
+  platform::Dialogs& dialogs_;
 };
 
 }  // namespace control

@@ -36,12 +36,6 @@ struct TimelinePageLayout {
 TimelinePageLayout LayOutTimelinePage(QSize sheet, int screenWidth, int label4Height,
                                       int label5Height);
 
-// The period that a position of the timeline's scroll bar stands on, in quarter periods:
-// 0 to 36 over the scroll bar's range of 0 to 1800.
-constexpr int TimelineStep(int position) {
-  return (position + 25) / 50;
-}
-
 // --- Tour page.
 struct TourPageLayout {
   QPoint label6, label7;

@@ -2,13 +2,18 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <optional>
 
 #include "control/page_style.h"
 #include "control/tab_layouts.h"
+#include "control/timeline_steps.h"
+#include "data/gazetteer.h"
 #include "data/timeline.h"
 #include "frame/window_style.h"
 #include "theme/theme.h"
@@ -26,10 +31,14 @@ constexpr QSize kDateSize(60, 20);
 constexpr QSize kNameSize(240, 20);
 constexpr int kStripTextPixels = 17;
 
-// The scroll bar: a position for every 50 years' worth of quarter periods.
-constexpr int kScrollMax = 1800;
+// The scroll bar's steps: a click on an arrow moves the strip by 20 pixels, a click in the
+// trough by a period.
 constexpr int kLineStep = 20;
 constexpr int kPageStep = 200;
+// The strip follows the scroll bar at most this often; a single step waits this long for the
+// next before the query runs.
+constexpr int kScrollBlockMs = 50;
+constexpr int kSearchDelayMs = 1000;
 
 // Design positions: the viewport and the scroll bar, and the panel of dates with its
 // controls (relative to the panel before the layout widens it).
@@ -71,6 +80,27 @@ QLabel* MakeDatePanel(QWidget* panel, const char* name, const QRect& rect, const
   return date;
 }
 
+// The scroll bar's action for a key: back in time to the left, on in time to the right. End
+// jumps to the present; Home is the control screen's key and never reaches the scroll bar.
+std::optional<QAbstractSlider::SliderAction> ScrollKeyAction(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_PageUp:
+      return QAbstractSlider::SliderPageStepSub;
+    case Qt::Key_PageDown:
+      return QAbstractSlider::SliderPageStepAdd;
+    case Qt::Key_End:
+      return QAbstractSlider::SliderToMaximum;
+    default:
+      return std::nullopt;
+  }
+}
+
 // A boundary year as the strip writes it: "55BC", "1066".
 QString StripYear(int year) {
   return year < 0 ? QStringLiteral("%1BC").arg(-year) : QString::number(year);
@@ -78,7 +108,11 @@ QString StripYear(int year) {
 
 }  // namespace
 
-TimelineTab::TimelineTab(QWidget* parent) : QWidget(parent), rememberedPosition_(kScrollMax) {
+TimelineTab::TimelineTab(QWidget* parent, data::Gazetteer& gazetteer)
+    : QWidget(parent),
+      gazetteer_(gazetteer),
+      rememberedPosition_(kTimelineScrollMax),
+      latestYear_(kDefaultLatestYear) {
   setObjectName(QStringLiteral("TimeSheet"));
   StylePage(*this);
 
@@ -167,15 +201,49 @@ TimelineTab::TimelineTab(QWidget* parent) : QWidget(parent), rememberedPosition_
   TimeScrollBar->setObjectName(QStringLiteral("TimeScrollBar"));
   TimeScrollBar->setToolTip(QStringLiteral("Scroll to choose a period"));
   KeepStandardColours(*TimeScrollBar);
-  TimeScrollBar->setRange(0, kScrollMax);
+  TimeScrollBar->setRange(0, kTimelineScrollMax);
   TimeScrollBar->setSingleStep(kLineStep);
   TimeScrollBar->setPageStep(kPageStep);
   TimeScrollBar->setValue(rememberedPosition_);
   TimeScrollBar->setGeometry(
       QRect(kScrollBarPosition, QSize(kScrollBarWidth, kTimeScrollBarHeight)));
-  // The strip follows the scroll bar, as far as the strip reaches.
-  connect(TimeScrollBar, &QScrollBar::valueChanged, TimeScrollBox->horizontalScrollBar(),
-          &QScrollBar::setValue);
+  // The arrow keys, Page Up and Page Down reach the scroll bar once it has the focus, which a
+  // click or the Tab key gives it.
+  TimeScrollBar->setFocusPolicy(Qt::StrongFocus);
+  TimeScrollBar->installEventFilter(this);
+  // Each action arrives before the scroll bar takes its new value, with the position it is
+  // moving to.
+  connect(TimeScrollBar, &QScrollBar::actionTriggered, this, [this](int action) {
+    const bool dragging = TimeScrollBar->isSliderDown();
+    switch (action) {
+      case QAbstractSlider::SliderSingleStepAdd:
+      case QAbstractSlider::SliderSingleStepSub:
+        TimeScrollBarScroll(TimelineScroll::kLineStep, TimeScrollBar->sliderPosition());
+        break;
+      case QAbstractSlider::SliderPageStepAdd:
+      case QAbstractSlider::SliderPageStepSub:
+        TimeScrollBarScroll(TimelineScroll::kPageStep, TimeScrollBar->sliderPosition());
+        break;
+      case QAbstractSlider::SliderToMinimum:
+      case QAbstractSlider::SliderToMaximum:
+        TimeScrollBarScroll(TimelineScroll::kJump, TimeScrollBar->sliderPosition());
+        break;
+      case QAbstractSlider::SliderMove:
+        // The thumb being dragged, or the wheel, which steps like the arrows.
+        TimeScrollBarScroll(dragging ? TimelineScroll::kThumbTrack : TimelineScroll::kLineStep,
+                            TimeScrollBar->sliderPosition());
+        break;
+      default:
+        break;
+    }
+  });
+  connect(TimeScrollBar, &QScrollBar::sliderReleased, this,
+          [this] { TimeScrollBarScroll(TimelineScroll::kThumbRelease, TimeScrollBar->value()); });
+
+  ScrollBlockTimer.setInterval(kScrollBlockMs);
+  connect(&ScrollBlockTimer, &QTimer::timeout, this, &TimelineTab::ScrollBlockTimerTimer);
+  SearchTimer.setInterval(kSearchDelayMs);
+  connect(&SearchTimer, &QTimer::timeout, this, &TimelineTab::SearchTimerTimer);
 }
 
 void TimelineTab::LayOut(QSize sheet, int w, int /*h*/) {
@@ -191,7 +259,7 @@ void TimelineTab::LayOut(QSize sheet, int w, int /*h*/) {
   // so that the position below holds already.
   TimeScrollBox->horizontalScrollBar()->setRange(0, l.stripScrollMax);
   TimeScrollBar->setValue(rememberedPosition_);
-  TimeScrollBox->horizontalScrollBar()->setValue(TimeScrollBar->value());
+  ScrollStripTo(TimeScrollBar->value());
   currentStep_ = TimelineStep(TimeScrollBar->value());
 
   FromToPanel->setGeometry(l.fromToPanel);
@@ -200,10 +268,100 @@ void TimelineTab::LayOut(QSize sheet, int w, int /*h*/) {
   TimeScrollBar->setGeometry(l.scrollBar);
 }
 
+// ---------------------------------------------------------------------------------------
+// Scrolling through time
+
+void TimelineTab::ScrollStripTo(int position) {
+  // The strip's own range stops it at its ends.
+  TimeScrollBox->horizontalScrollBar()->setValue(position);
+}
+
+bool TimelineTab::UpdateDates(int position) {
+  const int step = TimelineStep(position);
+  if (step == currentStep_ && !forceDates_) return false;
+  forceDates_ = false;
+  currentStep_ = step;
+  const YearSpan span = TimelineSpan(step, latestYear_);
+  DateFrom->setText(DateFromText(span.from));
+  DateTo->setText(DateToText(span.to, latestYear_));
+  return true;
+}
+
+void TimelineTab::TimeScrollBarScroll(TimelineScroll scroll, int position) {
+  if (ScrollBlockTimer.isActive()) {
+    scrollPending_ = true;
+  } else {
+    ScrollStripTo(position);
+    scrollPending_ = false;
+    ScrollBlockTimer.start(kScrollBlockMs);
+  }
+  rememberedPosition_ = position;
+
+  const QueryWhen when = QueryFor(scroll);
+  if (when == QueryWhen::kNever || !UpdateDates(position)) return;
+  SearchTimer.start(kSearchDelayMs);
+  if (when == QueryWhen::kAtOnce) RunQuery();
+}
+
+void TimelineTab::ScrollBlockTimerTimer() {
+  ScrollBlockTimer.stop();
+  if (!scrollPending_) return;
+  scrollPending_ = false;
+  ScrollStripTo(TimeScrollBar->value());
+}
+
+void TimelineTab::RunQuery() {
+  SearchTimer.stop();
+  const YearSpan span = TimelineSpan(currentStep_, latestYear_);
+  const int found = gazetteer_.SelectByYears(span.from, span.to);
+  emit queried(gazetteer_.FoundSetGeneration());
+  emit miniMapClearRequested();
+  if (found > 0) emit foundSetFlashRequested();
+}
+
+void TimelineTab::TimeSheetShow() {
+  TimeScrollBar->setValue(rememberedPosition_);
+  ScrollStripTo(TimeScrollBar->value());
+  UpdateDates(TimeScrollBar->value());
+  // The next scroll runs its query even on the step the dates show now.
+  forceDates_ = true;
+}
+
+void TimelineTab::TimeSheetHide() {
+  FlushPendingQuery();
+  emit miniMapClearRequested();
+}
+
+void TimelineTab::FlushPendingQuery() {
+  if (SearchTimer.isActive()) RunQuery();
+}
+
 bool TimelineTab::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Wheel && watched == TimeScrollBox->viewport()) {
     QCoreApplication::sendEvent(TimeScrollBar, event);
     return true;
+  }
+  if (watched == TimeScrollBar) {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        RunQuery();
+        return true;
+      }
+      // Qt's scroll bars take Left and Page Up the other way round on a horizontal bar (as
+      // their wheel needs); on the timeline, Left and Page Up go back in time.
+      if (const auto action = ScrollKeyAction(key)) {
+        TimeScrollBar->triggerAction(*action);
+        return true;
+      }
+    } else if (event->type() == QEvent::FocusIn) {
+      // The user moving the focus here; not the page change, which hands the focus on to
+      // the new page by itself and must leave another page's found set alone.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+          reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason)
+        RunQuery();
+    }
   }
   return QWidget::eventFilter(watched, event);
 }

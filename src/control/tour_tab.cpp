@@ -1,5 +1,7 @@
 #include "control/tour_tab.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -9,6 +11,7 @@
 #include "control/page_style.h"
 #include "control/tab_layouts.h"
 #include "control/tile_panel.h"
+#include "data/gazetteer.h"
 #include "data/tours.h"
 #include "frame/window_style.h"
 #include "theme/theme.h"
@@ -52,7 +55,28 @@ QStringList TitleLines(const data::Tour& tour) {
 
 }  // namespace
 
-TourTab::TourTab(QWidget* parent) : QWidget(parent) {
+int TourTileForKey(int selected, int key) {
+  constexpr int kLast = TourTab::kTourCount - 1;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) return selected;
+  const bool arrow =
+      key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+  if (!arrow) return -1;
+  if (selected < 0 || selected > kLast) return 0;
+  const int column = selected % kColumns;
+  switch (key) {
+    case Qt::Key_Left:
+      return column > 0 ? selected - 1 : -1;
+    case Qt::Key_Right:
+      return column < kColumns - 1 && selected < kLast ? selected + 1 : -1;
+    case Qt::Key_Up:
+      return selected >= kColumns ? selected - kColumns : -1;
+    default:  // Down
+      return selected + kColumns <= kLast ? selected + kColumns : -1;
+  }
+}
+
+TourTab::TourTab(QWidget* parent, data::Gazetteer& gazetteer, platform::Dialogs& dialogs)
+    : QWidget(parent), gazetteer_(gazetteer), dialogs_(dialogs) {
   setObjectName(QStringLiteral("TourSheet"));
   StylePage(*this);
 
@@ -78,6 +102,7 @@ TourTab::TourTab(QWidget* parent) : QWidget(parent) {
                                kTitleRows);
     tile->move(kTilePitch * (n % kColumns), kTilePitch * (n / kColumns));
     tile->setEnabled(tour.enabled);
+    connect(tile, &TilePanel::clicked, this, &TourTab::ChooseTour);
     tiles_[static_cast<size_t>(n)] = tile;
   }
   TourBox->setWidget(grid);
@@ -88,6 +113,7 @@ TourTab::TourTab(QWidget* parent) : QWidget(parent) {
   TabToDummy->setFrame(false);
   // No size: it is there to hold the focus, not to be seen; hidden, it could not.
   TabToDummy->setGeometry(0, 0, 0, 0);
+  TabToDummy->installEventFilter(this);
 }
 
 void TourTab::LayOut(QSize sheet, int w, int h) {
@@ -95,6 +121,55 @@ void TourTab::LayOut(QSize sheet, int w, int h) {
   Label6->move(l.label6);
   Label7->move(l.label7);
   TourBox->setGeometry(l.tourBox);
+}
+
+void TourTab::ChooseTour(int n) {
+  if (n < 0 || n >= kTourCount) return;
+  TilePanel* tile = tiles_[static_cast<size_t>(n)];
+  if (!tile->isEnabledTo(TourBox->widget())) return;
+  if (n != selected_) {
+    if (selected_ != -1) tiles_[static_cast<size_t>(selected_)]->SetChosen(false);
+    tile->SetChosen(true);
+    selected_ = n;
+    TabToDummy->setFocus(Qt::OtherFocusReason);
+    TourBox->ensureWidgetVisible(tile, 0, 0);
+  }
+
+  const data::Tour& tour = data::kTours[static_cast<size_t>(n)];
+  const int found = gazetteer_.SelectByTopics(tour.maskA, tour.maskB);
+  if (n == data::kCoastTour) gazetteer_.ApplyCoastRoute(dialogs_);
+  emit tourChosen(gazetteer_.FoundSetGeneration());
+  emit miniMapClearRequested();
+  if (found > 0) emit foundSetFlashRequested();
+}
+
+void TourTab::TourSheetShow() {
+  if (selected_ != -1) ChooseTour(selected_);
+}
+
+void TourTab::TourSheetHide() {
+  emit miniMapClearRequested();
+}
+
+bool TourTab::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TabToDummy) {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      const bool ours = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Left ||
+                        key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+      if (ours) {
+        ChooseTour(TourTileForKey(selected_, key));
+        return true;
+      }
+    } else if (event->type() == QEvent::FocusIn) {
+      // The Tab key bringing the focus here chooses the tour again, or the first; the focus
+      // that choosing itself or a page change puts here does not.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        ChooseTour(selected_ != -1 ? selected_ : 0);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace control

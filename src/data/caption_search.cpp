@@ -45,6 +45,16 @@ bool TextContains(const char* text, int limit, const std::string& term, bool cas
 
 }  // namespace
 
+std::string SearchTermBytes(const QString& text) {
+  // An accent typed as a letter and a combining mark is joined to the one letter first.
+  const QString composed = text.normalized(QString::NormalizationForm_C);
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(composed.size()));
+  for (const QChar c : composed)
+    bytes.push_back(c.unicode() < 256 ? static_cast<char>(c.unicode()) : '\0');
+  return bytes;
+}
+
 int Gazetteer::SearchCaptions(SearchRequest& request) {
   if (!Loaded()) return -1;
   if (request.withinFoundSet && foundTail_ == -1) return -1;

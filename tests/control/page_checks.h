@@ -15,8 +15,13 @@
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <ostream>
+#include <type_traits>
 #include <vector>
+
+#include "data/gazetteer.h"
+#include "support/fake_dialogs.h"
 
 // Rectangles and points in failure messages. Every file of this test program that compares
 // them includes this header, so that the program has one printer for each.
@@ -90,6 +95,24 @@ inline void ExpectLegible(const QWidget& page) {
   EXPECT_GT(checked, 0);
 }
 
+// What the pages that make found sets work on: a gazetteer (empty unless the test loads one)
+// and dialogs that count the beeps.
+struct PageWorld {
+  data::Gazetteer gazetteer;
+  fixtures::FakeDialogs dialogs;
+
+  // A fresh page on its own, given what its constructor asks for.
+  template <typename Page>
+  std::unique_ptr<Page> Make() {
+    if constexpr (std::is_constructible_v<Page, QWidget*, data::Gazetteer&, platform::Dialogs&>)
+      return std::make_unique<Page>(nullptr, gazetteer, dialogs);
+    else if constexpr (std::is_constructible_v<Page, QWidget*, data::Gazetteer&>)
+      return std::make_unique<Page>(nullptr, gazetteer);
+    else
+      return std::make_unique<Page>(nullptr);
+  }
+};
+
 // Where a page's control lies at the two screen sizes the program is tried at.
 struct PlacedControl {
   const char* name;
@@ -104,7 +127,9 @@ void ExpectPlaced(const std::vector<PlacedControl>& controls,
                   const std::function<void(Page&, bool large)>& more = {}) {
   for (const bool large : {false, true}) {
     SCOPED_TRACE(large ? "1024 x 768" : "800 x 600");
-    Page page(nullptr);
+    PageWorld world;
+    const std::unique_ptr<Page> made = world.Make<Page>();
+    Page& page = *made;
     if (large)
       page.LayOut(QSize(417, 558), 1024, 768);
     else

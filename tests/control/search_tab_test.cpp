@@ -43,7 +43,8 @@ TEST(SearchTabTest, LaysOutAtTheTwoScreenSizes) {
 }
 
 TEST(SearchTabTest, ControlsCarryTheirCaptionsAndHints) {
-  SearchTab page(nullptr);
+  control_tests::PageWorld world;
+  SearchTab page(nullptr, world.gazetteer, world.dialogs);
   EXPECT_EQ(page.objectName(), "SearchSheet");
   struct Control {
     const char* name;
@@ -95,7 +96,8 @@ TEST(SearchTabTest, ControlsCarryTheirCaptionsAndHints) {
 }
 
 TEST(SearchTabTest, CaptionsFitTheirControls) {
-  SearchTab page(nullptr);
+  control_tests::PageWorld world;
+  SearchTab page(nullptr, world.gazetteer, world.dialogs);
   page.LayOut(QSize(327, 430), 800, 600);
   control_tests::ExpectLegible(page);
   // The widest count the report shows still fits.

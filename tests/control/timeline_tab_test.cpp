@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "control/page_checks.h"
+#include "control/timeline_steps.h"
 #include "control/timeline_tab.h"
 
 namespace {
@@ -53,7 +54,8 @@ TEST(TimelineTabTest, LaysOutAtTheTwoScreenSizes) {
 // Every control of the strip keeps its place in the strip, moved right by D, and the strip
 // is 2D + 1977 wide; laying out again for another screen starts from the design places.
 TEST(TimelineTabTest, StripMovesRightByItsMarginAndScrollsOverTwoMarginsMore) {
-  TimelineTab page(nullptr);
+  control_tests::PageWorld world;
+  TimelineTab page(nullptr, world.gazetteer);
   for (const Screen& s : {kLarge, kSmall, kWide, kSmall}) {
     page.LayOut(s.sheet, s.w, s.h);
     const int viewport = page.TimeScrollBox->width();
@@ -85,7 +87,8 @@ TEST(TimelineTabTest, StripMovesRightByItsMarginAndScrollsOverTwoMarginsMore) {
 }
 
 TEST(TimelineTabTest, StripCarriesThePeriodsAndTheirYears) {
-  TimelineTab page(nullptr);
+  control_tests::PageWorld world;
+  TimelineTab page(nullptr, world.gazetteer);
   EXPECT_EQ(page.objectName(), "TimeSheet");
   const char* const names[] = {"Stone, bronze and iron ages",
                                "Roman Roduzir",
@@ -152,9 +155,11 @@ TEST(TimelineTabTest, StripCarriesThePeriodsAndTheirYears) {
 }
 
 // The scroll bar: a quarter period every 50, a line step of 20 and a page step of a period.
-// The strip follows it, also when the wheel is turned over the strip.
+// The strip follows it, also when the wheel is turned over the strip (each time here once the
+// strip's moment of holding still is over).
 TEST(TimelineTabTest, StripFollowsTheScrollBar) {
-  TimelineTab page(nullptr);
+  control_tests::PageWorld world;
+  TimelineTab page(nullptr, world.gazetteer);
   page.LayOut(kSmall.sheet, kSmall.w, kSmall.h);
   QScrollBar* bar = page.TimeScrollBar;
   EXPECT_EQ(bar->orientation(), Qt::Horizontal);
@@ -164,17 +169,64 @@ TEST(TimelineTabTest, StripFollowsTheScrollBar) {
   EXPECT_EQ(bar->pageStep(), 200);
 
   QScrollBar* strip = page.TimeScrollBox->horizontalScrollBar();
-  bar->setValue(400);
-  EXPECT_EQ(strip->value(), 400);
+  bar->triggerAction(QAbstractSlider::SliderToMinimum);
+  EXPECT_EQ(strip->value(), 0);
+  page.ScrollBlockTimerTimer();
   bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  EXPECT_EQ(strip->value(), 600);
+  EXPECT_EQ(strip->value(), 200);
+  page.ScrollBlockTimerTimer();
 
   const QPointF at(10, 10);
   QWheelEvent wheel(at, page.TimeScrollBox->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(page.TimeScrollBox->viewport(), &wheel);
-  EXPECT_GT(bar->value(), 600);
+  EXPECT_GT(bar->value(), 200);
   EXPECT_EQ(strip->value(), bar->value());
+}
+
+// The quarter period under a scroll position, the span it chooses and how the dates read, on
+// an edition whose latest photo is of 2003.
+TEST(TimelineStepsTest, PositionsGiveStepsSpansAndDates) {
+  struct Case {
+    int position, step, from, to;
+    const char *fromText, *toText;
+  };
+  const Case cases[] = {
+      {0, 0, control::kBeginningOfTime, -55, "---", "55 BC"},
+      {24, 0, control::kBeginningOfTime, -55, "---", "55 BC"},
+      {25, 1, -3014, 61, "3014 BC", "61"},
+      {100, 2, -2028, 177, "2028 BC", "177"},
+      {600, 12, 1066, 1154, "1066", "1154"},
+      {1775, 36, 1902, 2003, "1902", "now"},
+      {1800, 36, 1902, 2003, "1902", "now"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    EXPECT_EQ(control::TimelineStep(c.position), c.step);
+    const control::YearSpan span = control::TimelineSpan(c.step, 2003);
+    EXPECT_EQ(span.from, c.from);
+    EXPECT_EQ(span.to, c.to);
+    EXPECT_EQ(control::DateFromText(span.from), QLatin1String(c.fromText));
+    EXPECT_EQ(control::DateToText(span.to, 2003), QLatin1String(c.toText));
+  }
+  // Every span is one period long, sliding on by a quarter: never empty, never backwards.
+  for (int step = 1; step <= control::kTimelineLastStep; ++step) {
+    const control::YearSpan before = control::TimelineSpan(step - 1, 2003);
+    const control::YearSpan span = control::TimelineSpan(step, 2003);
+    EXPECT_LT(span.from, span.to) << step;
+    EXPECT_GE(span.from, before.from) << step;
+    EXPECT_GE(span.to, before.to) << step;
+  }
+}
+
+TEST(TimelineStepsTest, OnlyDraggingWaitsForTheRelease) {
+  using control::QueryWhen;
+  using control::TimelineScroll;
+  EXPECT_EQ(control::QueryFor(TimelineScroll::kThumbTrack), QueryWhen::kNever);
+  EXPECT_EQ(control::QueryFor(TimelineScroll::kLineStep), QueryWhen::kAfterPause);
+  for (const TimelineScroll now :
+       {TimelineScroll::kPageStep, TimelineScroll::kThumbRelease, TimelineScroll::kJump})
+    EXPECT_EQ(control::QueryFor(now), QueryWhen::kAtOnce);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <string>
 #include <vector>
 
 #include "control/page_checks.h"
@@ -26,7 +27,8 @@ TEST(TourTabTest, LaysOutAtTheTwoScreenSizes) {
 // The 34 tiles in five columns, in number order, in alternating greys; "Government" and
 // the Oxford and Cambridge tile cannot be chosen.
 TEST(TourTabTest, TilesLieInAGridOfFiveColumns) {
-  TourTab page(nullptr);
+  control_tests::PageWorld world;
+  TourTab page(nullptr, world.gazetteer, world.dialogs);
   EXPECT_EQ(page.objectName(), "TourSheet");
   EXPECT_EQ(page.TourBox->toolTip(), "Click a topic to choose a tour");
   EXPECT_EQ(page.TourBox->widget()->size(), QSize(758, 1062));
@@ -79,7 +81,8 @@ TEST(TourTabTest, TilesLieInAGridOfFiveColumns) {
 }
 
 TEST(TourTabTest, DummyBoxHoldsTheFocusUnseenAndTakesNoTyping) {
-  TourTab page(nullptr);
+  control_tests::PageWorld world;
+  TourTab page(nullptr, world.gazetteer, world.dialogs);
   page.show();
   QApplication::setActiveWindow(&page);
   QLineEdit* dummy = page.TabToDummy;
@@ -89,6 +92,26 @@ TEST(TourTabTest, DummyBoxHoldsTheFocusUnseenAndTakesNoTyping) {
   EXPECT_TRUE(dummy->size().isEmpty());
   dummy->setFocus();
   EXPECT_TRUE(dummy->hasFocus());
+}
+
+// The tile each key chooses from the selected one on the grid of five columns; -1 for nothing.
+TEST(TourTabTest, KeysMoveAcrossTheGridWithinItsEdges) {
+  struct Case {
+    int selected;
+    int key;
+    int chosen;
+  };
+  const Case cases[] = {
+      {7, Qt::Key_Down, 12},   {11, Qt::Key_Right, 12}, {4, Qt::Key_Right, -1},
+      {5, Qt::Key_Left, -1},   {29, Qt::Key_Down, -1},  {28, Qt::Key_Down, 33},
+      {33, Qt::Key_Right, -1}, {3, Qt::Key_Up, -1},     {8, Qt::Key_Up, 3},
+      {-1, Qt::Key_Left, 0},   {-1, Qt::Key_Up, 0},     {-1, Qt::Key_Return, -1},
+      {17, Qt::Key_Enter, 17}, {17, Qt::Key_Space, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.selected) + " key " + std::to_string(c.key));
+    EXPECT_EQ(control::TourTileForKey(c.selected, c.key), c.chosen);
+  }
 }
 
 }  // namespace
