@@ -511,6 +511,20 @@ void PaintRestoration(QPainter& painter) {
   painter.setPen(Outline(1.0));
   painter.setBrush(kGold);
   painter.drawEllipse(QPointF(100, 12), 3, 3);
+  // A small bell tower at each end of the front, its louvred opening and its cupola.
+  for (const qreal x : {40.0, 144.0}) {
+    PaintBlock(painter, QRectF(x, 76, 16, 30), portland);
+    PaintArch(painter, QRectF(x + 5, 82, 6, 12));
+    QPainterPath cupola;
+    cupola.moveTo(x - 1, 77);
+    cupola.quadTo(x + 8, 58, x + 17, 77);
+    cupola.closeSubpath();
+    painter.setPen(Outline(1.3));
+    painter.setBrush(Lit(kLead, QPointF(x, 62), QPointF(x + 16, 76), 130, 120));
+    painter.drawPath(cupola);
+    painter.setPen(Outline(1.2));
+    painter.drawLine(QPointF(x + 8, 66), QPointF(x + 8, 58));
+  }
   // The porch.
   PaintBlock(painter, QRectF(70, 148, 60, 4), portland, 1.0);
   for (int i = 0; i < 4; ++i) PaintBlock(painter, QRectF(74 + i * 15.0, 114, 7, 34), kPaper, 1.1);
@@ -590,7 +604,7 @@ void PaintGeorgian(QPainter& painter) {
 
 // A brick mill of many windows, its tall chimneys smoking over the town.
 void PaintIndustrial(QPainter& painter) {
-  for (const auto& [x, top] : {std::pair(118.0, 40.0), std::pair(146.0, 28.0)}) {
+  for (const auto& [x, top] : {std::pair(110.0, 50.0), std::pair(136.0, 38.0)}) {
     const QPolygonF stack(
         {QPointF(x - 8, 120), QPointF(x - 5, top), QPointF(x + 5, top), QPointF(x + 8, 120)});
     PaintPolygon(painter, stack, kBrick);
