@@ -36,5 +36,18 @@ inline constexpr QColor kStopRed(204, 40, 36);
 inline constexpr QColor kRoof(196, 78, 54);
 // Weathered timber: the signpost, the magnifying glass's handle.
 inline constexpr QColor kTimber(156, 110, 66);
+// Building stone, grey and the warm honey of the grander houses; slate roofs; brick.
+inline constexpr QColor kStone(184, 178, 166);
+inline constexpr QColor kSandstone(226, 206, 160);
+inline constexpr QColor kSlate(92, 102, 120);
+inline constexpr QColor kBrick(168, 82, 58);
+// The dark green of trees and hedges, against the lighter green of the land.
+inline constexpr QColor kLeaf(58, 118, 62);
+// The glass of modern towers.
+inline constexpr QColor kGlass(120, 178, 218);
+// Gold: crowns, trophies, finials.
+inline constexpr QColor kGold(232, 180, 44);
+// Smoke and steam, drawn over the sky.
+inline constexpr QColor kSmoke(150, 150, 156, 200);
 
 }  // namespace art
