@@ -2,20 +2,24 @@
 // the cache has already decoded, up to the painted window, beside the plain work of stretching
 // that photo to its control and painting it; and a step to a new place, from the key to the
 // painted map and screen. The control screen: a tick of the mini-map's flashing, painted,
-// beside painting the same dots plainly; and a click on the mini-map up to the explore screen
-// on show. A frame at 60 Hz lasts 16.7 ms.
+// beside painting the same dots plainly; a click on the mini-map up to the explore screen on
+// show; and the Search, Timeline and Tour pages' queries up to their marks on the mini-map,
+// beside the gazetteer making the same sets. A frame at 60 Hz lasts 16.7 ms.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -27,7 +31,13 @@
 #include "control/control_layout.h"
 #include "control/control_window.h"
 #include "control/mini_map.h"
+#include "control/search_tab.h"
+#include "control/timeline_steps.h"
+#include "control/timeline_tab.h"
+#include "control/tour_tab.h"
+#include "data/caption_search.h"
 #include "data/gazetteer.h"
+#include "data/tours.h"
 #include "explore/explore_window.h"
 #include "frame/app_frame.h"
 #include "frame/explore_state.h"
@@ -257,11 +267,75 @@ void BM_MiniMapClick(benchmark::State& state) {
   }
 }
 
+// A query of each page that makes found sets, from the moment it runs to the found set made and
+// its marks painted on the mini-map: a search for "castle" (0), the timeline jumping between
+// 1714 to 1811 and the span a quarter period on, so that each jump changes the dates (1), the
+// "Coast" tour with its coast order (2).
+void BM_FoundSetQuery(benchmark::State& state) {
+  Run* started = Started(state);
+  if (started == nullptr) return;
+  Run& run = *started;
+  THVHomeWin& home = ControlScreen(run);
+  const auto tab = std::array{control::HomeTab::kSearch, control::HomeTab::kTimeline,
+                              control::HomeTab::kTour}[static_cast<size_t>(state.range(0))];
+  home.HomeTabs->setCurrentIndex(static_cast<int>(tab));
+  home.SearchSheet->FText0->setText(QStringLiteral("castle"));
+  QCoreApplication::processEvents();
+  int jumps = 0;
+  for (auto _ : state) {
+    switch (tab) {
+      case control::HomeTab::kSearch:
+        home.SearchSheet->SearchButtonClick();
+        break;
+      case control::HomeTab::kTimeline:
+        home.TimeSheet->TimeScrollBarScroll(control::TimelineScroll::kJump,
+                                            1400 + 50 * (jumps++ & 1));
+        break;
+      default:
+        home.TourSheet->ChooseTour(data::kCoastTour);
+        break;
+    }
+    home.MMFlashTimerTimer();
+    QCoreApplication::processEvents();  // paints the marks
+  }
+  state.counters["places"] = static_cast<double>(FoundSetDots(run).size());
+  home.StopFlashing();
+}
+
+// The same found sets made by the gazetteer alone, without the pages and the marks.
+void BM_FoundSetQuery_Plain(benchmark::State& state) {
+  Run* started = Started(state);
+  if (started == nullptr) return;
+  Run& run = *started;
+  data::Gazetteer& g = run.gazetteer;
+  platform::MessageDialogs dialogs;
+  const data::Tour& coast = data::kTours[data::kCoastTour];
+  for (auto _ : state) {
+    switch (state.range(0)) {
+      case 0: {
+        data::SearchRequest request;
+        request.terms[0] = "castle";
+        benchmark::DoNotOptimize(g.SearchCaptions(request));
+        break;
+      }
+      case 1:
+        benchmark::DoNotOptimize(g.SelectByYears(1714, 1811));
+        break;
+      default:
+        benchmark::DoNotOptimize(g.SelectByTopics(coast.maskA, coast.maskB));
+        g.ApplyCoastRoute(dialogs);
+        break;
+    }
+  }
+}
+
 BENCHMARK(BM_NextViewPrefetched)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextViewPrefetched_Plain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepToNewPlace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MiniMapFlashTick)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MiniMapFlashTick_Plain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MiniMapClick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FoundSetQuery)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FoundSetQuery_Plain)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -258,6 +258,8 @@ void THVHomeWin::DecorateFrame() {
   GoToSheet->StartImage->setPixmap(QPixmap::fromImage(signpost));
   const QImage look = art::DrawGlyph(art::Glyph::kLook, SearchSheet->LookImage->size(), ratio);
   SearchSheet->LookImage->setPixmap(QPixmap::fromImage(look));
+  TimeSheet->DrawPictures(ratio);
+  TourSheet->DrawPictures(ratio);
 }
 
 void THVHomeWin::ApplyStoredOptions() {

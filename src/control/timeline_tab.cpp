@@ -6,10 +6,13 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <optional>
 
+#include "art/period_pictures.h"
+#include "art/pointing_hands.h"
 #include "control/page_style.h"
 #include "control/tab_layouts.h"
 #include "control/timeline_steps.h"
@@ -251,7 +254,10 @@ void TimelineTab::LayOut(QSize sheet, int w, int /*h*/) {
   Label4->move(l.label4);
   Label5->move(l.label5);
 
-  TimeScrollBox->setGeometry(l.scrollBox);
+  // The panel of dates covers the viewport's foot; the viewport stops where the panel starts,
+  // so that scrolling the strip repaints the strip alone, not the panel over it. What the
+  // user sees is the same: the strip keeps its full height, its foot hidden as before.
+  TimeScrollBox->setGeometry(l.scrollBox.adjusted(0, 0, 0, -kFromToOverlap));
   TimeStrip->resize(l.stripWidth, l.scrollBox.height());
   for (const auto& [control, design] : stripControls_)
     control->move(design + QPoint(l.stripShift, 0));
@@ -266,6 +272,17 @@ void TimelineTab::LayOut(QSize sheet, int w, int /*h*/) {
   for (const auto& [control, design] : fromToControls_)
     control->move(design + QPoint(l.fromToShift, 0));
   TimeScrollBar->setGeometry(l.scrollBar);
+}
+
+void TimelineTab::DrawPictures(qreal ratio) {
+  for (int k = 1; k <= art::kPeriodCount; ++k) {
+    QLabel* picture = k < art::kPeriodCount ? TimePanel[static_cast<size_t>(k - 1)] : TimeImage10;
+    picture->setPixmap(QPixmap::fromImage(art::DrawPeriodPicture(k, picture->size(), ratio)));
+  }
+  LHandImage->setPixmap(
+      QPixmap::fromImage(art::DrawPointingHand(art::Hand::kLeft, LHandImage->size(), ratio)));
+  RHandImage->setPixmap(
+      QPixmap::fromImage(art::DrawPointingHand(art::Hand::kRight, RHandImage->size(), ratio)));
 }
 
 // ---------------------------------------------------------------------------------------

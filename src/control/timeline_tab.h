@@ -38,6 +38,9 @@ class TimelineTab final : public QWidget {
   // another size places everything afresh.
   void LayOut(QSize sheet, int screenWidth, int screenHeight);
 
+  // The ten period pictures and the two hands, drawn for the screen's pixel ratio.
+  void DrawPictures(qreal devicePixelRatio);
+
   // The quarter period that the dates show, 0 to 36.
   int CurrentStep() const { return currentStep_; }
   // The last boundary of the strip, shown as "now": the edition's latest dated year.

@@ -4,10 +4,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
 
+#include "art/tour_pictures.h"
 #include "control/page_style.h"
 #include "control/tab_layouts.h"
 #include "control/tile_panel.h"
@@ -121,6 +123,14 @@ void TourTab::LayOut(QSize sheet, int w, int h) {
   Label6->move(l.label6);
   Label7->move(l.label7);
   TourBox->setGeometry(l.tourBox);
+}
+
+void TourTab::DrawPictures(qreal ratio) {
+  for (TilePanel* tile : tiles_) {
+    QLabel* picture = tile->Picture;
+    picture->setPixmap(
+        QPixmap::fromImage(art::DrawTourPicture(tile->Tag(), picture->size(), ratio)));
+  }
 }
 
 void TourTab::ChooseTour(int n) {

@@ -39,6 +39,9 @@ class TourTab final : public QWidget {
   // Places the controls on a page of `sheet` pixels, for a screen of the given size.
   void LayOut(QSize sheet, int screenWidth, int screenHeight);
 
+  // The tiles' pictures, drawn for the screen's pixel ratio.
+  void DrawPictures(qreal devicePixelRatio);
+
   // TP0 to TP33 in number order.
   const std::array<TilePanel*, kTourCount>& TourPanels() const { return tiles_; }
   // The chosen tile, -1 until one is chosen.

@@ -19,6 +19,8 @@
 #include "control/mini_map.h"
 #include "control/place_name_box.h"
 #include "control/search_tab.h"
+#include "control/tile_panel.h"
+#include "control/timeline_tab.h"
 #include "data/gazetteer.h"
 #include "explore/explore_window.h"
 #include "frame/explore_state.h"
@@ -132,7 +134,9 @@ TEST_F(ControlTest, ScreenIsLaidOutForItsSize) {
     EXPECT_EQ(home.HomeTabs->count(), 5);
     // The pictures drawn for the screen are in place.
     for (const QLabel* picture :
-         {home.GoToSheet->StartImage, home.SearchSheet->LookImage, home.LeftBBar, home.RightBBar})
+         {home.GoToSheet->StartImage, home.SearchSheet->LookImage, home.LeftBBar, home.RightBBar,
+          home.TimeSheet->TimePanel[0], home.TimeSheet->TimeImage10, home.TimeSheet->RHandImage,
+          home.TourPanels[33]->Picture})
       EXPECT_FALSE(picture->pixmap().isNull()) << picture->objectName().toStdString();
     // The list of names is filled, in alphabetical order.
     EXPECT_EQ(home.GoToSheet->GoToCombo->List()->count(), 52);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "control/control_window.h"
+#include "control/mini_map.h"
 #include "control/search_tab.h"
 #include "control/tile_panel.h"
 #include "control/timeline_steps.h"
@@ -286,6 +288,40 @@ TEST_F(FoundSetPagesTest, DraggingTheThumbQueriesOnlyOnRelease) {
   // The strip is held still for a moment after each move, then catches up.
   ASSERT_TRUE(fixtures::WaitFor([&] { return !timeline()->ScrollBlockTimer.isActive(); }));
   EXPECT_EQ(timeline()->TimeScrollBox->horizontalScrollBar()->value(), 600);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter final : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(FoundSetPagesTest, DraggingRepaintsTheStripAndNothingElseOfTheScreen) {
+  ShowPage(HomeTab::kTimeline);
+  QCoreApplication::processEvents();
+  PaintCounter strip(timeline()->TimeStrip);
+  PaintCounter heading(timeline()->Label4);
+  PaintCounter dates(timeline()->FromToPanel);
+  PaintCounter miniMap(home().MiniMap);
+  QScrollBar* bar = timeline()->TimeScrollBar;
+  bar->setSliderDown(true);
+  for (const int position : {1700, 1500, 1300}) {
+    bar->setSliderPosition(position);
+    ASSERT_TRUE(fixtures::WaitFor([&] { return !timeline()->ScrollBlockTimer.isActive(); }));
+  }
+  QCoreApplication::processEvents();
+  EXPECT_GT(strip.paints, 0);
+  EXPECT_EQ(heading.paints, 0);
+  EXPECT_EQ(dates.paints, 0);
+  EXPECT_EQ(miniMap.paints, 0);
+  bar->setSliderDown(false);
 }
 
 TEST_F(FoundSetPagesTest, ShowingTheTimelineAgainKeepsAnotherPagesSet) {

@@ -32,7 +32,8 @@ TEST(TimelineTabTest, LaysOutAtTheTwoScreenSizes) {
       {
           {"Label4", QRect(24, 13, 280, 20), QRect(30, 45, 280, 20)},
           {"Label5", QRect(24, 397, 280, 20), QRect(30, 493, 280, 20)},
-          {"TimeScrollBox", QRect(2, 46, 323, 281), QRect(2, 110, 413, 281)},
+          // The viewport ends at the panel of dates, which covers the strip's foot.
+          {"TimeScrollBox", QRect(2, 46, 323, 249), QRect(2, 110, 413, 249)},
           {"FromToPanel", QRect(2, 295, 323, 57), QRect(2, 359, 413, 57)},
           {"DateFrom", QRect(107, 27, 68, 24), QRect(152, 27, 68, 24)},
           {"RHandImage", QRect(235, 3, 24, 22), QRect(280, 3, 24, 22)},
