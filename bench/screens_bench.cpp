@@ -58,6 +58,7 @@ class BenchMachine final : public platform::SystemFacts {
   QString ProgramFilePath() override { return folder_ + QStringLiteral("/cd/vantiqo-pelmory"); }
   Screen PrimaryScreen() override { return {1024, 768, 24}; }
   QString RuntimeFolder() override { return folder_; }
+  QString UserDataFolder() override { return folder_ + QStringLiteral("/userdata/"); }
   void EndProcess(int code) override { std::exit(code); }
 
  private:

@@ -22,6 +22,7 @@ class SilentDialogs final : public platform::Dialogs {
   bool AskRetryOrCancel(const QString&, const QString&) override { return true; }
   int ExecModal(QDialog&) override { return 0; }
   void Beep() override {}
+  QString GetOpenFileName(const QString&, const QString&, const QString&) override { return {}; }
 };
 
 // The indices every place or view query is asked about: the whole table, and beyond it.

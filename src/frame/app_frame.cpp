@@ -108,6 +108,10 @@ QString AppFrame::MakeDataPath(const QString& name) const {
   return platform::DataPath(facts_.dataRoot_, name);
 }
 
+QString AppFrame::UserMusicPath() const {
+  return platform::DataPath(system_.UserDataFolder(), QStringLiteral("000\\UserMusic.mid"));
+}
+
 bool AppFrame::FileExists(const QString& path, bool /*quiet*/) {
   QFile file(path);
   return platform::IsDataFile(path) && file.open(QIODevice::ReadOnly);

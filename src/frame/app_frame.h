@@ -51,6 +51,11 @@ class AppFrame final : public QObject, public pictures::PictureHost {
   QString MakeDataPath(const QString& name) const;
   // The signature tune, which the start window and the exit dialog play.
   QString SignatureTunePath() const { return MakeDataPath(QStringLiteral("000\\J0.dat")); }
+  // The slideshows' standard music on the disc.
+  QString StandardShowMusicPath() const { return MakeDataPath(QStringLiteral("000\\J1.dat")); }
+  // The user's own slideshow music: "000\UserMusic.mid" under the user's data folder, since the
+  // disc folder is read-only once installed and shared by everyone on the machine.
+  QString UserMusicPath() const;
   // Whether the file can be opened for reading. quiet is kept for callers that probe a
   // medium that may be missing; Linux shows no system box either way.
   static bool FileExists(const QString& path, bool quiet = false);

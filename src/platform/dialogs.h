@@ -24,6 +24,10 @@ class Dialogs {
   virtual int ExecModal(QDialog& dialog) = 0;
   // The system's default beep, for a request that cannot be carried out.
   virtual void Beep() = 0;
+  // A file the user chooses to open, starting in `folder`, offered through `filter` (Qt's
+  // "Description (*.a *.b)" form); empty when the user cancels.
+  virtual QString GetOpenFileName(const QString& title, const QString& folder,
+                                  const QString& filter) = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace platform {
@@ -28,6 +29,11 @@ int MessageDialogs::ExecModal(QDialog& dialog) {
 
 void MessageDialogs::Beep() {
   QApplication::beep();
+}
+
+QString MessageDialogs::GetOpenFileName(const QString& title, const QString& folder,
+                                        const QString& filter) {
+  return QFileDialog::getOpenFileName(nullptr, title, folder, filter);
 }
 
 }  // namespace platform

@@ -13,6 +13,8 @@ class MessageDialogs final : public Dialogs {
   bool AskRetryOrCancel(const QString& title, const QString& text) override;
   int ExecModal(QDialog& dialog) override;
   void Beep() override;
+  QString GetOpenFileName(const QString& title, const QString& folder,
+                          const QString& filter) override;
 };
 
 }  // namespace platform

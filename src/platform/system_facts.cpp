@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,6 +38,11 @@ SystemFacts::Screen LinuxSystemFacts::PrimaryScreen() {
     result.depth = screen->depth();
   }
   return result;
+}
+
+QString LinuxSystemFacts::UserDataFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+         QStringLiteral("/Vantiqo Software Ltd/Vantiqo Pelmory/");
 }
 
 QString LinuxSystemFacts::RuntimeFolder() {

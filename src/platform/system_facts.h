@@ -30,6 +30,9 @@ class SystemFacts {
   virtual Screen PrimaryScreen() = 0;
   // Folder for the single-instance lock file.
   virtual QString RuntimeFolder() = 0;
+  // The user's own folder for files the program writes beside its read-only disc data (the
+  // user's slideshow music), ending in '/'; it need not exist yet.
+  virtual QString UserDataFolder() = 0;
   // Ends the process at once with the code (used when another instance is running).
   virtual void EndProcess(int code) = 0;
 };
@@ -42,6 +45,8 @@ class LinuxSystemFacts final : public SystemFacts {
   QString ProgramFilePath() override;
   Screen PrimaryScreen() override;
   QString RuntimeFolder() override;
+  // $XDG_DATA_HOME (or ~/.local/share) / "Vantiqo Software Ltd/Vantiqo Pelmory/".
+  QString UserDataFolder() override;
   [[noreturn]] void EndProcess(int code) override;
 };
 

@@ -16,6 +16,16 @@ bool FakeDialogs::AskRetryOrCancel(const QString& title, const QString& text) {
   return cancel;
 }
 
+QString FakeDialogs::GetOpenFileName(const QString& /*title*/, const QString& folder,
+                                     const QString& filter) {
+  openFileFolders.push_back(folder);
+  openFileFilter = filter;
+  if (openFileAnswers.empty()) return {};
+  QString answer = openFileAnswers.front();
+  openFileAnswers.pop_front();
+  return answer;
+}
+
 int FakeDialogs::ExecModal(QDialog& dialog) {
   ++modalCount;
   return modal ? modal(dialog) : QDialog::Rejected;

@@ -22,6 +22,8 @@ class FakeDialogs final : public platform::Dialogs {
   bool AskRetryOrCancel(const QString& title, const QString& text) override;
   int ExecModal(QDialog& dialog) override;
   void Beep() override { ++beeps; }
+  QString GetOpenFileName(const QString& title, const QString& folder,
+                          const QString& filter) override;
 
   std::vector<Message> messages;
   std::deque<bool> retryCancelAnswers;  // true: Cancel; an empty queue answers Cancel
@@ -29,6 +31,11 @@ class FakeDialogs final : public platform::Dialogs {
   std::function<int(QDialog&)> modal;
   int modalCount = 0;
   int beeps = 0;
+  // The files the user chooses, one per file dialog (an empty queue cancels), and the folder
+  // and filter each dialog opened with.
+  std::deque<QString> openFileAnswers;
+  std::vector<QString> openFileFolders;
+  QString openFileFilter;
 };
 
 }  // namespace fixtures

@@ -15,13 +15,15 @@ class FakeSystem final : public platform::SystemFacts {
   QString ProgramFilePath() override { return programFile; }
   Screen PrimaryScreen() override { return screen; }
   QString RuntimeFolder() override { return runtimeFolder; }
+  QString UserDataFolder() override { return userDataFolder; }
   void EndProcess(int code) override { endedWith = code; }
 
   uint64_t memory = 1ull << 30;
   Version version{6, 1};
   QString programFile = QStringLiteral("/nonexistent/cd/vantiqo-pelmory");
   Screen screen{800, 600, 24};
-  QString runtimeFolder;  // set by the test
+  QString runtimeFolder;   // set by the test
+  QString userDataFolder;  // set by the test, ending in '/'
   std::optional<int> endedWith;
 };
 

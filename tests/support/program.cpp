@@ -7,6 +7,7 @@ namespace fixtures {
 Program::Program()
     : store(dir_.path() + QStringLiteral("/user"), dir_.path() + QStringLiteral("/machine")) {
   system.runtimeFolder = dir_.path();
+  system.userDataFolder = dir_.path() + QStringLiteral("/userdata/");
   system.programFile = Disc() + QStringLiteral("/vantiqo-pelmory");
 }
 
