@@ -90,8 +90,8 @@ void PaintBeautifulRoduzir(QPainter& painter) {
   painter.drawPath(frame);
 }
 
-// An outline arrow along the path, its head at the path's end: a band `width` wide with a head
-// half as wide again on each side, filled and outlined.
+// The outline of an arrow along the path: a band `width` wide ending in a head `headLength`
+// long and a little over two and a half times as wide as the band.
 QPainterPath Arrow(const QPainterPath& body, qreal width, qreal headLength) {
   QPainterPathStroker stroker;
   stroker.setWidth(width);
@@ -106,7 +106,7 @@ QPainterPath Arrow(const QPainterPath& body, qreal width, qreal headLength) {
   const QPointF across(-along.y(), along.x());
   QPainterPath head;
   head.addPolygon(QPolygonF(
-      {end + across * width * 1.15, end + along * headLength, end - across * width * 1.15}));
+      {end + across * width * 1.3, end + along * headLength, end - across * width * 1.3}));
   head.closeSubpath();
   return arrow.united(head).simplified();
 }
@@ -141,7 +141,7 @@ void PaintRoundCoast(QPainter& painter) {
       body.lineTo(at);
     }
   }
-  Solid(painter, Arrow(body, 4.4, 7.5), kArrowBlue, 1.1, 160, 110);
+  Solid(painter, Arrow(body, 4.4, 9.5), kArrowBlue, 1.1, 160, 110);
 }
 
 // A small view in a white frame: each kind of view the island's photographs show.
