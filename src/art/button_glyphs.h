@@ -1,6 +1,7 @@
 #pragma once
 
-// The pictures on the explore and control screens' buttons and pages, drawn by code at any size.
+// The pictures on the explore, control and slideshow screens' buttons and pages, drawn by code at
+// any size.
 
 #include <QImage>
 #include <QSize>

@@ -39,12 +39,14 @@ QPainterPath IslandOutline(qreal height) {
   return path;
 }
 
+QPainterPath IslandOutline(QPointF centre, qreal height) {
+  return IslandOutline(height).translated(centre - QPointF(kIslandAspect, 1.0) * (height / 2.0));
+}
+
 void PaintIsland(QPainter& painter, QPointF centre, qreal height, qreal shoreWidth) {
-  const QPainterPath island =
-      IslandOutline(height).translated(centre - QPointF(kIslandAspect, 1.0) * (height / 2.0));
   painter.setPen(sketch::Outline(shoreWidth, kShore));
   painter.setBrush(kLand);
-  painter.drawPath(island);
+  painter.drawPath(IslandOutline(centre, height));
 }
 
 void PaintPlaceDot(QPainter& painter, QPointF centre, qreal radius, qreal rim) {

@@ -16,6 +16,8 @@ inline constexpr qreal kIslandAspect = 0.58;
 // The island's outline of the given height, its top-left corner at the origin, traced
 // clockwise from the north as a smooth closed curve.
 QPainterPath IslandOutline(qreal height);
+// The same outline centred on a point.
+QPainterPath IslandOutline(QPointF centre, qreal height);
 
 // The island of the given height, centred on a point, green with a sandy shore.
 void PaintIsland(QPainter& painter, QPointF centre, qreal height, qreal shoreWidth);

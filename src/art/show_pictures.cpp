@@ -120,10 +120,11 @@ void PaintRoundCoast(QPainter& painter) {
   painter.setPen(Outline(1.2));
   painter.setBrush(sea);
   painter.drawEllipse(centre, 44, 29);
+  // The island, its coastline traced finely over the sandy shore.
   PaintIsland(painter, centre, 54, 1.6);
   painter.setPen(Outline(0.8, Ink(140)));
   painter.setBrush(Qt::NoBrush);
-  painter.drawPath(IslandOutline(54).translated(centre - QPointF(kIslandAspect, 1.0) * 27.0));
+  painter.drawPath(IslandOutline(centre, 54));
   for (const QPointF& place : {QPointF(60, 20), QPointF(56, 40), QPointF(70, 52)})
     PaintPlaceDot(painter, place, 2.0, 0.9);
   // The trip goes clockwise right round the coast, from the north back to the north.
