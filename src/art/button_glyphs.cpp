@@ -3,7 +3,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,11 +13,17 @@
 #include <utility>
 
 #include "art/drawing_surface.h"
+#include "art/map_marks.h"
 #include "art/palette.h"
+#include "art/sketch.h"
 #include "theme/theme.h"
 
 namespace art {
 namespace {
+
+using sketch::FitBox;
+using sketch::Ink;
+using sketch::Outline;
 
 // Every glyph keeps this many device-independent pixels clear at its border.
 constexpr qreal kMargin = 2.0;
@@ -25,72 +33,11 @@ constexpr qreal kGrid = 24.0;
 constexpr qreal kTileWidth = 60.0;
 constexpr qreal kTileHeight = 28.0;
 
-// The island's coast as the sample edition's map draws it, thinned to a point about every 300
-// map pixels and traced clockwise from the north, in hundredths of the island's height.
-constexpr std::array<QPointF, 40> kIslandCoast = {{
-    {26, 0},  {34, 3},  {41, 6},  {46, 16}, {47, 25}, {53, 33}, {52, 41}, {56, 50},
-    {54, 57}, {58, 64}, {57, 71}, {57, 79}, {54, 85}, {53, 92}, {50, 99}, {46, 93},
-    {43, 86}, {41, 79}, {38, 73}, {43, 68}, {36, 68}, {33, 75}, {29, 83}, {23, 89},
-    {17, 88}, {9, 88},  {3, 92},  {1, 84},  {0, 76},  {2, 67},  {4, 59},  {2, 52},
-    {5, 46},  {3, 39},  {6, 32},  {4, 25},  {8, 19},  {9, 12},  {16, 6},  {23, 0},
-}};
-constexpr qreal kIslandWidth = 58.0;
-
-QPen Outline(qreal width, const QColor& colour = theme::kWindowBlue) {
-  return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-// The outline colour let through at the given opacity, for shading and faint lines.
-QColor Ink(int alpha) {
-  QColor colour = theme::kWindowBlue;
-  colour.setAlpha(alpha);
-  return colour;
-}
-
-// The island's outline of the given height, its top-left corner at the origin: the coast's
-// points joined by a smooth closed curve (each segment a Catmull-Rom spline as a cubic).
-QPainterPath Island(qreal height) {
-  const qreal unit = height / 100.0;
-  const int n = static_cast<int>(kIslandCoast.size());
-  const auto at = [&](int i) { return kIslandCoast[static_cast<size_t>((i + n) % n)] * unit; };
-  QPainterPath path;
-  path.moveTo(at(0));
-  for (int i = 0; i < n; ++i) {
-    path.cubicTo(at(i) + (at(i + 1) - at(i - 1)) / 6.0, at(i + 1) - (at(i + 2) - at(i)) / 6.0,
-                 at(i + 1));
-  }
-  path.closeSubpath();
-  return path;
-}
-
-// The island of the given height, centred on a point, green with a sandy shore.
-void PaintIsland(QPainter& painter, QPointF centre, qreal height, qreal shoreWidth) {
-  const QPainterPath island =
-      Island(height).translated(centre - QPointF(kIslandWidth, 100.0) * (height / 200.0));
-  painter.setPen(Outline(shoreWidth, kShore));
-  painter.setBrush(kLand);
-  painter.drawPath(island);
-}
-
-// A place dot as the map draws it: pale yellow with a dark rim.
-void PaintPlaceDot(QPainter& painter, QPointF centre, qreal radius, qreal rim) {
-  painter.setPen(Outline(rim));
-  painter.setBrush(theme::kPaleYellow);
-  painter.drawEllipse(centre, radius, radius);
-}
-
 // Maps the kGrid x kGrid design square onto the largest square centred in the face.
 void FitGrid(QPainter& painter, const QRectF& face) {
   const qreal side = std::min(face.width(), face.height());
   painter.translate(face.center() - QPointF(side, side) / 2.0);
   painter.scale(side / kGrid, side / kGrid);
-}
-
-// Maps a design box of the given size onto the face, keeping its shape, centred.
-void FitBox(QPainter& painter, const QRectF& face, QSizeF design) {
-  const qreal scale = std::min(face.width() / design.width(), face.height() / design.height());
-  painter.translate(face.center() - QPointF(design.width(), design.height()) * (scale / 2.0));
-  painter.scale(scale, scale);
 }
 
 // Maps the kTileWidth x kTileHeight design tile onto the face.
@@ -358,25 +305,8 @@ void PaintToExplore(QPainter& painter, const QRectF& face) {
   FitTile(painter, face);
   PaintTile(painter);
   PaintPhoto(painter, QRectF(4.0, 4.0, 28.0, 20.0));
-  // A compass rose as on the program icon, its north point pale yellow.
-  painter.save();
-  painter.translate(46.0, 14.0);
-  painter.setPen(Outline(0.8, kRoseRing));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawEllipse(QPointF(0, 0), 7.0, 7.0);
-  painter.setPen(Qt::NoPen);
-  for (int i = 0; i < 8; ++i) {
-    const qreal a = i * std::numbers::pi / 4.0;
-    const qreal length = i % 2 == 0 ? 11.0 : 6.5;
-    const qreal side = a + std::numbers::pi / 2.0;
-    QPainterPath point;
-    point.moveTo(std::sin(a) * length, -std::cos(a) * length);
-    point.lineTo(std::sin(side) * 2.2, -std::cos(side) * 2.2);
-    point.lineTo(0, 0);
-    point.closeSubpath();
-    painter.fillPath(point, i == 0 ? theme::kPaleYellow : kRosePoint);
-  }
-  painter.restore();
+  // A compass rose as on the program icon.
+  PaintCompassRose(painter, QPointF(46.0, 14.0), 11.0);
 }
 
 void PaintExitDoor(QPainter& painter, const QRectF& face) {
@@ -561,6 +491,136 @@ void PaintLook(QPainter& painter, const QRectF& face) {
   painter.drawEllipse(centre, kRadius, kRadius);
 }
 
+// A magnifying glass: a lens of the given radius and a wooden handle running from its rim in
+// the direction `along` (a unit vector) for `handle` units.
+void PaintMagnifier(QPainter& painter, QPointF centre, qreal radius, QPointF along, qreal handle) {
+  const QPointF grip = centre + along * radius;
+  const QPointF end = centre + along * (radius + handle);
+  painter.setPen(Outline(3.4));
+  painter.drawLine(grip, end);
+  painter.setPen(Outline(2.0, kTimber));
+  painter.drawLine(grip + along * 0.6, end);
+  QRadialGradient glass(centre - QPointF(radius, radius) * 0.4, radius * 1.4);
+  glass.setColorAt(0, QColor(255, 255, 255, 190));
+  glass.setColorAt(1, QColor(200, 228, 242, 90));
+  painter.setPen(Outline(2.4));
+  painter.setBrush(glass);
+  painter.drawEllipse(centre, radius, radius);
+  painter.setPen(QPen(theme::kPanelSilver, 1.0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(centre, radius, radius);
+}
+
+void PaintShowExplore(QPainter& painter, const QRectF& face) {
+  FitGrid(painter, face);
+  PaintPhoto(painter, QRectF(0.5, 2.5, 18.0, 14.0));
+  // The explorer's glass, held over the view and leaning out of the photo at its foot.
+  const QPointF along = QPointF(-0.55, 0.84) / std::hypot(0.55, 0.84);
+  PaintMagnifier(painter, QPointF(7.6, 9.0), 4.6, along, 8.0);
+  const QPointF centre(16.5, 16.5);
+  PaintBadge(painter, centre, 6.5, kStopRed);
+  PaintBadgeMark(painter, centre, Badge::kStop);
+}
+
+void PaintShowBack(QPainter& painter, const QRectF& face) {
+  FitGrid(painter, face);
+  // The control screen's map of the island, a sheet of sea with the island and its places.
+  const QRectF sheet(1.5, 10.5, 21.0, 13.0);
+  painter.setPen(Outline(1.0));
+  painter.setBrush(kMapSea);
+  painter.drawRoundedRect(sheet, 1.2, 1.2);
+  painter.save();
+  painter.setClipRect(sheet.adjusted(0.5, 0.5, -0.5, -0.5), Qt::IntersectClip);
+  PaintIsland(painter, QPointF(9.0, 17.5), 12.0, 0.7);
+  painter.restore();
+  PaintPlaceDot(painter, QPointF(9.6, 15.2), 1.3, 0.6);
+  PaintPlaceDot(painter, QPointF(7.6, 20.0), 1.3, 0.6);
+  // The arrow rises from the map's right-hand side and turns back to the left.
+  QPainterPath body;
+  body.moveTo(18.5, 19.0);
+  body.cubicTo(18.5, 8.0, 15.5, 5.5, 9.0, 5.5);
+  QPainterPathStroker stroker;
+  stroker.setWidth(3.6);
+  stroker.setCapStyle(Qt::FlatCap);
+  stroker.setJoinStyle(Qt::RoundJoin);
+  QPainterPath arrow = stroker.createStroke(body);
+  QPainterPath head;
+  head.addPolygon(QPolygonF({QPointF(9.5, 0.9), QPointF(2.0, 5.5), QPointF(9.5, 10.1)}));
+  head.closeSubpath();
+  arrow = arrow.united(head).simplified();
+  sketch::Solid(painter, arrow, kArrowBlue, 1.0, 150, 110);
+}
+
+// Notes are drawn dark and glossy, as printed music is.
+void PaintNotes(QPainter& painter, const QPainterPath& notes, qreal pen) {
+  sketch::Solid(painter, notes, kArrowBlue, pen, 150, 110);
+}
+
+// A note head: a tilted oval centred on a point.
+QPainterPath NoteHead(QPointF centre, qreal rx, qreal ry) {
+  QPainterPath head;
+  head.addEllipse(QPointF(0, 0), rx, ry);
+  QTransform tilt;
+  tilt.translate(centre.x(), centre.y());
+  tilt.rotate(-22.0);
+  return tilt.map(head);
+}
+
+void PaintMusic(QPainter& painter, const QRectF& face, bool on) {
+  FitGrid(painter, face);
+  // Two quavers joined by their beam, their stems rising from the heads' right-hand sides.
+  QPainterPath notes;
+  notes.setFillRule(Qt::WindingFill);
+  notes.addPath(NoteHead(QPointF(6.5, 18.6), 3.7, 2.7));
+  notes.addPath(NoteHead(QPointF(17.5, 16.1), 3.7, 2.7));
+  notes.addRect(QRectF(8.6, 4.2, 1.9, 14.0));
+  notes.addRect(QRectF(19.6, 1.7, 1.9, 14.0));
+  notes.addPolygon(
+      QPolygonF({QPointF(8.6, 3.8), QPointF(21.5, 1.2), QPointF(21.5, 4.8), QPointF(8.6, 7.4)}));
+  notes.closeSubpath();
+  PaintNotes(painter, notes.simplified(), 0.8);
+  // A gleam on each head.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 255, 255, 150));
+  painter.drawPath(NoteHead(QPointF(5.6, 17.9), 1.4, 0.8));
+  painter.drawPath(NoteHead(QPointF(16.6, 15.4), 1.4, 0.8));
+  if (on) return;
+  // Struck through while the music is off.
+  QPainterPath slash;
+  slash.moveTo(3.0, 3.0);
+  slash.lineTo(21.0, 21.0);
+  painter.strokePath(slash, Outline(5.2));
+  QLinearGradient red(3.0, 3.0, 21.0, 21.0);
+  red.setColorAt(0, kStopRed.lighter(130));
+  red.setColorAt(1, kStopRed.darker(110));
+  painter.strokePath(slash, QPen(QBrush(red), 3.2, Qt::SolidLine, Qt::RoundCap));
+}
+
+// The menu button's picture is designed on a box of this many units, one to the pixel on the
+// Slideshow page's 19 x 17 button once its margin is taken off, so its strokes fall on whole
+// pixels there.
+constexpr QSizeF kMusicMenuBox(15.0, 13.0);
+
+void PaintMusicMenu(QPainter& painter, const QRectF& face) {
+  FitBox(painter, face, kMusicMenuBox);
+  // One quaver, its flag curling down from the top of its stem.
+  QPainterPath note;
+  note.setFillRule(Qt::WindingFill);
+  note.addPath(NoteHead(QPointF(3.6, 10.2), 3.2, 2.3));
+  note.addRect(QRectF(5.0, 0.5, 2.0, 10.0));
+  QPainterPath flag;
+  flag.moveTo(6.0, 0.5);
+  flag.cubicTo(8.0, 2.4, 10.6, 3.2, 10.0, 7.0);
+  flag.cubicTo(9.6, 5.2, 8.4, 4.4, 6.0, 4.2);
+  flag.closeSubpath();
+  note.addPath(flag);
+  PaintNotes(painter, note.simplified(), 0.6);
+  // The triangle that says a menu opens.
+  painter.setPen(Outline(0.6));
+  painter.setBrush(theme::kWindowBlue);
+  painter.drawPolygon(QPolygonF({QPointF(8.3, 8.3), QPointF(14.7, 8.3), QPointF(11.5, 12.2)}));
+}
+
 }  // namespace
 
 QImage DrawGlyph(Glyph glyph, QSize size, qreal devicePixelRatio) {
@@ -616,6 +676,21 @@ QImage DrawGlyph(Glyph glyph, QSize size, qreal devicePixelRatio) {
       break;
     case Glyph::kLook:
       PaintLook(painter, face);
+      break;
+    case Glyph::kShowExplore:
+      PaintShowExplore(painter, face);
+      break;
+    case Glyph::kShowBack:
+      PaintShowBack(painter, face);
+      break;
+    case Glyph::kMusicOn:
+      PaintMusic(painter, face, true);
+      break;
+    case Glyph::kMusicOff:
+      PaintMusic(painter, face, false);
+      break;
+    case Glyph::kMusicMenu:
+      PaintMusicMenu(painter, face);
       break;
   }
   return image;

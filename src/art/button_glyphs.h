@@ -1,6 +1,7 @@
 #pragma once
 
-// The pictures on the explore and control screens' buttons and pages, drawn by code at any size.
+// The pictures on the explore, control and slideshow screens' buttons and pages, drawn by code at
+// any size.
 
 #include <QImage>
 #include <QSize>
@@ -23,6 +24,14 @@ enum class Glyph {
   kExitDoor,       // the control screen's CloseBtn, above its caption "Exit": an open door
   kSignpost,       // the Go To page's StartImage: a signpost whose arms point every way
   kLook,           // the Search page's LookImage: a magnifying glass over a captioned photo
+  kShowExplore,    // the slideshow's StopButton, "Stop to explore here": the photo, a magnifier
+                   // held over it and a red stop badge
+  kShowBack,       // the slideshow's GoBackButton, "Back to control screen": a curved arrow
+                   // back over a small map of the island
+  kMusicOn,        // the slideshow's MusicButton while music plays: a pair of quavers
+  kMusicOff,       // the same button while it is silent: the quavers struck out in red
+  kMusicMenu,      // the Slideshow page's SpeedButton1, "Load new music for slideshows": a
+                   // quaver and a down-pointing triangle for its menu
 };
 
 // The glyph drawn for a button face of the given size in device-independent pixels, with a

@@ -23,6 +23,7 @@ using sketch::Ink;
 using sketch::Lit;
 using sketch::LitFromLeft;
 using sketch::Outline;
+using sketch::Sun;
 
 // Every scene is designed on a square of this many units.
 constexpr qreal kDesign = 200.0;
@@ -78,17 +79,6 @@ void PaintCloud(QPainter& painter, QPointF centre, qreal width) {
   cloud.addEllipse(centre + QPointF(r * 1.15, r * 0.3), r * 0.95, r * 0.65);
   cloud.setFillRule(Qt::WindingFill);
   painter.drawPath(cloud);
-}
-
-void PaintSun(QPainter& painter, QPointF centre, qreal radius) {
-  QRadialGradient glow(centre, radius * 2.0);
-  glow.setColorAt(0, QColor(255, 240, 180, 160));
-  glow.setColorAt(1, QColor(255, 240, 180, 0));
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(glow);
-  painter.drawEllipse(centre, radius * 2.0, radius * 2.0);
-  painter.setBrush(kSun);
-  painter.drawEllipse(centre, radius, radius);
 }
 
 // The sky and ground inside the vignette, the ground lit from above.
@@ -211,7 +201,7 @@ void PaintSmoke(QPainter& painter, QPointF top, qreal size) {
 
 // A stone circle on the downs with a round barrow behind it.
 void PaintStoneAge(QPainter& painter) {
-  PaintSun(painter, QPointF(150, 62), 12);
+  Sun(painter, QPointF(150, 62), 12);
   QPainterPath barrow;
   barrow.moveTo(14, 150);
   barrow.cubicTo(24, 116, 76, 114, 88, 150);
@@ -637,7 +627,7 @@ void PaintIndustrial(QPainter& painter) {
 // A tower of glass over the modern city's skyline by its river: the picture fills its square.
 void PaintModern(QPainter& painter) {
   PaintSky(painter, QRectF(0, 0, kDesign, kDesign));
-  PaintSun(painter, QPointF(40, 40), 12);
+  Sun(painter, QPointF(40, 40), 12);
   PaintCloud(painter, QPointF(150, 30), 36);
   PaintCloud(painter, QPointF(60, 76), 28);
   // The skyline behind, paler with the distance.

@@ -1,17 +1,20 @@
 #pragma once
 
 // Pens, shading and layout shared by the pictures drawn on a design grid: the timeline's
-// periods, the tour tiles' emblems and the pointing hands.
+// periods, the tour tiles' emblems, the pointing hands and the slideshow's pictures.
 
 #include <QColor>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
+#include <QRadialGradient>
 #include <QRectF>
 #include <QSizeF>
 #include <algorithm>
 
+#include "art/palette.h"
 #include "theme/theme.h"
 
 namespace art::sketch {
@@ -43,11 +46,52 @@ inline QLinearGradient LitFromLeft(const QColor& colour, const QRectF& box, int 
   return Lit(colour, box.topLeft(), box.topRight(), light, dark);
 }
 
+// A shape filled with its colour lit from the top left of its box, and outlined.
+inline void Solid(QPainter& painter, const QPainterPath& shape, const QColor& colour, qreal pen,
+                  int light = 125, int dark = 125) {
+  const QRectF box = shape.boundingRect();
+  painter.setPen(Outline(pen));
+  painter.setBrush(Lit(colour, box.topLeft(), box.bottomRight(), light, dark));
+  painter.drawPath(shape);
+}
+
 // Maps a design box of the given size onto the area, keeping its shape, centred.
 inline void FitBox(QPainter& painter, const QRectF& area, QSizeF design) {
   const qreal scale = std::min(area.width() / design.width(), area.height() / design.height());
   painter.translate(area.center() - QPointF(design.width(), design.height()) * (scale / 2.0));
   painter.scale(scale, scale);
+}
+
+// A sky fading from high blue to the pale blue at the horizon, filling the area.
+inline void Sky(QPainter& painter, const QRectF& area) {
+  QLinearGradient sky(area.topLeft(), area.bottomLeft());
+  sky.setColorAt(0, kSkyHigh);
+  sky.setColorAt(1, kSkyLow);
+  painter.fillRect(area, sky);
+}
+
+// The sun in a soft glow twice its radius.
+inline void Sun(QPainter& painter, QPointF centre, qreal radius) {
+  QRadialGradient glow(centre, radius * 2.0);
+  glow.setColorAt(0, QColor(255, 240, 180, 160));
+  glow.setColorAt(1, QColor(255, 240, 180, 0));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(glow);
+  painter.drawEllipse(centre, radius * 2.0, radius * 2.0);
+  painter.setBrush(kSun);
+  painter.drawEllipse(centre, radius, radius);
+}
+
+// A rolling hill whose crest runs through the points, filled down to `bottom`.
+inline QPainterPath Hill(QPointF from, QPointF peak, QPointF to, qreal bottom) {
+  QPainterPath hill;
+  hill.moveTo(from.x(), bottom);
+  hill.lineTo(from);
+  hill.quadTo(QPointF(peak.x() - (peak.x() - from.x()) * 0.4, peak.y()), peak);
+  hill.quadTo(QPointF(peak.x() + (to.x() - peak.x()) * 0.4, peak.y()), to);
+  hill.lineTo(to.x(), bottom);
+  hill.closeSubpath();
+  return hill;
 }
 
 }  // namespace art::sketch

@@ -16,10 +16,12 @@
 namespace art {
 namespace {
 
+using sketch::Hill;
 using sketch::Ink;
 using sketch::Lit;
 using sketch::LitFromLeft;
 using sketch::Outline;
+using sketch::Sky;
 
 // Every emblem keeps this many device-independent pixels clear at its border, so that it
 // never touches the tile's edge.
@@ -79,25 +81,6 @@ QPainterPath ViewFrame() {
   QPainterPath frame;
   frame.addRoundedRect(QRectF(14, 8, 100, 82), 14, 14);
   return frame;
-}
-
-void Sky(QPainter& painter, const QRectF& area) {
-  QLinearGradient sky(area.topLeft(), area.bottomLeft());
-  sky.setColorAt(0, kSkyHigh);
-  sky.setColorAt(1, kSkyLow);
-  painter.fillRect(area, sky);
-}
-
-// A rolling hill whose crest runs through the points, filled down to `bottom`.
-QPainterPath Hill(QPointF from, QPointF peak, QPointF to, qreal bottom) {
-  QPainterPath hill;
-  hill.moveTo(from.x(), bottom);
-  hill.lineTo(from);
-  hill.quadTo(QPointF(peak.x() - (peak.x() - from.x()) * 0.4, peak.y()), peak);
-  hill.quadTo(QPointF(peak.x() + (to.x() - peak.x()) * 0.4, peak.y()), to);
-  hill.lineTo(to.x(), bottom);
-  hill.closeSubpath();
-  return hill;
 }
 
 // A tree of round leafage standing at `foot`.

@@ -15,12 +15,15 @@ constexpr art::Glyph kGlyphs[] = {
     art::Glyph::kNextView,  art::Glyph::kEyeUp,     art::Glyph::kEyeDown,
     art::Glyph::kClose,     art::Glyph::kClockwise, art::Glyph::kAnticlockwise,
     art::Glyph::kToControl, art::Glyph::kToExplore, art::Glyph::kExitDoor,
-    art::Glyph::kSignpost,  art::Glyph::kLook,
+    art::Glyph::kSignpost,  art::Glyph::kLook,      art::Glyph::kShowExplore,
+    art::Glyph::kShowBack,  art::Glyph::kMusicOn,   art::Glyph::kMusicOff,
+    art::Glyph::kMusicMenu,
 };
 
-// The button faces the screens ask for at 800 x 600, 1024 x 768 and 1280 x 1024.
-constexpr QSize kFaces[] = {{27, 27}, {32, 32}, {25, 16}, {28, 25}, {64, 32},
-                            {34, 32}, {34, 16}, {37, 25}, {44, 32}, {44, 16}};
+// The button faces the screens ask for at 800 x 600, 1024 x 768 and 1280 x 1024, and the
+// Slideshow page's tiny music menu button.
+constexpr QSize kFaces[] = {{27, 27}, {32, 32}, {25, 16}, {28, 25}, {64, 32}, {34, 32},
+                            {34, 16}, {37, 25}, {44, 32}, {44, 16}, {19, 17}};
 
 TEST(ButtonGlyphs, EveryGlyphFillsItsFaceInsideAClearMargin) {
   for (const art::Glyph glyph : kGlyphs) {
