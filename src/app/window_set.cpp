@@ -1,12 +1,14 @@
 #include "app/window_set.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QMenu>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
 #include "control/control_window.h"
+#include "data/gazetteer.h"
 #include "explore/explore_window.h"
 #include "frame/app_frame.h"
 #include "frame/explore_state.h"
@@ -91,7 +93,8 @@ void WindowSet::CreateWindows() {
   Create(MapWin, frame_, state_, hints_).FormCreate();
   Create(MapKey, frame_).FormCreate();
   Create(HVLondon, frame_, state_, hints_).FormCreate();
-  Create(HVShowWin, frame_).FormCreate();
+  show::ShowStage& stage = *this;
+  Create(HVShowWin, frame_, state_, stage).FormCreate();
   Create(ExitInfoDlg, frame_).FormCreate();
   Create(HVAnimWin, frame_).FormCreate();
   Create(HVHelpWin, frame_).FormCreate();
@@ -196,6 +199,86 @@ void WindowSet::ConnectWindows() {
   connect(MapKey, &TMapKey::keyReleased, this, &WindowSet::KeyUp);
   connect(HVLondon, &THVLondon::keyPressed, this, &WindowSet::KeyDown);
   connect(HVLondon, &THVLondon::keyReleased, this, &WindowSet::KeyUp);
+
+  ConnectSlideshow();
+}
+
+void WindowSet::ConnectSlideshow() {
+  // A mini-map click on the Slideshow page chose the start place; the show covers the screen
+  // before the control screen goes.
+  connect(HVHomeWin, &THVHomeWin::slideshowRequested, this, [this] {
+    HVShowWin->SetShowPlace(frame_.Gazetteer().ShowStart());
+    HVShowWin->show();
+    HVHomeWin->hide();
+  });
+  connect(HVShowWin, &THVShowWin::showPlaceOnMapRequested, MapWin, &TMapWin::ShowPlaceOnMap);
+  connect(HVShowWin, &THVShowWin::showMapRequested, MapWin, &TMapWin::ShowMap);
+  connect(HVShowWin, &THVShowWin::hideMapRequested, MapWin, &TMapWin::HideMap);
+  connect(HVShowWin, &THVShowWin::mapFlashingStopRequested, MapWin, &TMapWin::StopFlashing);
+  connect(HVShowWin, &THVShowWin::mapInputEnabled, this, [this](bool on) {
+    MapWin->setEnabled(on);
+    HVLondon->setEnabled(on);
+  });
+  connect(HVShowWin, &THVShowWin::insetToCornerRequested, this, [this] {
+    HVLondon->move(0, 0);
+    RebuildInsetMarks();
+  });
+  connect(HVShowWin, &THVShowWin::exploreHereRequested, this, [this](int place) {
+    state_.SetExploreWithinSet(false);
+    state_.SetArrivalMode(0);
+    state_.SetCurrentPlace(static_cast<int16_t>(place));
+    HVExplore->ArriveAtPlace(static_cast<int16_t>(place));
+    HVExplore->show();
+    HVShowWin->hide();
+    HVExplore->show();
+  });
+  connect(HVShowWin, &THVShowWin::controlScreenRequested, this, [this] {
+    HVHomeWin->show();
+    HVShowWin->hide();
+  });
+  connect(HVShowWin, &THVShowWin::exitRequested, this, &WindowSet::RequestExit);
+  connect(HVShowWin, &THVShowWin::musicSwitched, this,
+          [this](bool on) { HVHomeWin->MusicOn->setChecked(on); });
+  connect(HVShowWin, &THVShowWin::helpRequested, HVHelpWin, &THVHelpWin::Toggle);
+  connect(HVShowWin, &THVShowWin::menuRequested, this,
+          [this](QPoint at) { HVHomeWin->HomeMenu->popup(at); });
+  // The show is over: the map and the inset take input again and show what the explorer left.
+  connect(HVShowWin, &THVShowWin::showEnded, this, [this] {
+    MapWin->setEnabled(true);
+    HVLondon->setEnabled(true);
+    MapWin->Invalidate();
+    if (HVExplore->isVisible())
+      MapKey->show();
+    else
+      MapWin->HideMap();
+    if (state_.CurrentPlace() != -1) MapWin->ShowPlaceOnMap(state_.CurrentPlace());
+  });
+}
+
+int WindowSet::ShowInterval() const {
+  return HVExplore != nullptr ? HVExplore->ShowInterval() : 0;
+}
+
+show::ShowStage::Options WindowSet::ShowOptions() const {
+  if (HVHomeWin == nullptr) return {};
+  const THVHomeWin::Options options = HVHomeWin->CurrentOptions();
+  return {options.captions, options.scrollingTitles, options.musicOn, options.userMusic};
+}
+
+pictures::PictureCache* WindowSet::Pictures() {
+  return HVExplore != nullptr ? HVExplore->Pictures() : nullptr;
+}
+
+QPoint WindowSet::MapScroll() const {
+  return MapWin != nullptr ? MapWin->ScrollPosition() : QPoint();
+}
+
+bool WindowSet::MapVisible() const {
+  return MapWin != nullptr && MapWin->isVisible();
+}
+
+void WindowSet::DrawOverMap(const std::function<void(QPainter&)>& draw) {
+  if (MapWin != nullptr) MapWin->DrawOverView(draw);
 }
 
 void WindowSet::InitOtherWindows() {

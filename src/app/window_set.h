@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "map/place_hints.h"
+#include "show/show_stage.h"
 
 class QKeyEvent;
 class QWidget;
@@ -33,7 +34,7 @@ namespace app {
 // The one place that knows every window: it creates them in their fixed order, connects
 // their signals to one another, shows, hides and enables them in the orders the program
 // keeps, and does the windows' part of quitting. Windows know no other window.
-class WindowSet final : public QObject {
+class WindowSet final : public QObject, public show::ShowStage {
   Q_OBJECT
 
  public:
@@ -68,6 +69,14 @@ class WindowSet final : public QObject {
   THVAboutBox* HVAboutBox = nullptr;
   TUpgradeBox* UpgradeBox = nullptr;
 
+  // What the slideshow asks of the other windows.
+  int ShowInterval() const override;
+  Options ShowOptions() const override;
+  pictures::PictureCache* Pictures() override;
+  QPoint MapScroll() const override;
+  bool MapVisible() const override;
+  void DrawOverMap(const std::function<void(QPainter&)>& draw) override;
+
  protected:
   // The restore handler: the boxes come back in front when the program is restored.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +87,7 @@ class WindowSet final : public QObject {
   template <typename Window, typename... Args>
   Window& Create(Window*& slot, Args&... args);
   void ConnectWindows();
+  void ConnectSlideshow();
   // The windows' part of quitting: save the options, hide and disable, free.
   void CloseDown();
   // Keys from the map, its key and the inset go to the screen below.

@@ -221,6 +221,16 @@ void TMapWin::paintEvent(QPaintEvent* /*event*/) {
   painter.drawImage(0, 0, canvas_);
 }
 
+void TMapWin::DrawOverView(const std::function<void(QPainter&)>& draw) {
+  EnsureComposed();
+  if (canvas_.isNull()) return;
+  {
+    QPainter painter(&canvas_);
+    draw(painter);
+  }
+  viewport()->repaint();
+}
+
 void TMapWin::ShowMap() {
   show();
   emit mapShown();

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -17,6 +18,7 @@ class MapPointer;
 class PlaceHints;
 class QAction;
 class QMenu;
+class QPainter;
 
 namespace frame {
 class AppFrame;
@@ -73,6 +75,10 @@ class TMapWin final : public QAbstractScrollArea {
   PlaceHints& Hints() { return hints_; }
   // The composed view, as painted.
   const QImage& Canvas() const { return canvas_; }
+  // Draws over the composed view, in client coordinates, and shows it at once (the slideshow's
+  // explode). The drawing lasts until the view is composed again: a scroll, new marks, the map
+  // hidden.
+  void DrawOverView(const std::function<void(QPainter&)>& draw);
   QImage MiniLonImage1;
   QImage MiniLonImage2;
   // The city inset's picture, painted with the miniature at set-up; the inset takes it.

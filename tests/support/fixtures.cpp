@@ -127,6 +127,7 @@ void WriteDisc(const QString& folder, const data::GazetteerTables& tables,
   WriteFile(folder + QStringLiteral("/BTab.dat"), GazetteerBytes(tables));
   WriteMapTiles(folder, tables);
   WriteFile(folder + QStringLiteral("/000/J0.dat"), TuneBytes(kTuneMs));
+  WriteFile(folder + QStringLiteral("/000/J1.dat"), TuneBytes(kTuneMs));
   if (extraText) WriteFile(folder + QStringLiteral("/ExtraText.txt"), *extraText);
   if (startHere) WriteFile(folder + QStringLiteral("/StartHere.txt"), *startHere);
 }

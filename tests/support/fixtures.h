@@ -31,8 +31,8 @@ data::EditionSource Edition(const std::vector<PlaceAt>& places, int mapSize = 10
 // The bytes of a gazetteer file for the tables.
 QByteArray GazetteerBytes(const data::GazetteerTables& tables, uint8_t key = data::kGazetteerKey);
 
-// Writes a disc folder: "BTab.dat", the map tiles, a signature tune of kTuneMs and, when
-// given, the two side texts as they stand.
+// Writes a disc folder: "BTab.dat", the map tiles, a signature tune and the slideshow music,
+// each of kTuneMs, and, when given, the two side texts as they stand.
 void WriteDisc(const QString& folder, const data::GazetteerTables& tables,
                const std::optional<QByteArray>& extraText = std::nullopt,
                const std::optional<QByteArray>& startHere = std::nullopt);
