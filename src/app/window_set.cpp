@@ -127,6 +127,8 @@ void WindowSet::ConnectWindows() {
     HVHomeWin->hide();
   });
   connect(ExitInfoDlg, &TExitInfoDlg::shown, this, &WindowSet::HideMainWindows);
+  connect(HVHomeWin, &THVHomeWin::showSecondsChanged, HVExplore,
+          &THVExplore::SetShowIntervalSeconds);
 
   // The explore screen and the map.
   connect(HVExplore, &THVExplore::showPlaceOnMapRequested, MapWin, &TMapWin::ShowPlaceOnMap);

@@ -91,7 +91,7 @@ void THVHomeWin::CreateControls() {
   SearchSheet = new control::SearchTab(HomeTabs, g, frame_.Dialogs());
   TimeSheet = new control::TimelineTab(HomeTabs, g);
   TourSheet = new control::TourTab(HomeTabs, g, frame_.Dialogs());
-  ShowSheet = new control::ShowTab(HomeTabs);
+  ShowSheet = new control::ShowTab(HomeTabs, g, frame_.Dialogs(), frame_.UserMusicPath());
   HomeTabs->addTab(GoToSheet, QStringLiteral("Go To"));
   HomeTabs->addTab(SearchSheet, QStringLiteral("Search"));
   HomeTabs->addTab(TimeSheet, QStringLiteral("Timeline"));
@@ -151,6 +151,10 @@ void THVHomeWin::ConnectFoundSetPages() {
   connect(TourSheet, &control::TourTab::foundSetFlashRequested, this, flash);
   connect(TourSheet, &control::TourTab::tourChosen, this,
           [this](int generation) { owners_.tourGeneration = generation; });
+  connect(ShowSheet, &control::ShowTab::miniMapClearRequested, this, &THVHomeWin::ClearMiniMap);
+  connect(ShowSheet, &control::ShowTab::showListFlashRequested, this,
+          [this] { StartFlashing(kFlashShowList); });
+  connect(ShowSheet, &control::ShowTab::secondsChanged, this, &THVHomeWin::showSecondsChanged);
 }
 
 void THVHomeWin::CreateMenu() {
@@ -324,6 +328,8 @@ void THVHomeWin::MiniMapClick() {
   const QPoint at =
       control::MiniMapToMap(MiniMap->LastPress(), facts.ScreenWidth(), facts.ScreenHeight());
   if (FrontTab() == control::HomeTab::kShow) {
+    // A click before any show was chosen starts the first.
+    if (!g.ShowListNotEmpty()) ShowSheet->ChooseShow(0);
     frame_.Gazetteer().SetShowStart(g.NearestShowPlace(at.x(), at.y()));
     emit slideshowRequested();
     return;
@@ -469,8 +475,10 @@ void THVHomeWin::HomeTabsChange() {
     case control::HomeTab::kTour:
       TourSheet->TourSheetHide();
       break;
-    case control::HomeTab::kGoTo:
     case control::HomeTab::kShow:
+      ShowSheet->ShowSheetHide();
+      break;
+    case control::HomeTab::kGoTo:
       break;
   }
   frontTab_ = FrontTab();
@@ -496,8 +504,10 @@ void THVHomeWin::HomeTabsChange() {
     case control::HomeTab::kTour:
       TourSheet->TourSheetShow();
       break;
-    case control::HomeTab::kGoTo:
     case control::HomeTab::kShow:
+      ShowSheet->ShowSheetShow();
+      break;
+    case control::HomeTab::kGoTo:
       break;
   }
 }

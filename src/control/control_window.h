@@ -121,6 +121,8 @@ class THVHomeWin final : public QWidget {
   void exploreRequested();
   // A mini-map click on the Slideshow tab: the slideshow from the show start place.
   void slideshowRequested();
+  // The seconds per image of the Slideshow page changed.
+  void showSecondsChanged(int seconds);
   void aboutRequested();
   void helpRequested();
 

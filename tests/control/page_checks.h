@@ -95,16 +95,21 @@ inline void ExpectLegible(const QWidget& page) {
   EXPECT_GT(checked, 0);
 }
 
-// What the pages that make found sets work on: a gazetteer (empty unless the test loads one)
-// and dialogs that count the beeps.
+// What the pages work on: a gazetteer (empty unless the test loads one), dialogs that count
+// the beeps, and where the user's music would be kept (nowhere unless the test says).
 struct PageWorld {
   data::Gazetteer gazetteer;
   fixtures::FakeDialogs dialogs;
+  QString userMusicPath;
 
   // A fresh page on its own, given what its constructor asks for.
   template <typename Page>
   std::unique_ptr<Page> Make() {
-    if constexpr (std::is_constructible_v<Page, QWidget*, data::Gazetteer&, platform::Dialogs&>)
+    if constexpr (std::is_constructible_v<Page, QWidget*, data::Gazetteer&, platform::Dialogs&,
+                                          QString>)
+      return std::make_unique<Page>(nullptr, gazetteer, dialogs, userMusicPath);
+    else if constexpr (std::is_constructible_v<Page, QWidget*, data::Gazetteer&,
+                                               platform::Dialogs&>)
       return std::make_unique<Page>(nullptr, gazetteer, dialogs);
     else if constexpr (std::is_constructible_v<Page, QWidget*, data::Gazetteer&>)
       return std::make_unique<Page>(nullptr, gazetteer);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <string>
 #include <vector>
 
 #include "control/page_checks.h"
@@ -62,7 +64,8 @@ TEST(ShowTabTest, PageArithmeticSharesOutTheHeightLeftOver) {
 }
 
 TEST(ShowTabTest, ShowPanelsNeverStartMoreThanEightyFromTheLeft) {
-  ShowTab page(nullptr);
+  control_tests::PageWorld world;
+  ShowTab page(nullptr, world.gazetteer, world.dialogs, world.userMusicPath);
   for (int width = 327; width <= 2000; width += 41) {
     SCOPED_TRACE(width);
     page.LayOut(QSize(width, 558), 1024, 768);
@@ -75,7 +78,8 @@ TEST(ShowTabTest, ShowPanelsNeverStartMoreThanEightyFromTheLeft) {
 }
 
 TEST(ShowTabTest, ShowTilesLieTwoByTwo) {
-  ShowTab page(nullptr);
+  control_tests::PageWorld world;
+  ShowTab page(nullptr, world.gazetteer, world.dialogs, world.userMusicPath);
   EXPECT_EQ(page.objectName(), "ShowSheet");
   struct Tile {
     QPoint position;
@@ -113,7 +117,8 @@ TEST(ShowTabTest, ShowTilesLieTwoByTwo) {
 }
 
 TEST(ShowTabTest, OptionsCarryTheirCaptionsHintsAndFirstState) {
-  ShowTab page(nullptr);
+  control_tests::PageWorld world;
+  ShowTab page(nullptr, world.gazetteer, world.dialogs, world.userMusicPath);
   struct Control {
     const char* name;
     const char* caption;
@@ -172,7 +177,8 @@ TEST(ShowTabTest, OptionsCarryTheirCaptionsHintsAndFirstState) {
 
 // The music menu opens as its button goes down, under the button.
 TEST(ShowTabTest, MusicButtonOpensTheMenuUnderItself) {
-  ShowTab page(nullptr);
+  control_tests::PageWorld world;
+  ShowTab page(nullptr, world.gazetteer, world.dialogs, world.userMusicPath);
   page.LayOut(QSize(417, 558), 1024, 768);
   page.show();
   QToolButton* button = page.SpeedButton1;
@@ -187,7 +193,8 @@ TEST(ShowTabTest, MusicButtonOpensTheMenuUnderItself) {
 
 // Seconds per image: 2 to 20, 6 at first, changed by the arrows and never by typing.
 TEST(ShowTabTest, SecondsChangeOnlyByTheArrows) {
-  ShowTab page(nullptr);
+  control_tests::PageWorld world;
+  ShowTab page(nullptr, world.gazetteer, world.dialogs, world.userMusicPath);
   QSpinBox* seconds = page.CSpinEdit1;
   EXPECT_EQ(seconds->minimum(), 2);
   EXPECT_EQ(seconds->maximum(), 20);
@@ -204,6 +211,67 @@ TEST(ShowTabTest, SecondsChangeOnlyByTheArrows) {
   EXPECT_EQ(seconds->value(), 7);
   for (int i = 0; i < 30; ++i) press(Qt::Key_Up);
   EXPECT_EQ(seconds->value(), 20);
+}
+
+// The Tab key into the grid chooses the round-coast trip when no show is chosen; focus that
+// arrives for another reason chooses nothing. The arrows then move the choice, but never onto
+// the last found set while there is none.
+TEST(ShowTabTest, TabAndArrowsChooseOnTheGrid) {
+  control_tests::PageWorld world;
+  ShowTab page(nullptr, world.gazetteer, world.dialogs, world.userMusicPath);
+  QLineEdit* keys = page.TabToDummy2;
+  const auto focusIn = [&](Qt::FocusReason reason) {
+    QFocusEvent in(QEvent::FocusIn, reason);
+    QCoreApplication::sendEvent(keys, &in);
+  };
+  const auto press = [&](int key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(keys, &event);
+  };
+  focusIn(Qt::OtherFocusReason);
+  EXPECT_EQ(page.ChosenShow(), -1);
+  focusIn(Qt::TabFocusReason);
+  EXPECT_EQ(page.ChosenShow(), 1);
+  const auto& tiles = page.ShowPanels();
+  EXPECT_TRUE(tiles[1]->IsChosen());
+  EXPECT_EQ(tiles[1]->palette().color(QPalette::Window), QColor(170, 170, 206));
+  press(Qt::Key_Left);
+  EXPECT_EQ(page.ChosenShow(), 0);
+  EXPECT_FALSE(tiles[1]->IsChosen());
+  EXPECT_EQ(tiles[1]->palette().color(QPalette::Window), QColor(206, 206, 206));
+  press(Qt::Key_Down);
+  press(Qt::Key_Right);  // onto the last found set, of which there is none
+  EXPECT_EQ(page.ChosenShow(), 2);
+  EXPECT_FALSE(tiles[3]->IsChosen());
+
+  // An arrow before any show is chosen chooses the first.
+  ShowTab fresh(nullptr, world.gazetteer, world.dialogs, world.userMusicPath);
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QCoreApplication::sendEvent(fresh.TabToDummy2, &up);
+  EXPECT_EQ(fresh.ChosenShow(), 0);
+}
+
+// The show each key chooses on the grid 0 1 / 2 3 from the chosen one; -1 for nothing.
+TEST(ShowTabTest, KeysMoveAcrossTheGridWithinItsEdges) {
+  struct Case {
+    int chosen;
+    int key;
+    int show;
+  };
+  const Case cases[] = {
+      {0, Qt::Key_Right, 1},   {0, Qt::Key_Down, 2},  {0, Qt::Key_Left, -1},
+      {0, Qt::Key_Up, -1},     {1, Qt::Key_Left, 0},  {1, Qt::Key_Down, 3},
+      {1, Qt::Key_Right, -1},  {1, Qt::Key_Up, -1},   {2, Qt::Key_Right, 3},
+      {2, Qt::Key_Up, 0},      {2, Qt::Key_Left, -1}, {2, Qt::Key_Down, -1},
+      {3, Qt::Key_Left, 2},    {3, Qt::Key_Up, 1},    {3, Qt::Key_Right, -1},
+      {3, Qt::Key_Down, -1},   {-1, Qt::Key_Left, 0}, {-1, Qt::Key_Up, 0},
+      {-1, Qt::Key_Right, 0},  {-1, Qt::Key_Down, 0}, {1, Qt::Key_Return, -1},
+      {-1, Qt::Key_Space, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.chosen) + " key " + std::to_string(c.key));
+    EXPECT_EQ(control::ShowTileForKey(c.chosen, c.key), c.show);
+  }
 }
 
 }  // namespace
