@@ -129,6 +129,8 @@ void WindowSet::ConnectWindows() {
   connect(ExitInfoDlg, &TExitInfoDlg::shown, this, &WindowSet::HideMainWindows);
   connect(HVHomeWin, &THVHomeWin::showSecondsChanged, HVExplore,
           &THVExplore::SetShowIntervalSeconds);
+  // A new image time: the slideshow's next title scroll is timed by the clock again.
+  connect(HVHomeWin, &THVHomeWin::showSecondsChanged, HVShowWin, &THVShowWin::ResetMeasuredTicks);
 
   // The explore screen and the map.
   connect(HVExplore, &THVExplore::showPlaceOnMapRequested, MapWin, &TMapWin::ShowPlaceOnMap);

@@ -264,6 +264,7 @@ void THVHomeWin::DecorateFrame() {
   SearchSheet->LookImage->setPixmap(QPixmap::fromImage(look));
   TimeSheet->DrawPictures(ratio);
   TourSheet->DrawPictures(ratio);
+  ShowSheet->DrawPictures(ratio);
 }
 
 void THVHomeWin::ApplyStoredOptions() {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QSpinBox>
@@ -20,6 +21,8 @@
 #include <QToolButton>
 #include <utility>
 
+#include "art/button_glyphs.h"
+#include "art/show_pictures.h"
 #include "control/page_style.h"
 #include "control/tab_layouts.h"
 #include "control/tile_panel.h"
@@ -366,6 +369,19 @@ void ShowTab::LoadNewMusicFileClick() {
   }
   MusicIHaveLoaded->setEnabled(true);
   MusicIHaveLoaded->setChecked(true);
+}
+
+void ShowTab::DrawPictures(qreal ratio) {
+  for (TilePanel* tile : tiles_) {
+    QLabel* picture = tile->Picture;
+    picture->setPixmap(
+        QPixmap::fromImage(art::DrawShowPicture(tile->Tag(), picture->size(), ratio)));
+  }
+  // The glyph shows the note with its own arrow, in place of the plain arrow it starts with.
+  SpeedButton1->setArrowType(Qt::NoArrow);
+  SpeedButton1->setIcon(
+      QPixmap::fromImage(art::DrawGlyph(art::Glyph::kMusicMenu, SpeedButton1->size(), ratio)));
+  SpeedButton1->setIconSize(SpeedButton1->size());
 }
 
 }  // namespace control

@@ -56,6 +56,8 @@ class ShowTab final : public QWidget {
 
   // Places the controls on a page of `sheet` pixels, for a screen of the given size.
   void LayOut(QSize sheet, int screenWidth, int screenHeight);
+  // The tiles' pictures and the music button's glyph, drawn for the screen's pixel ratio.
+  void DrawPictures(qreal devicePixelRatio);
 
   // ShowPanel0 to ShowPanel3 in show order.
   const std::array<TilePanel*, kShowCount>& ShowPanels() const { return tiles_; }

@@ -219,13 +219,18 @@ TEST_F(SlideshowTest, TheMusicButtonAndTheUsersOwnMusic) {
 }
 
 TEST_F(SlideshowTest, CaptionStylesAndTheTitleScrollsMeasure) {
-  g().BuildShowList(data::kShowEverywhere);
   const int quay = Place("Quayside, Pelmory");
   const int first = g().FirstViewOf(quay);
+  // Each show starts from a whole list: a show that moved on has taken its first place off.
+  const auto startAtQuay = [&] {
+    g().BuildShowList(data::kShowEverywhere);
+    ClickMiniMapAt(quay);
+    ASSERT_EQ(show().ShowPlace(), quay);
+  };
 
   // Captions: the place's name at the start, then the title line in bold and the body.
   home().RadioButton3->setChecked(true);
-  ClickMiniMapAt(quay);
+  startAtQuay();
   EXPECT_TRUE(show().CapSpace->isVisible());
   EXPECT_EQ(show().CapSpace->toPlainText(), g().PlaceName(quay));
   FirstPhoto();
@@ -238,7 +243,7 @@ TEST_F(SlideshowTest, CaptionStylesAndTheTitleScrollsMeasure) {
   // Scrolling titles: the title takes one image time by the clock, and the ticks it took
   // time the next; a new seconds value times by the clock again.
   home().RadioButton2->setChecked(true);
-  ClickMiniMapAt(quay);
+  startAtQuay();
   FirstPhoto();
   ASSERT_TRUE(fixtures::WaitFor([&] { return show().CurrentView() == first; }));
   EXPECT_FALSE(show().CapSpace->isVisible());
@@ -251,7 +256,7 @@ TEST_F(SlideshowTest, CaptionStylesAndTheTitleScrollsMeasure) {
 
   // Product text: the title in the one-line panel, the product texts rolling in the strip.
   home().RadioButton1->setChecked(true);
-  ClickMiniMapAt(quay);
+  startAtQuay();
   FirstPhoto();
   ASSERT_TRUE(fixtures::WaitFor([&] { return show().CurrentView() == first; }));
   EXPECT_TRUE(show().PlacenamePanel->isVisible());
