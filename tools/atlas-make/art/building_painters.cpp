@@ -104,6 +104,7 @@ void PaintRuin(Scene& s) {
   g.setColorAt(0, s.Lit(stone, 1.05));
   g.setColorAt(1, s.Lit(stone, 0.8));
   p.fillPath(wall, g);
+  s.Stonework(wall, s.Lit(stone), 5 * s.u);
   // The great west gable with its empty rose window.
   const double gx = cx - len / 2 - 20 * s.u;
   QPainterPath gable;
@@ -116,6 +117,7 @@ void PaintRuin(Scene& s) {
   QPainterPath rose;
   rose.addEllipse(QPointF(gx + 10 * s.u, ground - h * 1.05), 22 * s.u, 22 * s.u);
   p.fillPath(gable.subtracted(rose), s.Lit(stone, 0.92));
+  s.Stonework(gable.subtracted(rose), s.Lit(stone, 0.92), 5 * s.u);
   s.TreeRow(ground - 4 * s.u, 0, cx - len / 2 - 60 * s.u, 40 * s.u, 0.15);
   s.Foreground(ground);
 }

@@ -21,13 +21,23 @@ void PaintGarden(Scene& s, const QString& text, bool maze) {
   if (maze) {
     // Hedge rings seen from a low height, in perspective, with a small temple at the centre.
     const QPointF centre(s.W / 2, s.H * 0.66);
+    QPainterPath rings;
     for (int ring = 5; ring >= 1; --ring) {
       const double rx = ring * 62 * s.u, ry = ring * 22 * s.u;
-      p.setPen(QPen(s.Lit(QColor(40, 86, 44)), 9 * s.u));
-      p.setBrush(Qt::NoBrush);
       const int gap = s.R().Int(0, 330);
-      p.drawArc(QRectF(centre.x() - rx, centre.y() - ry, rx * 2, ry * 2), gap * 16, 330 * 16);
+      QPainterPath arc;
+      const QRectF box(centre.x() - rx, centre.y() - ry, rx * 2, ry * 2);
+      arc.arcMoveTo(box, gap);
+      arc.arcTo(box, gap, 330);
+      QPainterPathStroker stroker;
+      stroker.setWidth(5 * s.u * (0.6 + ring * 0.15));
+      rings.addPath(stroker.createStroke(arc));
     }
+    // Each hedge stands up from the lawn: its shadow, its shaded face, its lit top.
+    p.fillPath(rings.translated(-s.lightX * 6 * s.u, 3 * s.u), QColor(20, 30, 20, 90));
+    p.fillPath(rings, s.Face(QColor(44, 90, 46), 0));
+    p.fillPath(rings.translated(0, -5 * s.u), s.Face(QColor(52, 104, 52), 2));
+    s.Texture(rings.united(rings.translated(0, -5 * s.u)), Surface::Hedge);
     s.Portico(centre.x(), centre.y() + 4 * s.u, 40 * s.u, 30 * s.u, QColor(236, 230, 214));
     return;
   }
@@ -79,7 +89,10 @@ void PaintStones(Scene& s) {
   QLinearGradient g(0, s.horizon, 0, s.H);
   g.setColorAt(0, s.Far(heath, 0.3));
   g.setColorAt(1, s.Lit(Scale(heath, 0.8)));
-  p.fillRect(QRectF(0, s.horizon + 10 * s.u, s.W, s.H), g);
+  QPainterPath moor;
+  moor.addRect(QRectF(0, s.horizon + 10 * s.u, s.W, s.H));
+  p.fillPath(moor, g);
+  s.Texture(moor, Surface::Turf);
   // A ring of stones in perspective; the far ones smaller.
   const QPointF centre(s.W / 2, s.H * 0.72);
   std::vector<std::pair<double, QPointF>> stones;
@@ -99,7 +112,14 @@ void PaintStones(Scene& s) {
     stone.quadTo(at.x(), at.y() - h * 1.12, at.x() + w * 0.45, at.y() - h * 0.95);
     stone.lineTo(at.x() + w / 2, at.y());
     stone.closeSubpath();
-    p.fillPath(stone, s.Lit(QColor(140, 138, 130), 0.8 + 0.25 * (depth + 1) / 2));
+    s.CastShadow(at.x(), at.y(), w, h);
+    QLinearGradient side(at.x() - w / 2, 0, at.x() + w / 2, 0);
+    const QColor grey = Scale(QColor(140, 138, 130), 0.8 + 0.25 * (depth + 1) / 2);
+    side.setColorAt(0, s.Face(grey, -1));
+    side.setColorAt(0.5, s.Face(grey, 0));
+    side.setColorAt(1, s.Face(grey, 1));
+    p.fillPath(stone, side);
+    s.Texture(stone, Surface::Rock);
   }
 }
 
@@ -120,6 +140,7 @@ void PaintBarrow(Scene& s, const QString& text) {
       inner.addEllipse(centre, rx * 0.9, ry * 0.86);
       p.fillPath(bank.subtracted(inner), s.Lit(s.Grass(), 0.78));
       p.fillPath(inner, s.Lit(s.Grass(), 1.04));
+      s.Texture(bank, Surface::Turf);
     }
     return;
   }
@@ -138,6 +159,7 @@ void PaintBarrow(Scene& s, const QString& text) {
     g.setColorAt(0, s.Lit(s.Grass(), 1.1));
     g.setColorAt(1, s.Lit(s.Grass(), 0.8));
     p.fillPath(mound, g);
+    s.Texture(mound, Surface::Turf);
   }
 }
 
@@ -229,7 +251,10 @@ void PaintRiver(Scene& s, const QString& text) {
   if (Has(text,
           {"salt", "marsh", "saltings", "decoy", "geese", "hide", "terns", "reed", "creek"})) {
     // Flat marsh cut by winding channels, reeds in front.
-    p.fillRect(QRectF(0, bank, s.W, s.H - bank), s.Lit(QColor(150, 150, 100)));
+    QPainterPath marsh;
+    marsh.addRect(QRectF(0, bank, s.W, s.H - bank));
+    p.fillPath(marsh, s.Lit(QColor(150, 150, 100)));
+    s.Texture(marsh, Surface::Turf);
     p.setPen(QPen(MixColour(s.skyLow, QColor(80, 110, 120), 0.3), 10 * s.u));
     QPainterPath channel(QPointF(0, bank + 30 * s.u));
     for (int i = 1; i <= 6; ++i)

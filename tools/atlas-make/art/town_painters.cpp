@@ -60,20 +60,21 @@ void PaintTown(Scene& s, const QString& text) {
       front.lineTo(xNear, baseNear);
       front.closeSubpath();
       const QColor wall = timbered ? QColor(240, 232, 214) : s.Wallpaper();
-      p.fillPath(front, s.Lit(wall, side < 0 ? 1.0 : 0.85));
+      // The fronts face across the street: the left side's look right, and so on.
+      QPolygonF outline;
+      const double faceW = std::abs(xNear - xFar) * 3, faceH = baseNear - topNear;
+      if (side < 0)
+        outline << QPointF(xNear, baseNear) << QPointF(xNear, topNear) << QPointF(xFar, topFar)
+                << QPointF(xFar, baseFar);
+      else
+        outline << QPointF(xFar, baseFar) << QPointF(xFar, topFar) << QPointF(xNear, topNear)
+                << QPointF(xNear, baseNear);
+      s.Facade(outline, faceW, faceH, wall, -side, std::max(1, static_cast<int>(faceW / faceH * 2)),
+               3, true);
       if (timbered) {
         p.setPen(QPen(s.Lit(QColor(50, 40, 34)), 3 * s.u * depth + 1));
         p.drawPath(front);
         p.drawLine(QPointF(xNear, (topNear + baseNear) / 2), QPointF(xFar, (topFar + baseFar) / 2));
-      }
-      // Windows and a shop front.
-      p.setPen(Qt::NoPen);
-      for (double t = 0.2; t < 0.9; t += 0.3) {
-        const double wx = xNear + (xFar - xNear) * t;
-        const double wy = topNear + (topFar - topNear) * t;
-        const double wh = (baseNear - topNear) * 0.14;
-        p.setBrush(s.Dark() ? QColor(255, 210, 120) : s.Lit(QColor(60, 70, 86)));
-        p.drawRect(QRectF(wx, wy + wh * 1.2, std::abs(xFar - xNear) * 0.14 * side, wh));
       }
       depth = next;
     }
