@@ -25,7 +25,8 @@ void Scene::Sky() {
   g.setColorAt(0, skyTop);
   g.setColorAt(0.55, MixColour(skyTop, skyLow, 0.6));
   g.setColorAt(1, skyLow);
-  painter_.fillRect(QRectF(0, 0, W, horizon + 2), g);
+  // The whole canvas, so that no gap between things painted later shows it bare.
+  painter_.fillRect(QRectF(0, 0, W, H), g);
   painter_.setPen(Qt::NoPen);
   if (time == Time::Night) {
     for (int i = 0; i < 160; ++i) {

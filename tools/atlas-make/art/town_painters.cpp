@@ -168,7 +168,18 @@ void PaintRailway(Scene& s, const QString& text) {
                  ground - h * 0.55);
     arch.lineTo(cx + w / 2, ground);
     arch.closeSubpath();
-    p.fillPath(arch, s.Lit(QColor(170, 180, 186)));
+    // Glazing: the sky's light through it, brighter high up, crossed by purlins.
+    QLinearGradient glass(0, ground - h, 0, ground);
+    glass.setColorAt(0, MixColour(s.Lit(QColor(200, 210, 214)), s.skyLow, 0.4));
+    glass.setColorAt(1, s.Lit(QColor(110, 112, 116)));
+    p.fillPath(arch, glass);
+    p.save();
+    p.setClipPath(arch);
+    p.setPen(QPen(s.Lit(QColor(80, 86, 94)), 1.2 * s.u));
+    for (int i = 1; i < 14; ++i)
+      p.drawLine(QPointF(cx - w / 2, ground - h * 1.05 + i * h * 0.07),
+                 QPointF(cx + w / 2, ground - h * 1.05 + i * h * 0.07));
+    p.restore();
     p.setPen(QPen(s.Lit(QColor(70, 80, 90)), 3 * s.u));
     for (int i = 0; i <= 12; ++i) {
       const double x = cx - w / 2 + w * i / 12.0;
@@ -176,29 +187,80 @@ void PaintRailway(Scene& s, const QString& text) {
                  QPointF(x, ground - h * (0.55 + 0.3 * std::sin(std::numbers::pi * i / 12.0))));
     }
     p.setPen(Qt::NoPen);
-    p.fillRect(QRectF(0, ground, s.W, s.H - ground), s.Lit(QColor(130, 124, 118)));
+    s.Paving(ground, s.H, QColor(150, 144, 136));
   } else {
     s.Hills(s.horizon - 20 * s.u, s.horizon + 10 * s.u, 16 * s.u, QColor(110, 140, 100), 0.5,
             s.R().Next());
   }
-  // Rails running towards us and a train on them.
-  p.setPen(QPen(s.Lit(QColor(90, 86, 80)), 3 * s.u));
-  p.drawLine(QPointF(s.W * 0.48, ground - 10 * s.u), QPointF(s.W * 0.2, s.H));
-  p.drawLine(QPointF(s.W * 0.52, ground - 10 * s.u), QPointF(s.W * 0.6, s.H));
-  const QColor engine = Has(text, {"cream", "brown"}) ? QColor(120, 70, 40) : QColor(30, 90, 50);
-  const double tx = s.W * 0.25, ty = ground - 6 * s.u;
-  p.fillRect(QRectF(tx, ty - 70 * s.u, 220 * s.u, 60 * s.u), s.Lit(engine));
-  p.fillRect(QRectF(tx + 220 * s.u, ty - 60 * s.u, 160 * s.u, 50 * s.u),
-             s.Lit(QColor(140, 40, 40)));
-  p.fillRect(QRectF(tx + 30 * s.u, ty - 110 * s.u, 20 * s.u, 40 * s.u), s.Lit(QColor(30, 30, 30)));
-  p.setBrush(s.Lit(QColor(30, 30, 30)));
-  for (int i = 0; i < 6; ++i)
-    p.drawEllipse(QPointF(tx + (20 + i * 60) * s.u, ty - 8 * s.u), 12 * s.u, 12 * s.u);
+  // The track: sleepers and rails running to the vanishing point.
+  const double e = s.H - s.horizon;
+  const auto trackX = [&](double wx, double z) { return s.vanishX + wx / z; };
+  for (double z = 1.0; z < 30; z *= 1.08) {
+    const double y = s.horizon + e / z;
+    if (y < ground - 8 * s.u) break;
+    p.setPen(QPen(s.Lit(QColor(92, 76, 60)), std::max(0.6, 9 * s.u / z)));
+    p.drawLine(QPointF(trackX(-90 * s.u, z), y), QPointF(trackX(90 * s.u, z), y));
+  }
+  for (const double rail : {-60.0, 60.0}) {
+    p.setPen(QPen(s.Lit(QColor(150, 146, 140)), 2.5 * s.u));
+    p.drawLine(QPointF(trackX(rail * s.u, 1.0), s.H),
+               QPointF(trackX(rail * s.u, e / std::max(1.0, ground - 8 * s.u - s.horizon)),
+                       ground - 8 * s.u));
+  }
   p.setPen(Qt::NoPen);
-  for (int i = 0; i < 10; ++i) {
-    p.setBrush(QColor(240, 240, 240, 120));
-    p.drawEllipse(QPointF(tx + 40 * s.u - i * 18 * s.u, ty - 120 * s.u - i * 8 * s.u),
-                  (14 + i * 3) * s.u, (10 + i * 2) * s.u);
+  // The engine, side on: a round boiler lit from above, the smokebox, chimney and dome, the cab,
+  // wheels with their rods; a coach with its windows behind.
+  const QColor engine = Has(text, {"cream", "brown"}) ? QColor(120, 70, 40) : QColor(30, 90, 50);
+  const double tx = s.W * 0.22, rail = ground - 6 * s.u, k = s.u;
+  const QRectF boiler(tx, rail - 78 * k, 150 * k, 40 * k);
+  QLinearGradient round(0, boiler.top(), 0, boiler.bottom());
+  round.setColorAt(0, s.Lit(engine, 0.7));
+  round.setColorAt(0.3, s.Lit(engine, 1.25));
+  round.setColorAt(1, s.Lit(engine, 0.45));
+  p.setBrush(round);
+  p.drawRoundedRect(boiler, 8 * k, 20 * k);
+  p.setBrush(s.Lit(QColor(30, 30, 32)));
+  p.drawRoundedRect(QRectF(tx - 10 * k, rail - 80 * k, 26 * k, 44 * k), 6 * k, 6 * k);
+  p.drawRect(QRectF(tx + 6 * k, rail - 110 * k, 14 * k, 32 * k));
+  p.setBrush(s.Lit(QColor(200, 160, 70)));
+  p.drawEllipse(QPointF(tx + 80 * k, rail - 80 * k), 11 * k, 9 * k);
+  const QRectF cab(tx + 150 * k, rail - 110 * k, 56 * k, 72 * k);
+  s.Wall(cab, engine, 1, 2, 1.0);
+  p.fillRect(QRectF(cab.left() - 4 * k, cab.top() - 6 * k, cab.width() + 8 * k, 7 * k),
+             s.Lit(QColor(30, 30, 32)));
+  p.fillRect(QRectF(tx - 12 * k, rail - 38 * k, 224 * k, 8 * k), s.Lit(QColor(30, 30, 32)));
+  for (int i = 0; i < 3; ++i) {
+    const QPointF hub(tx + (36 + i * 52) * k, rail - 22 * k);
+    p.setBrush(s.Lit(QColor(36, 34, 34)));
+    p.drawEllipse(hub, 22 * k, 22 * k);
+    p.setBrush(s.Lit(engine, 0.8));
+    p.drawEllipse(hub, 18 * k, 18 * k);
+    p.setPen(QPen(s.Lit(QColor(40, 38, 38)), 1.6 * k));
+    for (int spoke = 0; spoke < 8; ++spoke) {
+      const double a = spoke * std::numbers::pi / 4;
+      p.drawLine(hub, hub + QPointF(std::cos(a), std::sin(a)) * 18 * k);
+    }
+    p.setPen(Qt::NoPen);
+  }
+  p.fillRect(QRectF(tx + 30 * k, rail - 26 * k, 116 * k, 5 * k), s.Lit(QColor(170, 170, 176)));
+  const QRectF coach(tx + 214 * k, rail - 96 * k, 260 * k, 70 * k);
+  s.Wall(coach, QColor(140, 40, 40), 7, 1, 1.0);
+  p.fillRect(QRectF(coach.left(), coach.top() - 8 * k, coach.width(), 9 * k),
+             s.Face(QColor(70, 70, 74), 2));
+  for (int i = 0; i < 2; ++i) {
+    p.setBrush(s.Lit(QColor(36, 34, 34)));
+    p.drawEllipse(QPointF(coach.left() + (40 + i * 180) * k, rail - 14 * k), 13 * k, 13 * k);
+    p.drawEllipse(QPointF(coach.left() + (70 + i * 150) * k, rail - 14 * k), 13 * k, 13 * k);
+  }
+  // Steam from the chimney, drifting away from the light, lit on its near side.
+  for (int i = 0; i < 12; ++i) {
+    const double r = (12 + i * 3.5) * k;
+    const QPointF at(tx + 13 * k - s.lightX * i * 16 * k, rail - 124 * k - i * 9 * k);
+    QRadialGradient puff(at + QPointF(s.lightX * r * 0.4, -r * 0.3), r * 1.3);
+    puff.setColorAt(0, QColor(250, 250, 248, 170 - i * 10));
+    puff.setColorAt(1, QColor(190, 192, 200, 0));
+    p.setBrush(puff);
+    p.drawEllipse(at, r, r * 0.8);
   }
   s.People(ground, s.H, shed ? 20 : 0);
 }
@@ -292,14 +354,17 @@ void PaintSkyline(Scene& s, const QString& text, bool modern) {
     dome.moveTo(x - 60 * s.u, water - 150 * s.u);
     dome.cubicTo(x - 60 * s.u, water - 240 * s.u, x + 60 * s.u, water - 240 * s.u, x + 60 * s.u,
                  water - 150 * s.u);
-    p.fillPath(dome, s.Lit(QColor(120, 140, 146)));
-    p.fillRect(QRectF(x - 66 * s.u, water - 152 * s.u, 132 * s.u, 152 * s.u),
-               s.Lit(QColor(210, 204, 190)));
+    QLinearGradient lead(x - 60 * s.u, 0, x + 60 * s.u, 0);
+    lead.setColorAt(0, s.Face(QColor(120, 140, 146), -1));
+    lead.setColorAt(s.lightX > 0 ? 0.7 : 0.3, s.Lit(QColor(150, 170, 176)));
+    lead.setColorAt(1, s.Face(QColor(120, 140, 146), 1));
+    p.fillPath(dome, lead);
+    s.Wall(QRectF(x - 66 * s.u, water - 152 * s.u, 132 * s.u, 152 * s.u), QColor(210, 204, 190), 6,
+           3);
+    s.TowerAt(x, water - 228 * s.u, 14 * s.u, 26 * s.u, QColor(210, 204, 190), true, 2);
   }
-  QLinearGradient river(0, water, 0, s.H);
-  river.setColorAt(0, s.Lit(QColor(90, 110, 130)));
-  river.setColorAt(1, s.Lit(QColor(50, 70, 90)));
-  p.fillRect(QRectF(0, water, s.W, s.H - water), river);
+  s.StillWater(water, s.H, QColor(60, 80, 100));
+  s.Reflect(water, s.H);
   if (s.Dark()) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 80; ++i) {
@@ -337,58 +402,123 @@ void PaintTheatre(Scene& s, const QString& text) {
   s.People(ground + 4 * s.u, s.H, 30);
 }
 
+namespace {
+
+// A horse at the gallop, side on, `k` pixels a unit, with its rider in racing silks.
+void Horse(Scene& s, QPointF at, double k, const QColor& coat, const QColor& silks) {
+  QPainter& p = s.P();
+  p.setPen(Qt::NoPen);
+  s.CastShadow(at.x(), at.y() + 24 * k, 40 * k, 20 * k);
+  p.setPen(QPen(s.Face(Scale(coat, 0.8), 0), 3.2 * k, Qt::SolidLine, Qt::RoundCap));
+  // Legs stretched fore and aft.
+  p.drawLine(at + QPointF(14, 4) * k, at + QPointF(30, 20) * k);
+  p.drawLine(at + QPointF(10, 4) * k, at + QPointF(18, 24) * k);
+  p.drawLine(at + QPointF(-14, 4) * k, at + QPointF(-30, 18) * k);
+  p.drawLine(at + QPointF(-10, 4) * k, at + QPointF(-20, 24) * k);
+  p.setPen(Qt::NoPen);
+  QLinearGradient body(0, at.y() - 10 * k, 0, at.y() + 8 * k);
+  body.setColorAt(0, s.Lit(coat, 1.2));
+  body.setColorAt(1, s.Lit(coat, 0.6));
+  p.setBrush(body);
+  p.drawEllipse(at, 20 * k, 9 * k);
+  QPainterPath neck;
+  neck.moveTo(at + QPointF(12, -4) * k);
+  neck.lineTo(at + QPointF(26, -18) * k);
+  neck.lineTo(at + QPointF(36, -14) * k);
+  neck.lineTo(at + QPointF(22, 2) * k);
+  neck.closeSubpath();
+  p.fillPath(neck, body);
+  p.setBrush(s.Lit(Scale(coat, 0.5)));
+  p.drawEllipse(at + QPointF(-21, -2) * k, 6 * k, 3 * k);  // tail
+  // The jockey crouched forward.
+  p.setBrush(s.Face(silks, 0));
+  p.drawEllipse(at + QPointF(4, -13) * k, 7 * k, 5 * k);
+  p.setBrush(s.Lit(silks, 1.1));
+  p.drawEllipse(at + QPointF(12, -19) * k, 3.2 * k, 3.2 * k);
+}
+
+}  // namespace
+
 void PaintSport(Scene& s, const QString& text) {
   s.Sky();
   QPainter& p = s.P();
+  s.Hills(s.horizon - 16 * s.u, s.horizon + 4 * s.u, 12 * s.u, QColor(110, 140, 100), 0.55,
+          s.R().Next());
   s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 36 * s.u, 0.3);
-  QLinearGradient pitch(0, s.horizon, 0, s.H);
-  pitch.setColorAt(0, s.Lit(QColor(110, 170, 80)));
-  pitch.setColorAt(1, s.Lit(QColor(80, 140, 60)));
-  p.fillRect(QRectF(0, s.horizon + 4 * s.u, s.W, s.H), pitch);
-  // Mown stripes.
-  for (int i = 0; i < 10; i += 2) {
-    QColor stripe(255, 255, 255, 18);
-    p.fillRect(QRectF(0, s.horizon + (s.H - s.horizon) * std::pow(i / 10.0, 1.5), s.W,
-                      (s.H - s.horizon) * 0.06),
-               stripe);
-  }
-  const double stand = s.horizon + 4 * s.u;
+  s.Lawn(s.horizon + 4 * s.u, s.H);
+  const double stand = s.horizon + 14 * s.u;
   if (Has(text, {"stadium", "grandstand", "stand"})) {
+    // The stand: tiers of seats full of people under a roof on columns, its underside dark.
+    const double x0 = s.W * 0.04, x1 = s.W * 0.96, top = stand - 110 * s.u;
+    s.CastShadow((x0 + x1) / 2, stand, x1 - x0, 40 * s.u);
+    p.fillRect(QRectF(x0, top, x1 - x0, stand - top), s.Face(QColor(90, 90, 96), 0));
+    static const QColor kCrowd[] = {QColor(200, 40, 40), QColor(240, 240, 236),
+                                    QColor(40, 60, 130), QColor(230, 200, 60),
+                                    QColor(60, 60, 64),  QColor(200, 160, 130)};
+    for (double y = top + 26 * s.u; y < stand - 8 * s.u; y += 6 * s.u) {
+      p.fillRect(QRectF(x0, y + 3 * s.u, x1 - x0, 1.2 * s.u), s.Lit(QColor(150, 150, 150)));
+      for (double x = x0 + s.R().Range(0, 4) * s.u; x < x1; x += s.R().Range(3, 6) * s.u) {
+        p.setBrush(s.Lit(kCrowd[s.R().Int(0, 5)], 0.8));
+        p.drawEllipse(QPointF(x, y + 1 * s.u), 1.6 * s.u, 2 * s.u);
+      }
+    }
     QPainterPath roof;
-    roof.moveTo(s.W * 0.05, stand - 90 * s.u);
-    roof.lineTo(s.W * 0.95, stand - 90 * s.u);
-    roof.lineTo(s.W * 0.9, stand);
-    roof.lineTo(s.W * 0.1, stand);
-    p.fillPath(roof, s.Lit(QColor(200, 40, 50)));
-    s.People(stand - 80 * s.u, stand, 120);
+    roof.moveTo(x0 - 10 * s.u, top);
+    roof.lineTo(x1 + 10 * s.u, top);
+    roof.lineTo(x1 + 20 * s.u, top + 20 * s.u);
+    roof.lineTo(x0 - 20 * s.u, top + 20 * s.u);
+    roof.closeSubpath();
+    p.fillPath(roof, s.Face(QColor(200, 40, 50), 0));
+    p.fillRect(QRectF(x0, top + 20 * s.u, x1 - x0, 6 * s.u), QColor(10, 10, 20, 120));
+    for (double x = x0 + 40 * s.u; x < x1; x += 120 * s.u)
+      p.fillRect(QRectF(x, top + 20 * s.u, 3 * s.u, stand - top - 20 * s.u),
+                 s.Face(QColor(220, 220, 224), 0));
+    p.fillRect(QRectF(x0 - 20 * s.u, stand - 4 * s.u, x1 - x0 + 40 * s.u, 5 * s.u),
+               s.Lit(QColor(240, 240, 240)));
   } else if (Has(text, {"cricket", "pavilion"})) {
-    s.House(s.W * 0.6, stand + 10 * s.u, 160 * s.u, 50 * s.u, QColor(250, 250, 246),
-            QColor(90, 110, 90));
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 11; ++i) {
-      p.setBrush(QColor(250, 250, 250));
-      p.drawRect(
-          QRectF(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.65, 0.9) * s.H, 6 * s.u, 16 * s.u));
+    s.House(s.W * 0.6, stand, 160 * s.u, 50 * s.u, QColor(250, 250, 246), QColor(90, 110, 90));
+    // The square of rolled turf and the players in white.
+    QPolygonF square;
+    square << QPointF(s.W * 0.47, s.H * 0.66) << QPointF(s.W * 0.53, s.H * 0.66)
+           << QPointF(s.W * 0.55, s.H * 0.8) << QPointF(s.W * 0.45, s.H * 0.8);
+    p.setBrush(s.Lit(QColor(196, 190, 140)));
+    p.drawPolygon(square);
+    for (int i = 0; i < 13; ++i) {
+      const double y = s.R().Range(0.6, 0.9) * s.H;
+      s.Person(s.R().Range(0.1, 0.9) * s.W, y, 1.7 * s.Metre(y), QColor(246, 246, 240));
     }
   } else if (Has(text, {"race", "steeplechase"})) {
-    p.setPen(QPen(QColor(250, 250, 250), 4 * s.u));
-    p.drawLine(QPointF(0, s.H * 0.7), QPointF(s.W, s.H * 0.66));
-    p.setPen(Qt::NoPen);
+    // The rails of the course curving away, and the field at the gallop.
+    p.setPen(QPen(s.Lit(QColor(250, 250, 250)), 3 * s.u));
+    p.drawLine(QPointF(0, s.H * 0.74), QPointF(s.W, s.H * 0.64));
+    p.setPen(QPen(s.Lit(QColor(250, 250, 250)), 1.5 * s.u));
+    for (double x = 0; x < s.W; x += 24 * s.u)
+      p.drawLine(QPointF(x, s.H * 0.74 - x / s.W * 0.1 * s.H),
+                 QPointF(x, s.H * 0.74 - x / s.W * 0.1 * s.H + 12 * s.u));
+    static const QColor kSilks[] = {QColor(200, 30, 30), QColor(30, 60, 180), QColor(240, 200, 40),
+                                    QColor(30, 140, 70)};
+    static const QColor kCoats[] = {QColor(110, 70, 40), QColor(60, 40, 30), QColor(140, 100, 60)};
     for (int i = 0; i < 6; ++i) {
-      p.setBrush(s.Lit(QColor(90, 60, 40)));
-      const double x = s.W * (0.3 + i * 0.08), y = s.H * 0.78;
-      p.drawEllipse(QPointF(x, y), 22 * s.u, 10 * s.u);
-      static const QColor kSilks[] = {QColor(200, 30, 30), QColor(30, 60, 180),
-                                      QColor(240, 200, 40)};
-      p.setBrush(kSilks[i % 3]);
-      p.drawEllipse(QPointF(x, y - 16 * s.u), 6 * s.u, 8 * s.u);
+      const double y = s.H * (0.78 + 0.03 * (i % 3));
+      Horse(s, QPointF(s.W * (0.25 + i * 0.09), y), 1.1 * s.u * (0.8 + 0.1 * (i % 3)),
+            kCoats[i % 3], kSilks[i % 4]);
     }
   } else {
-    // Golf: a flag on a green.
-    p.setPen(QPen(s.Lit(QColor(240, 240, 240)), 2 * s.u));
-    p.drawLine(QPointF(s.W * 0.6, s.H * 0.7), QPointF(s.W * 0.6, s.H * 0.55));
-    p.fillRect(QRectF(s.W * 0.6, s.H * 0.55, 30 * s.u, 18 * s.u), s.Lit(QColor(220, 40, 40)));
+    // Golf: a flag on a green, a bunker beside it, and players.
+    p.setBrush(s.Lit(Scale(s.Grass(), 1.15)));
+    p.drawEllipse(QPointF(s.W * 0.6, s.H * 0.7), 90 * s.u, 18 * s.u);
+    p.setBrush(s.Lit(QColor(226, 206, 160)));
+    p.drawEllipse(QPointF(s.W * 0.42, s.H * 0.72), 40 * s.u, 8 * s.u);
+    p.setPen(QPen(s.Lit(QColor(240, 240, 240)), 1.5 * s.u));
+    p.drawLine(QPointF(s.W * 0.6, s.H * 0.7), QPointF(s.W * 0.6, s.H * 0.6));
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRectF(s.W * 0.6, s.H * 0.6, 16 * s.u, 10 * s.u), s.Lit(QColor(220, 40, 40)));
+    for (int i = 0; i < 3; ++i) {
+      const double y = s.H * s.R().Range(0.75, 0.9);
+      s.Person(s.W * s.R().Range(0.2, 0.8), y, 1.7 * s.Metre(y), QColor(60, 90, 140));
+    }
   }
+  s.Foreground(s.H * 0.93);
 }
 
 void PaintFestival(Scene& s, const QString& text) {
