@@ -121,6 +121,8 @@ TEST(ScenePainter, TheSubjectFollowsKeywordsThenTitleThenBodyThenTopics) {
       // Earlier subjects in the word table win within one text.
       {"Lighthouse by the castle", "", "", 0, 0, Subject::Lighthouse},
       {"The castle harbour", "", "", 0, 0, Subject::Castle},
+      // A lifeboat station is on the harbour, not the railway.
+      {"Lifeboat station", "", "", 0, 0, Subject::Harbour},
       // The source's keywords before the title, the title before the body.
       {"The harbour", "", "castle", 0, 0, Subject::Castle},
       {"The old pier", "Beyond it stands the lighthouse.", "", 0, 0, Subject::Pier},

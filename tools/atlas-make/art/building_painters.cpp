@@ -217,24 +217,29 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
   const double span = std::min(s.W * s.R().Range(0.7, 0.95), s.R().Range(420, 680) * s.u);
   const double cx = s.W / 2 + s.R().Range(-40, 40) * s.u;
   const int bays = static_cast<int>(span / (s.R().Range(34, 52) * s.u));
-  s.Wall(QRectF(cx - span / 2, ground - h, span, h), stone, bays, storeys);
+  // The main block in three-quarter view, under a hipped slate roof or behind a balustrade.
+  const bool balustrade = s.R().Chance(0.5);
+  Building block;
+  block.x = cx - span / 2;
+  block.ground = ground;
+  block.w = span;
+  block.h = h;
+  block.depth = 0.35;
+  block.wall = stone;
+  block.roof = QColor(96, 100, 112);
+  block.columns = bays;
+  block.rows = storeys;
+  block.roofKind = balustrade ? Building::Roof::Flat : Building::Roof::Hipped;
+  block.pitch = 0.3;
+  block.chimneys = 2;
+  block.door = false;
+  s.Build(block);
   if (s.R().Chance(0.6)) {
     // Wings a little higher at both ends.
     for (int side = -1; side <= 1; side += 2) {
       const double x = side < 0 ? cx - span / 2 : cx + span / 2 - span * 0.17;
       s.Wall(QRectF(x, ground - h * 1.15, span * 0.17, h * 1.15), Scale(stone, 0.95), 3, storeys);
     }
-  }
-  // The roof line: a balustrade, or a slate roof.
-  if (s.R().Chance(0.5)) {
-    p.fillRect(QRectF(cx - span / 2, ground - h - 6 * s.u, span, 6 * s.u), s.Lit(stone, 1.06));
-  } else {
-    QPainterPath roof;
-    roof.moveTo(cx - span / 2, ground - h);
-    roof.lineTo(cx - span / 2 + 30 * s.u, ground - h - 34 * s.u);
-    roof.lineTo(cx + span / 2 - 30 * s.u, ground - h - 34 * s.u);
-    roof.lineTo(cx + span / 2, ground - h);
-    p.fillPath(roof, s.Lit(QColor(96, 100, 112)));
   }
   const double porticoW = span * s.R().Range(0.2, 0.34);
   s.Portico(cx, ground, porticoW, h * s.R().Range(0.95, 1.15), stone);
@@ -348,6 +353,7 @@ void PaintIndustry(Scene& s, const QString& text) {
     water.setColorAt(0, s.Lit(QColor(90, 130, 150)));
     water.setColorAt(1, s.Lit(QColor(60, 100, 120)));
     p.fillRect(QRectF(0, ground, s.W, s.H - ground), water);
+    s.Reflect(ground, s.H);
   }
   if (Has(text, {"engine house", "tin", "mine"}))
     s.TowerAt(cx - w / 2 - 50 * s.u, ground, 30 * s.u, 220 * s.u, QColor(120, 110, 100), true, 0);

@@ -137,6 +137,7 @@ void PaintHarbour(Scene& s, const QString& text) {
   const double quay = shore + 40 * s.u;
   p.fillRect(QRectF(0, quay - 14 * s.u, s.W, 16 * s.u), s.Lit(QColor(150, 140, 128)));
   s.Sea(quay + 2, s.H);
+  s.Reflect(quay + 2, s.H);
   const int boats = Has(text, {"lifeboat"}) ? 2 : 7;
   for (int i = 0; i < boats; ++i) {
     static const QColor kHulls[] = {QColor(40, 70, 140), QColor(200, 60, 40), QColor(240, 240, 240),

@@ -55,25 +55,49 @@ void PaintGarden(Scene& s, const QString& text, bool maze) {
       p.drawLine(QPointF(gx - gw / 2 + gw * i / 10.0, gy),
                  QPointF(gx - gw / 2 + gw * i / 10.0, gy - 96 * s.u + std::abs(i - 5) * 12 * s.u));
   }
-  // Flower beds and clipped hedges in rows.
-  for (int row = 0; row < 5; ++row) {
-    const double y = s.H * 0.7 + row * s.H * 0.06;
-    const double scale = 0.6 + row * 0.2;
-    for (double x = s.R().Range(0, 40) * s.u; x < s.W; x += 120 * s.u * scale) {
-      p.setPen(Qt::NoPen);
-      p.setBrush(s.Lit(QColor(50, 100, 50)));
-      p.drawRoundedRect(QRectF(x, y, 90 * s.u * scale, 14 * s.u * scale), 4, 4);
-      static const QColor kFlowers[] = {QColor(230, 60, 80), QColor(250, 200, 50),
-                                        QColor(170, 90, 200), QColor(250, 250, 250)};
-      const QColor f =
-          s.season == Season::Winter ? QColor(120, 100, 90) : kFlowers[s.R().Int(0, 3)];
-      for (int k = 0; k < 12; ++k) {
-        p.setBrush(s.Lit(f, s.R().Range(0.85, 1.1)));
-        p.drawEllipse(QPointF(x + s.R().Range(0, 90) * s.u * scale, y - 4 * s.u * scale),
-                      4 * s.u * scale, 3 * s.u * scale);
+  // Beds edged with clipped box, laid out on the lawn in rows running away from the camera,
+  // full of flowers (or bare soil in winter).
+  static const QColor kFlowers[] = {QColor(230, 60, 80), QColor(250, 200, 50), QColor(170, 90, 200),
+                                    QColor(250, 250, 250), QColor(240, 130, 60)};
+  const double e = s.H - s.horizon;
+  QPainterPath box;
+  p.setPen(Qt::NoPen);
+  for (double z = 6.0; z > 1.05; z /= 1.35) {
+    const double yFar = s.horizon + e / (z * 1.18), yNear = s.horizon + e / z;
+    if (yFar < s.H * 0.62) continue;
+    const QColor flowers = kFlowers[s.R().Int(0, 4)];
+    for (double wx = -s.W * 3 - s.R().Range(0, 100) * s.u; wx < s.W * 3; wx += 260 * s.u) {
+      const double w = 190 * s.u;
+      const auto at = [&](double x, double y, double zz) {
+        return QPointF(s.vanishX + (x - s.vanishX + wx) / zz, y);
+      };
+      QPolygonF bed;
+      bed << at(s.vanishX, yFar, z * 1.18) << at(s.vanishX + w, yFar, z * 1.18)
+          << at(s.vanishX + w, yNear, z) << at(s.vanishX, yNear, z);
+      if (bed.boundingRect().right() < 0 || bed.boundingRect().left() > s.W) continue;
+      QPainterPath outline;
+      outline.addPolygon(bed);
+      outline.closeSubpath();
+      box.addPath(outline);
+      p.setBrush(s.Face(QColor(44, 92, 46), 2));
+      p.drawPolygon(bed);
+      // The flowers: dots of colour, larger nearer, over the dark of the leaves.
+      const QRectF inner = bed.boundingRect();
+      const double size = std::max(0.8, 3.5 * s.u / z);
+      p.setBrush(s.Lit(s.season == Season::Winter ? QColor(96, 76, 60) : QColor(50, 80, 40)));
+      p.drawPolygon(QPolygonF(bed).translated(0, -size));
+      if (s.season == Season::Winter) continue;
+      for (int k = 0; k < static_cast<int>(inner.width() * inner.height() / (size * size * 3));
+           ++k) {
+        const QPointF f(s.R().Range(inner.left(), inner.right()),
+                        s.R().Range(inner.top(), inner.bottom()) - size);
+        if (!bed.containsPoint(f + QPointF(0, size), Qt::OddEvenFill)) continue;
+        p.setBrush(s.Lit(flowers, s.R().Range(0.75, 1.2)));
+        p.drawEllipse(f, size * 0.6, size * 0.5);
       }
     }
   }
+  s.Texture(box, Surface::Hedge);
   if (Has(text, {"deer", "park"})) {
     for (int i = 0; i < 5; ++i)
       s.Tree(s.R().Range(0, s.W), s.H * s.R().Range(0.62, 0.7), 50 * s.u, false, 0.1);
@@ -207,15 +231,7 @@ void PaintLake(Scene& s, const QString& text) {
   s.Hills(s.horizon - 60 * s.u, shore, 40 * s.u, QColor(80, 120, 70), 0.35, s.R().Next());
   s.TreeRow(shore, -10, s.W + 10, 40 * s.u, 0.2);
   // The water mirrors the sky and the shore.
-  QLinearGradient water(0, shore, 0, s.H);
-  water.setColorAt(0, MixColour(s.skyLow, QColor(60, 90, 80), 0.3));
-  water.setColorAt(1, MixColour(s.skyTop, QColor(30, 60, 70), 0.5));
-  p.fillRect(QRectF(0, shore, s.W, s.H - shore), water);
-  p.setPen(QPen(QColor(255, 255, 255, 60), 1.5 * s.u));
-  for (int i = 0; i < 40; ++i) {
-    const double y = s.R().Range(shore + 5, s.H), x = s.R().Range(0, s.W);
-    p.drawLine(QPointF(x, y), QPointF(x + s.R().Range(10, 50) * s.u, y));
-  }
+  s.StillWater(shore, s.H, QColor(50, 80, 76));
   if (Has(text, {"moat", "manor"})) {
     s.Wall(QRectF(s.W * 0.25, shore - 110 * s.u, s.W * 0.5, 110 * s.u), s.Stone(), 8, 2);
     s.Battlements(s.W * 0.25, s.W * 0.75, shore - 110 * s.u, 8 * s.u, s.Stone());
@@ -226,6 +242,7 @@ void PaintLake(Scene& s, const QString& text) {
     s.House(s.W * 0.35, shore + 4 * s.u, 140 * s.u, 50 * s.u, QColor(150, 110, 80),
             QColor(200, 170, 100));
   }
+  s.Reflect(shore, s.H);
   const int boats = Has(text, {"sailing", "dinghies", "race", "yacht"}) ? 6
                     : Has(text, {"swan"})                               ? 0
                                                                         : 2;
@@ -292,15 +309,16 @@ void PaintRiver(Scene& s, const QString& text) {
     }
     p.fillRect(QRectF(0, bank, s.W, 14 * s.u), s.Lit(QColor(150, 150, 146)));
   }
-  if (Has(text, {"ferry", "boats", "catamaran", "river buses", "dragon"})) {
-    for (int i = 0; i < 3; ++i)
-      s.Boat(s.R().Range(0.15, 0.85) * s.W, s.R().Range(bank + 60 * s.u, s.H * 0.9), 30 * s.u,
-             QColor(230, 230, 230), false);
-  }
   if (Has(text, {"fort"})) {
     s.Wall(QRectF(s.W * 0.55, bank - 60 * s.u, 200 * s.u, 60 * s.u), QColor(180, 170, 150), 4, 1);
     s.Battlements(s.W * 0.55, s.W * 0.55 + 200 * s.u, bank - 60 * s.u, 8 * s.u,
                   QColor(180, 170, 150));
+  }
+  s.Reflect(bank, s.H);
+  if (Has(text, {"ferry", "boats", "catamaran", "river buses", "dragon"})) {
+    for (int i = 0; i < 3; ++i)
+      s.Boat(s.R().Range(0.15, 0.85) * s.W, s.R().Range(bank + 60 * s.u, s.H * 0.9), 30 * s.u,
+             QColor(230, 230, 230), false);
   }
 }
 

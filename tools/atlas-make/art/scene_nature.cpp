@@ -259,7 +259,7 @@ void Scene::Reflect(double waterline, double bottom) {
     const double t = static_cast<double>(r) / depth;
     // Ripples shift each line a little, more with distance from the bank.
     const double shift = (Fbm(0.5, r / (3.0 * u), 2, seed) - 0.5) * (2 + 14 * t) * u;
-    painter_.setOpacity(0.62 * (1.0 - 0.6 * t));
+    painter_.setOpacity(0.55 * (1.0 - 0.75 * t));
     painter_.drawImage(QPointF(shift, line + r), above, QRectF(0, r, above.width(), 1));
   }
   painter_.restore();

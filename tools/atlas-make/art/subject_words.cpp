@@ -38,6 +38,8 @@ const SubjectWords kSubjectWords[] = {
     {Subject::Ruin, {"ruin", "abbey", "chapter house", "hermit", "roofless"}},
     {Subject::Cathedral, {"cathedral", "minster", "dome", "coronation", "poets"}},
     {Subject::Church, {"church", "chapel", "spire", "holy well", "almshouse"}},
+    // A lifeboat station is a harbour's, not a railway's.
+    {Subject::Harbour, {"lifeboat"}},
     {Subject::Railway, {"station", "railway", "terminus", "train", "tram"}},
     {Subject::Sport, {"stadium", "racecourse", "cricket", "golf", "grandstand", "surf"}},
     {Subject::Theatre, {"theatre", "cinema", "opera", "concert", "exchange\"", "corn exchange"}},

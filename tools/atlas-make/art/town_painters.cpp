@@ -138,6 +138,7 @@ void PaintBridge(Scene& s, const QString& text) {
     shadow.setAlphaF(0.3f);
     p.fillRect(QRectF(left, water + 20 * s.u, right - left, 30 * s.u), shadow);
   }
+  s.Reflect(water, s.H);
   if (Has(text, {"toll"}))
     s.House(s.W * 0.08, deck, 50 * s.u, 36 * s.u, QColor(230, 220, 200), QColor(90, 80, 80));
   if (Has(text, {"ferry", "chain"}))
