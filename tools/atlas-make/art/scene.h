@@ -171,7 +171,8 @@ class Scene {
 
  private:
   void SetLight();
-  void Courses(const QRectF& r, const QColor& colour, double course);
+  // Courses of `kind` over r in the (lit) colour of the wall.
+  void Courses(const QRectF& r, const QColor& colour, double course, Masonry kind);
   void Window(const QRectF& r, bool lit);
   void Roof(const QPolygonF& slope, double length, double run, const QColor& colour, int facing);
   // Starts painting afresh after reading the canvas.

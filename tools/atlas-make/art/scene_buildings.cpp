@@ -46,8 +46,7 @@ Masonry Scene::MasonryOf(const QColor& colour) {
   return Masonry::Stone;
 }
 
-void Scene::Courses(const QRectF& r, const QColor& colour, double course) {
-  const Masonry kind = MasonryOf(colour);
+void Scene::Courses(const QRectF& r, const QColor& colour, double course, Masonry kind) {
   painter_.setPen(Qt::NoPen);
   if (kind == Masonry::Render) {
     // Smooth render: only the weather's streaks below the sills and at the foot.
@@ -89,7 +88,7 @@ void Scene::Courses(const QRectF& r, const QColor& colour, double course) {
 void Scene::Stonework(const QPainterPath& area, const QColor& colour, double course) {
   painter_.save();
   painter_.setClipPath(area);
-  Courses(area.boundingRect(), colour, course);
+  Courses(area.boundingRect(), colour, course, MasonryOf(colour));
   painter_.restore();
 }
 
@@ -144,7 +143,7 @@ void Scene::Facade(const QPolygonF& outline, double faceW, double faceH, const Q
   painter_.setClipRect(face);
   const QColor base = Face(colour, facing);
   const int storeys = std::max(1, rows);
-  Courses(face, base, std::clamp(faceH / (storeys * 9.0), 1.0, 7.0 * u));
+  Courses(face, base, std::clamp(faceH / (storeys * 9.0), 1.0, 7.0 * u), MasonryOf(colour));
   // Grime at the foot, light along the top.
   QLinearGradient weather(0, 0, 0, faceH);
   weather.setColorAt(0, QColor(255, 255, 240, 14));
@@ -380,7 +379,7 @@ void Scene::TowerAt(double cx, double ground, double w, double h, const QColor& 
     painter_.save();
     painter_.setClipRect(body);
     painter_.fillRect(body, Lit(stone));
-    Courses(body, Lit(stone), std::clamp(h / 40.0, 1.0, 6.0 * u));
+    Courses(body, Lit(stone), std::clamp(h / 40.0, 1.0, 6.0 * u), MasonryOf(stone));
     // The round of the wall: shade on the side away from the light, a highlight near the
     // lit edge.
     QLinearGradient g(body.left(), 0, body.right(), 0);

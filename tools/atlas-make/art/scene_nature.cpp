@@ -443,12 +443,13 @@ void Scene::Texture(const QPainterPath& area, Surface surface) {
       double f = 1.0;
       switch (surface) {
         case Surface::Rock: {
-          // Beds of rock, broken into blocks whose faces catch the light or turn from it.
-          const double bed = Fbm(x / (60 * u), y / (7 * u), 2, seed);
-          const double block = Fbm(x / (26 * u), y / (18 * u), 2, seed + 3);
-          const double slope =
-              Fbm((x + lightX * 4 * u) / (26 * u), y / (18 * u), 2, seed + 3) - block;
-          f = 0.8 + 0.4 * bed + slope * 5 * (overcast ? 0.4 : 1.0);
+          // Beds of rock lying across the face, gullies running down it, and the grain of
+          // the stone.
+          const double beds = Fbm(x / (70 * u), y / (9 * u), 4, seed);
+          const double gully = Fbm(x / (22 * u), y / (70 * u), 3, seed + 3);
+          const double grain = Fbm(x / (6 * u), y / (3 * u), 2, seed + 5);
+          f = (0.72 + 0.5 * beds) * (0.78 + 0.3 * std::clamp((gully - 0.35) * 3, 0.0, 1.0)) +
+              (grain - 0.5) * 0.18;
           break;
         }
         case Surface::Sand: {

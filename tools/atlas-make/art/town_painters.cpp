@@ -73,6 +73,7 @@ void PaintTown(Scene& s, const QString& text) {
                3, true);
       if (timbered) {
         p.setPen(QPen(s.Lit(QColor(50, 40, 34)), 3 * s.u * depth + 1));
+        p.setBrush(Qt::NoBrush);
         p.drawPath(front);
         p.drawLine(QPointF(xNear, (topNear + baseNear) / 2), QPointF(xFar, (topFar + baseFar) / 2));
       }
