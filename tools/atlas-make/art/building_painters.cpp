@@ -378,31 +378,65 @@ void PaintWindmill(Scene& s, const QString& text) {
     }
     return;
   }
-  // A tower mill with white sails.
+  // A tower mill: a tapering round tower of tarred brick or white weatherboard, a boat-shaped
+  // cap, and four sails of lattice frames on their stocks.
+  const bool white = s.R().Chance(0.5);
+  const QColor body = white ? QColor(236, 232, 224) : QColor(70, 62, 58);
+  s.CastShadow(x, ground, 88 * s.u, 200 * s.u);
   QPainterPath tower;
   tower.moveTo(x - 44 * s.u, ground);
   tower.lineTo(x - 28 * s.u, ground - 200 * s.u);
   tower.lineTo(x + 28 * s.u, ground - 200 * s.u);
   tower.lineTo(x + 44 * s.u, ground);
   tower.closeSubpath();
-  p.fillPath(tower, s.Lit(QColor(236, 232, 224)));
-  p.fillRect(QRectF(x - 30 * s.u, ground - 216 * s.u, 60 * s.u, 18 * s.u),
-             s.Lit(QColor(60, 60, 70)));
-  const QPointF hub(x, ground - 206 * s.u);
+  p.fillPath(tower, s.Lit(body));
+  s.Stonework(tower, s.Lit(body), 4 * s.u);
+  QLinearGradient round(x - 44 * s.u, 0, x + 44 * s.u, 0);
+  const QColor dark(10, 14, 30, s.backlit ? 170 : 120), clear(0, 0, 0, 0);
+  round.setColorAt(0, s.lightX > 0 ? dark : clear);
+  round.setColorAt(s.lightX > 0 ? 0.7 : 0.3, QColor(255, 250, 230, 40));
+  round.setColorAt(1, s.lightX > 0 ? clear : dark);
+  p.fillPath(tower, round);
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Lit(QColor(40, 34, 30)));
+  p.drawRoundedRect(QRectF(x - 9 * s.u, ground - 34 * s.u, 18 * s.u, 34 * s.u), 8 * s.u, 8 * s.u);
+  for (int i = 1; i <= 3; ++i)
+    p.drawRect(QRectF(x - 4 * s.u, ground - (34 + i * 44) * s.u, 8 * s.u, 11 * s.u));
+  // The stage (a gallery round the tower) and the cap.
+  p.fillRect(QRectF(x - 46 * s.u, ground - 120 * s.u, 92 * s.u, 4 * s.u),
+             s.Face(QColor(60, 56, 52), 2));
+  QPainterPath cap;
+  cap.moveTo(x - 32 * s.u, ground - 198 * s.u);
+  cap.cubicTo(x - 30 * s.u, ground - 236 * s.u, x + 30 * s.u, ground - 236 * s.u, x + 32 * s.u,
+              ground - 198 * s.u);
+  cap.closeSubpath();
+  QLinearGradient capShade(x - 32 * s.u, 0, x + 32 * s.u, 0);
+  capShade.setColorAt(0, s.Face(QColor(236, 234, 228), -1));
+  capShade.setColorAt(1, s.Face(QColor(236, 234, 228), 1));
+  p.fillPath(cap, capShade);
+  const QPointF hub(x - 34 * s.u * (s.lightX > 0 ? 1 : -1) * 0.2, ground - 212 * s.u);
   const double turn = s.R().Range(0, std::numbers::pi / 2);
   for (int i = 0; i < 4; ++i) {
     const double a = turn + i * std::numbers::pi / 2;
     const QPointF d(std::cos(a), std::sin(a)), n(-std::sin(a), std::cos(a));
+    // The frame: a whip along the stock, bars across it, and the cloth or shutters between.
     QPainterPath sail;
-    sail.moveTo(hub + d * 14 * s.u);
-    sail.lineTo(hub + d * 160 * s.u);
-    sail.lineTo(hub + d * 160 * s.u + n * 26 * s.u);
-    sail.lineTo(hub + d * 24 * s.u + n * 26 * s.u);
+    sail.moveTo(hub + d * 28 * s.u);
+    sail.lineTo(hub + d * 165 * s.u);
+    sail.lineTo(hub + d * 165 * s.u + n * 28 * s.u);
+    sail.lineTo(hub + d * 40 * s.u + n * 28 * s.u);
     sail.closeSubpath();
-    p.fillPath(sail, s.Lit(QColor(250, 250, 246)));
-    p.setPen(QPen(s.Lit(QColor(90, 80, 70)), 2 * s.u));
-    p.drawLine(hub, hub + d * 165 * s.u);
+    p.fillPath(sail, s.Lit(QColor(236, 232, 222), s.backlit ? 0.7 : 0.95));
+    p.setPen(QPen(s.Lit(QColor(70, 60, 52)), 1.2 * s.u));
+    for (double t = 40; t <= 165; t += 10)
+      p.drawLine(hub + d * t * s.u, hub + d * t * s.u + n * 28 * s.u);
+    p.drawLine(hub + d * 40 * s.u + n * 14 * s.u, hub + d * 165 * s.u + n * 14 * s.u);
+    p.setPen(QPen(s.Lit(QColor(80, 68, 58)), 3 * s.u));
+    p.drawLine(hub, hub + d * 170 * s.u);
   }
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Lit(QColor(50, 44, 40)));
+  p.drawEllipse(hub, 6 * s.u, 6 * s.u);
 }
 
 void PaintPrison(Scene& s) {

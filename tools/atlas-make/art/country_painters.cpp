@@ -272,12 +272,23 @@ void PaintRiver(Scene& s, const QString& text) {
     marsh.addRect(QRectF(0, bank, s.W, s.H - bank));
     p.fillPath(marsh, s.Lit(QColor(150, 150, 100)));
     s.Texture(marsh, Surface::Turf);
-    p.setPen(QPen(MixColour(s.skyLow, QColor(80, 110, 120), 0.3), 10 * s.u));
-    QPainterPath channel(QPointF(0, bank + 30 * s.u));
-    for (int i = 1; i <= 6; ++i)
-      channel.quadTo(s.W * (i - 0.5) / 6, bank + s.R().Range(20, 120) * s.u, s.W * i / 6,
-                     bank + s.R().Range(30, 80) * s.u);
-    p.drawPath(channel);
+    // A creek winding towards the camera, widening as it comes: mud banks, then the sky in it.
+    const double phase = s.R().Range(0, 6.3), swing = s.R().Range(0.15, 0.3) * s.W;
+    std::vector<std::pair<QPointF, double>> course;
+    for (double t = 0; t <= 1.0; t += 0.01) {
+      const double y = bank + 2 * s.u + (s.H - bank) * t * t;
+      const double x = s.vanishX + std::sin(t * 7 + phase) * swing * t;
+      course.emplace_back(QPointF(x, y), (1.5 + 60 * t * t) * s.u);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+      for (size_t i = 1; i < course.size(); ++i) {
+        const double w = course[i].second * (pass == 0 ? 1.35 : 1.0);
+        p.setPen(QPen(pass == 0 ? s.Lit(QColor(96, 84, 64))
+                                : MixColour(s.skyLow, s.Lit(QColor(60, 90, 100)), 0.5),
+                      w, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(course[i - 1].first, course[i].first);
+      }
+    }
     p.setPen(QPen(s.Lit(QColor(170, 150, 90)), 1.3 * s.u));
     for (int i = 0; i < 300; ++i) {
       const double x = s.R().Range(0, s.W), y = s.R().Range(s.H * 0.8, s.H);
@@ -351,43 +362,166 @@ void PaintForest(Scene& s) {
   }
 }
 
+namespace {
+
+// A deer or a horse side on, standing with its feet at `feet`, `metre` pixels a metre; facing
+// right when `dir` is 1. Grazing animals hold their heads low.
+void Animal(Scene& s, QPointF feet, double metre, double dir, bool horse, bool grazing) {
+  QPainter& p = s.P();
+  const double m = metre * (horse ? 1.25 : 0.9);  // a deer is smaller than a horse
+  const auto at = [&](double x, double y) { return feet + QPointF(x * dir * m, -y * m); };
+  const QColor coat = horse ? QColor(110, 76, 48) : QColor(160, 106, 66);
+  s.CastShadow(feet.x(), feet.y(), 1.4 * m, 1.0 * m);
+  // Legs: far pair darker, near pair lit, each bent at the knee.
+  const auto leg = [&](double x, double stride, double shade) {
+    p.setPen(
+        QPen(s.Face(Scale(coat, shade), 0), std::max(0.7, 0.1 * m), Qt::SolidLine, Qt::RoundCap));
+    QPainterPath l(at(x, 0.95));
+    l.lineTo(at(x + stride * 0.5, 0.45));
+    l.lineTo(at(x + stride, 0.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(l);
+  };
+  leg(-0.55, 0.08, 0.6);
+  leg(0.45, -0.06, 0.6);
+  // Body: deep in the chest, lit along the back, the belly in its own shade.
+  QPainterPath body;
+  body.moveTo(at(-0.75, 1.05));
+  body.cubicTo(at(-0.8, 1.5), at(0.5, 1.55), at(0.7, 1.35));
+  body.cubicTo(at(0.85, 1.1), at(0.6, 0.78), at(0.3, 0.8));
+  body.cubicTo(at(0.0, 0.75), at(-0.5, 0.8), at(-0.75, 1.05));
+  QLinearGradient shade(0, feet.y() - 1.55 * m, 0, feet.y() - 0.75 * m);
+  shade.setColorAt(0, s.Lit(coat, 1.2));
+  shade.setColorAt(1, s.Lit(coat, 0.55));
+  p.setPen(Qt::NoPen);
+  p.fillPath(body, shade);
+  // Neck and head, low to the grass or raised.
+  // The neck from the shoulders to the head, as wide as a neck across its own length.
+  const double hx = grazing ? 1.25 : 1.05, hy = grazing ? 0.35 : 2.05;
+  const double mx = 0.65, my = 1.25, len = std::hypot(hx - mx, hy - my);
+  const double nx = -(hy - my) / len, ny = (hx - mx) / len;
+  const QPointF head = at(hx, hy);
+  QPainterPath neck;
+  neck.moveTo(at(mx + nx * 0.24, my + ny * 0.24));
+  neck.lineTo(at(hx + nx * 0.1, hy + ny * 0.1));
+  neck.lineTo(at(hx - nx * 0.1, hy - ny * 0.1));
+  neck.lineTo(at(mx - nx * 0.24, my - ny * 0.24));
+  neck.closeSubpath();
+  p.fillPath(neck, shade);
+  p.setBrush(s.Lit(coat, 1.0));
+  p.drawEllipse(head + QPointF(0.12 * dir * m, 0.04 * m), 0.2 * m, 0.1 * m);
+  p.setBrush(s.Lit(Scale(coat, 0.8)));
+  p.drawEllipse(head + QPointF(-0.08 * dir * m, -0.12 * m), 0.05 * m, 0.1 * m);  // ear
+  if (!horse && !grazing) {
+    // Antlers.
+    p.setPen(QPen(s.Lit(QColor(120, 100, 80)), std::max(0.6, 0.04 * m)));
+    const QPointF base = head + QPointF(-0.05 * dir * m, -0.1 * m);
+    p.drawLine(base, base + QPointF(-0.15 * dir * m, -0.5 * m));
+    p.drawLine(base + QPointF(-0.08 * dir * m, -0.25 * m), base + QPointF(0.1 * dir * m, -0.4 * m));
+    p.setPen(Qt::NoPen);
+  }
+  if (!horse) {  // the pale rump and a short tail
+    p.setBrush(s.Lit(QColor(236, 226, 206)));
+    p.drawEllipse(at(-0.72, 1.2), 0.1 * m, 0.14 * m);
+  } else {
+    p.setPen(QPen(s.Lit(QColor(40, 30, 24)), std::max(0.7, 0.12 * m), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(at(-0.78, 1.3), at(-0.9, 0.6));
+    p.setPen(Qt::NoPen);
+  }
+  leg(-0.45, -0.1, 1.0);
+  leg(0.55, 0.1, 1.0);
+}
+
+// A penguin standing at `feet`, `h` pixels tall, turned a little to one side.
+void Penguin(Scene& s, QPointF feet, double h, double turn) {
+  QPainter& p = s.P();
+  s.CastShadow(feet.x(), feet.y(), h * 0.4, h * 0.7);
+  QPainterPath body;
+  body.moveTo(feet + QPointF(-0.18 * h, 0));
+  body.cubicTo(feet + QPointF(-0.3 * h, -0.5 * h), feet + QPointF(-0.16 * h, -0.95 * h),
+               feet + QPointF(0, -h));
+  body.cubicTo(feet + QPointF(0.16 * h, -0.95 * h), feet + QPointF(0.3 * h, -0.5 * h),
+               feet + QPointF(0.18 * h, 0));
+  body.closeSubpath();
+  p.fillPath(body, s.Face(QColor(28, 30, 36), 0));
+  QPainterPath front;
+  front.addEllipse(feet + QPointF(turn * 0.06 * h, -0.42 * h), 0.14 * h, 0.38 * h);
+  QLinearGradient belly(feet.x() - 0.14 * h, 0, feet.x() + 0.14 * h, 0);
+  belly.setColorAt(0, s.Face(QColor(246, 246, 240), -1));
+  belly.setColorAt(1, s.Face(QColor(246, 246, 240), 1));
+  p.fillPath(front.intersected(body), belly);
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Lit(QColor(236, 140, 40)));
+  QPolygonF beak;
+  beak << feet + QPointF(turn * 0.08 * h, -0.9 * h) << feet + QPointF(turn * 0.28 * h, -0.86 * h)
+       << feet + QPointF(turn * 0.08 * h, -0.84 * h);
+  p.drawPolygon(beak);
+  p.setBrush(s.Lit(QColor(250, 200, 60)));
+  p.drawEllipse(feet + QPointF(turn * 0.02 * h, -0.86 * h), 0.05 * h, 0.03 * h);
+  p.setBrush(s.Face(QColor(20, 22, 28), 0));
+  p.drawEllipse(feet + QPointF(-turn * 0.2 * h, -0.55 * h), 0.05 * h, 0.22 * h);  // flipper
+}
+
+}  // namespace
+
 void PaintAnimals(Scene& s, const QString& text) {
+  // Animals are photographed from nearer the ground than the kit's camera stands: they show
+  // this much larger than a thing at their distance would.
+  constexpr double kCloser = 2.2;
   QPainter& p = s.P();
   if (Has(text, {"penguin"})) {
+    // A pool in a rocky enclosure, the penguins on its beach and the rocks behind.
     s.Sky();
-    p.fillRect(QRectF(0, s.horizon, s.W, s.H), s.Lit(QColor(230, 230, 226)));
+    s.TreeRow(s.horizon - 30 * s.u, -10, s.W + 10, 36 * s.u, 0.3);
+    QPainterPath rocks(QPointF(0, s.horizon + 20 * s.u));
+    for (int i = 0; i <= 16; ++i)
+      rocks.lineTo(s.W * i / 16.0, s.horizon - s.R().Range(10, 60) * s.u);
+    rocks.lineTo(s.W, s.H);
+    rocks.lineTo(0, s.H);
+    rocks.closeSubpath();
+    p.fillPath(rocks, s.Face(QColor(170, 164, 150), 0));
+    s.Texture(rocks, Surface::Rock);
+    s.Paving(s.horizon + 20 * s.u, s.H, QColor(200, 196, 186));
     QPainterPath pool;
-    pool.addEllipse(QPointF(s.W / 2, s.H * 0.8), s.W * 0.4, s.H * 0.12);
-    p.fillPath(pool, s.Lit(QColor(90, 170, 200)));
-    for (int i = 0; i < 9; ++i) {
-      const QPointF at(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.6, 0.7) * s.H);
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(20, 20, 24));
-      p.drawEllipse(at, 9 * s.u, 20 * s.u);
-      p.setBrush(QColor(250, 250, 250));
-      p.drawEllipse(at + QPointF(2 * s.u, 3 * s.u), 6 * s.u, 14 * s.u);
+    pool.addEllipse(QPointF(s.W / 2, s.H * 0.82), s.W * 0.46, s.H * 0.13);
+    QLinearGradient water(0, s.H * 0.69, 0, s.H * 0.95);
+    water.setColorAt(0, MixColour(s.skyLow, QColor(60, 150, 180), 0.6));
+    water.setColorAt(1, s.Lit(QColor(30, 110, 150)));
+    p.fillPath(pool, water);
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1.2 * s.u));
+    for (int i = 0; i < 40; ++i) {
+      const QPointF at(s.R().Range(0.15, 0.85) * s.W, s.R().Range(0.72, 0.93) * s.H);
+      if (pool.contains(at)) p.drawLine(at, at + QPointF(s.R().Range(6, 24) * s.u, 0));
     }
+    p.setPen(Qt::NoPen);
+    std::vector<QPointF> birds;
+    for (int i = 0; i < 11; ++i)
+      birds.emplace_back(s.R().Range(0.05, 0.95) * s.W,
+                         s.horizon + (s.H - s.horizon) * s.R().Range(0.3, 0.5));
+    std::sort(birds.begin(), birds.end(),
+              [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+    for (const QPointF& at : birds)
+      Penguin(s, at, 0.7 * kCloser * s.Metre(at.y()), s.R().Chance(0.5) ? 1.0 : -1.0);
     return;
   }
   s.Sky();
+  s.Hills(s.horizon - 20 * s.u, s.horizon + 4 * s.u, 14 * s.u, QColor(110, 140, 100), 0.5,
+          s.R().Next());
   s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 40 * s.u, 0.3);
   s.Land(s.horizon + 4 * s.u, s.H, false);
-  // Deer or wild horses grazing.
-  const bool horses = Has(text, {"horse"});
-  for (int i = 0; i < 7; ++i) {
-    const QPointF at(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.64, 0.9) * s.H);
-    const double k = (0.6 + 0.8 * (at.y() - s.H * 0.64) / (s.H * 0.26)) * s.u;
-    p.setPen(Qt::NoPen);
-    p.setBrush(s.Lit(horses ? QColor(130, 100, 70) : QColor(170, 120, 80)));
-    p.drawEllipse(at, 26 * k, 12 * k);
-    p.drawRect(QRectF(at.x() + 14 * k, at.y() - 22 * k, 7 * k, 18 * k));
-    p.drawEllipse(at + QPointF(20 * k, -24 * k), 8 * k, 5 * k);
-    p.setPen(QPen(s.Lit(QColor(90, 70, 50)), 2.5 * k));
-    for (const double lx : {-18.0, -10.0, 12.0, 18.0})
-      p.drawLine(at + QPointF(lx * k, 6 * k), at + QPointF(lx * k, 26 * k));
-  }
   for (int i = 0; i < 4; ++i)
     s.Tree(s.R().Range(0, s.W), s.H * s.R().Range(0.62, 0.7), 60 * s.u, false, 0.05);
+  // Deer or wild horses grazing, the far ones first.
+  const bool horses = Has(text, {"horse"});
+  std::vector<QPointF> herd;
+  for (int i = 0; i < 9; ++i)
+    herd.emplace_back(s.R().Range(0.05, 0.95) * s.W,
+                      s.horizon + (s.H - s.horizon) * s.R().Range(0.3, 0.97));
+  std::sort(herd.begin(), herd.end(),
+            [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+  for (const QPointF& at : herd)
+    Animal(s, at, kCloser * s.Metre(at.y()), s.R().Chance(0.5) ? 1.0 : -1.0, horses,
+           s.R().Chance(0.6));
 }
 
 void PaintLandscape(Scene& s, const QString& text) {

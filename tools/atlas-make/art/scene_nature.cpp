@@ -396,7 +396,10 @@ void Scene::Paving(double top, double bottom, const QColor& colour) {
   const QColor joint = Lit(Scale(colour, 0.72));
   for (double z = 1.0; z < zTop; z += 0.25 * z) {
     const double y = horizon + e / z;
-    painter_.setPen(QPen(joint, std::max(0.5, 1.6 * u / z)));
+    // Joints closer together than a few pixels blur into the paving's tone.
+    const double gap = e / z - e / (z * 1.25);
+    painter_.setPen(
+        QPen(WithAlpha(joint, std::clamp(gap / (8 * u), 0.0, 1.0)), std::max(0.5, 1.6 * u / z)));
     painter_.drawLine(QPointF(0, y), QPointF(W, y));
     // A slab here and there a little lighter or darker.
     painter_.setPen(Qt::NoPen);
@@ -412,7 +415,11 @@ void Scene::Paving(double top, double bottom, const QColor& colour) {
       painter_.drawPolygon(one);
     }
   }
-  painter_.setPen(QPen(joint, 1.0 * u));
+  QLinearGradient fade(0, top, 0, horizon + e);
+  fade.setColorAt(0, WithAlpha(joint, 0));
+  fade.setColorAt(0.3, WithAlpha(joint, 0.6));
+  fade.setColorAt(1, joint);
+  painter_.setPen(QPen(QBrush(fade), 1.0 * u));
   for (double wx = -40 * slab; wx < 40 * slab; wx += slab)
     painter_.drawLine(QPointF(vanishX + wx / zTop, top), QPointF(vanishX + wx, horizon + e));
   painter_.restore();

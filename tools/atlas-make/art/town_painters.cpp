@@ -535,19 +535,50 @@ void PaintFestival(Scene& s, const QString& text) {
   } else {
     s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 34 * s.u, 0.3);
     s.Land(s.horizon + 4 * s.u, s.H, false);
-    // Marquees.
+    // Marquees: canvas walls and a pitched roof in stripes, lit on one side, with shadows.
     static const QColor kCanvas[] = {QColor(250, 250, 246), QColor(220, 60, 60),
                                      QColor(60, 110, 190), QColor(240, 200, 60)};
-    for (int i = 0; i < 6; ++i) {
-      const double x = s.R().Range(0.0, 0.85) * s.W, base = s.H * s.R().Range(0.62, 0.75),
-                   w = s.R().Range(70, 130) * s.u;
+    std::vector<std::pair<double, double>> tents;
+    for (int i = 0; i < 6; ++i)
+      tents.emplace_back(s.horizon + (s.H - s.horizon) * s.R().Range(0.2, 0.55),
+                         s.R().Range(0.0, 0.85) * s.W);
+    std::sort(tents.begin(), tents.end());
+    for (const auto& [base, x] : tents) {
+      const double m = s.Metre(base);
+      const double w = s.R().Range(8, 14) * m, h = 2.6 * m, rise = 2.2 * m;
       const QColor c = kCanvas[s.R().Int(0, 3)];
-      p.fillRect(QRectF(x, base - 40 * s.u, w, 40 * s.u), s.Lit(c, 0.95));
-      QPainterPath peak;
-      peak.moveTo(x - 6 * s.u, base - 40 * s.u);
-      peak.lineTo(x + w / 2, base - 80 * s.u);
-      peak.lineTo(x + w + 6 * s.u, base - 40 * s.u);
-      p.fillPath(peak, s.Lit(c));
+      s.CastShadow(x + w / 2, base, w, h + rise);
+      // The walls, with a lit end and scalloped valance.
+      s.Facade(QPolygonF({QPointF(x, base), QPointF(x, base - h), QPointF(x + w, base - h),
+                          QPointF(x + w, base)}),
+               w, h, QColor(250, 250, 246), 0, 0, 0, false);
+      p.setBrush(s.Lit(QColor(60, 50, 40), 0.6));
+      p.drawRect(QRectF(x + w * 0.4, base - h * 0.8, w * 0.2, h * 0.8));  // the open door
+      QPainterPath roof;
+      roof.moveTo(x - 0.3 * m, base - h);
+      roof.lineTo(x + 0.8 * m, base - h - rise);
+      roof.lineTo(x + w - 0.8 * m, base - h - rise);
+      roof.lineTo(x + w + 0.3 * m, base - h);
+      roof.closeSubpath();
+      p.save();
+      p.setClipPath(roof);
+      for (double sx = x - m; sx < x + w + m; sx += 1.2 * m) {
+        QPolygonF stripe;
+        stripe << QPointF(sx, base - h) << QPointF(sx + 0.6 * m, base - h)
+               << QPointF(sx + 0.6 * m + (sx - x - w / 2) * -0.15, base - h - rise)
+               << QPointF(sx + (sx - x - w / 2) * -0.15, base - h - rise);
+        p.setBrush(
+            s.Face(static_cast<int>((sx - x) / (1.2 * m)) % 2 ? c : QColor(250, 250, 246), 2));
+        p.drawPolygon(stripe.translated(0, 0));
+      }
+      p.restore();
+      p.setBrush(s.Face(c, 0));
+      for (double vx = x; vx < x + w; vx += 0.8 * m)
+        p.drawChord(QRectF(vx, base - h - 0.3 * m, 0.8 * m, 0.6 * m), 180 * 16, 180 * 16);
+      p.setPen(QPen(s.Lit(QColor(60, 50, 40)), std::max(0.6, 0.08 * m)));
+      p.drawLine(QPointF(x + w / 2, base - h - rise),
+                 QPointF(x + w / 2, base - h - rise - 0.8 * m));
+      p.setPen(Qt::NoPen);
     }
     s.People(s.H * 0.72, s.H, 60);
   }
