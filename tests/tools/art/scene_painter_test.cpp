@@ -99,8 +99,8 @@ TEST(ScenePainter, TheSameRequestPaintsTheSameBytesOnAnyNumberOfThreads) {
   };
   const std::vector<QImage> alone = paint(1), together = paint(4);
   for (size_t i = 0; i < requests.size(); ++i) {
-    EXPECT_EQ(alone[i], together[i]) << requests[i].keywords;
-    EXPECT_EQ(alone[i], art::PaintScene(requests[i])) << requests[i].keywords;
+    EXPECT_EQ(alone[i], together[i]) << requests[i].keywords.toStdString();
+    EXPECT_EQ(alone[i], art::PaintScene(requests[i])) << requests[i].keywords.toStdString();
   }
 }
 

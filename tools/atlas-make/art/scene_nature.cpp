@@ -339,7 +339,10 @@ void Scene::Land(double top, double bottom, bool hedges) {
     painter_.setBrush(hedge);
     for (double x = -10; x < W + 10; x += thick * 1.5)
       painter_.drawEllipse(QPointF(x, yFar - thick * 0.3), thick * 1.1, thick * 0.7);
-    const int trees = static_cast<int>(W / (90 * u));
+    // Trees only in the distance: nearer ones would stand in front of the subject, which is
+    // painted after the land.
+    const int trees =
+        yFar < horizon + (bottom - horizon) * 0.35 ? static_cast<int>(W / (90 * u)) : 0;
     for (int t = 0; t < trees; ++t) {
       if (random_.Chance(0.45))
         Tree(random_.Range(0, W), yFar, 70 * u / zFar, random_.Chance(0.1), DistanceAt(yFar) * 1.2);

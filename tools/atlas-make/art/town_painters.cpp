@@ -109,7 +109,7 @@ void PaintBridge(Scene& s, const QString& text) {
   river.setColorAt(0, s.Far(QColor(96, 130, 146), 0.3));
   river.setColorAt(1, s.Lit(QColor(60, 96, 110)));
   p.fillRect(QRectF(0, water, s.W, s.H - water), river);
-  const double deck = water - 30 * s.u, left = -20 * s.u, right = s.W + 20 * s.u;
+  const double deck = water - (modern ? 30 : 70) * s.u, left = -20 * s.u, right = s.W + 20 * s.u;
   const QColor stone = modern ? QColor(120, 140, 150) : s.Stone();
   if (modern) {
     // Two Gothic towers joined by high walkways, the deck below.
@@ -121,20 +121,28 @@ void PaintBridge(Scene& s, const QString& text) {
     p.fillRect(QRectF(left, deck, right - left, 16 * s.u), s.Lit(QColor(90, 130, 170)));
   } else {
     QPainterPath bridge;
-    bridge.addRect(QRectF(left, deck, right - left, 50 * s.u));
+    bridge.addRect(QRectF(left, deck, right - left, water - deck + 3 * s.u));
     const int arches = Has(text, {"nine"}) ? 9 : s.R().Int(4, 7);
     const double span = (right - left) / arches;
+    QPainterPath openings;
     for (int i = 0; i < arches; ++i) {
       QPainterPath arch;
-      const double x = left + span * (i + 0.12), w = span * 0.76;
-      arch.moveTo(x, water + 20 * s.u);
-      arch.lineTo(x, deck + 26 * s.u);
-      arch.quadTo(x + w / 2, deck + 4 * s.u, x + w, deck + 26 * s.u);
-      arch.lineTo(x + w, water + 20 * s.u);
+      const double x = left + span * (i + 0.14), w = span * 0.72;
+      const double spring = water - (water - deck) * 0.35;
+      arch.moveTo(x, water + 4 * s.u);
+      arch.lineTo(x, spring);
+      arch.cubicTo(x, deck + 8 * s.u, x + w, deck + 8 * s.u, x + w, spring);
+      arch.lineTo(x + w, water + 4 * s.u);
       arch.closeSubpath();
-      bridge = bridge.subtracted(arch);
+      openings.addPath(arch);
     }
-    p.fillPath(bridge, s.Lit(stone));
+    bridge = bridge.subtracted(openings);
+    p.fillPath(bridge, s.Face(stone, 0));
+    s.Stonework(bridge, s.Face(stone, 0), 4 * s.u);
+    // The parapet's coping catching the light, the cutwaters' shade.
+    p.fillRect(QRectF(left, deck - 3 * s.u, right - left, 3 * s.u), s.Face(stone, 2));
+    // The arches' undersides in shade, seen through each opening.
+    p.fillPath(openings.subtracted(openings.translated(0, 7 * s.u)), s.Face(Scale(stone, 0.5), 0));
     QColor shadow = s.Lit(stone, 0.5);
     shadow.setAlphaF(0.3f);
     p.fillRect(QRectF(left, water + 20 * s.u, right - left, 30 * s.u), shadow);
@@ -285,14 +293,45 @@ void PaintMonument(Scene& s, const QString& text) {
   const double x = s.W * s.R().Range(0.42, 0.58), ground = s.H * 0.86;
   const QColor stone = QColor(214, 206, 190);
   if (Has(text, {"column", "monument"})) {
-    p.fillRect(QRectF(x - 30 * s.u, ground - 40 * s.u, 60 * s.u, 40 * s.u), s.Lit(stone, 0.95));
-    QLinearGradient g(x - 16 * s.u, 0, x + 16 * s.u, 0);
-    g.setColorAt(0, s.Lit(stone, 1.05));
-    g.setColorAt(1, s.Lit(stone, 0.75));
-    p.fillRect(QRectF(x - 16 * s.u, s.H * 0.12, 32 * s.u, ground - 40 * s.u - s.H * 0.12), g);
-    p.setBrush(s.Lit(QColor(220, 170, 60)));
+    // A fluted column on a pedestal, round and lit from one side, a bronze figure on top.
+    const double top = s.H * 0.14, r = 16 * s.u;
+    s.CastShadow(x, ground, 2 * r, ground - top);
+    Building pedestal;
+    pedestal.x = x - 30 * s.u;
+    pedestal.ground = ground;
+    pedestal.w = 60 * s.u;
+    pedestal.h = 40 * s.u;
+    pedestal.depth = 1.0;
+    pedestal.wall = stone;
+    pedestal.columns = 0;
+    pedestal.rows = 0;
+    pedestal.roofKind = Building::Roof::Flat;
+    pedestal.chimneys = 0;
+    pedestal.door = false;
+    s.Build(pedestal);
+    QLinearGradient round(x - r, 0, x + r, 0);
+    round.setColorAt(0, s.Face(stone, -1));
+    round.setColorAt(s.lightX > 0 ? 0.7 : 0.3, s.Lit(stone, s.backlit ? 0.85 : 1.12));
+    round.setColorAt(1, s.Face(stone, 1));
+    const QRectF shaft(x - r, top, 2 * r, ground - 44 * s.u - top);
+    p.fillRect(shaft, round);
+    p.setPen(QPen(QColor(20, 20, 30, 40), 1.0 * s.u));
+    for (double fx = -0.75; fx <= 0.76; fx += 0.25)
+      p.drawLine(QPointF(x + fx * r, shaft.top()), QPointF(x + fx * r, shaft.bottom()));
     p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(x, s.H * 0.1), 14 * s.u, 20 * s.u);
+    p.fillRect(QRectF(x - r * 1.4, top - 8 * s.u, r * 2.8, 8 * s.u), s.Face(stone, 0));
+    p.fillRect(QRectF(x - r * 1.4, top - 8 * s.u, r * 2.8, 2 * s.u), s.Face(stone, 2));
+    p.fillRect(QRectF(x - r * 1.2, ground - 48 * s.u, r * 2.4, 6 * s.u), s.Face(stone, 0));
+    const QColor bronze = s.Lit(QColor(90, 96, 80));
+    p.setBrush(bronze);
+    p.drawEllipse(QPointF(x, top - 34 * s.u), 4 * s.u, 4.5 * s.u);
+    QPolygonF figure;
+    figure << QPointF(x - 6 * s.u, top - 8 * s.u) << QPointF(x - 5 * s.u, top - 29 * s.u)
+           << QPointF(x + 5 * s.u, top - 29 * s.u) << QPointF(x + 7 * s.u, top - 8 * s.u);
+    p.drawPolygon(figure);
+    p.setPen(QPen(bronze, 2.5 * s.u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(x + 5 * s.u, top - 27 * s.u), QPointF(x + 13 * s.u, top - 40 * s.u));
+    p.setPen(Qt::NoPen);
   } else if (Has(text, {"signpost"})) {
     p.setPen(QPen(s.Lit(QColor(240, 240, 240)), 6 * s.u));
     p.drawLine(QPointF(x, ground), QPointF(x, ground - 200 * s.u));
