@@ -115,8 +115,11 @@ TEST(ScenePainter, TheSubjectFollowsKeywordsThenTitleThenBodyThenTopics) {
     Subject subject;
   };
   const Case cases[] = {
-      // Words count at the start of a word only: "across" holds no "cross".
+      // Words count at the start of a word only: "across" holds no "cross"; and "cross" is a
+      // whole word, at the end of a text too, not the start of "crossing".
       {"Across the bay", "", "", 0, 0, Subject::Beach},
+      {"The market cross", "", "", 0, 0, Subject::Monument},
+      {"The chain ferry", "Carts and cars make the crossing.", "", 0, 0, Subject::River},
       {"The lighthouse", "", "", 0, 0, Subject::Lighthouse},
       // Earlier subjects in the word table win within one text.
       {"Lighthouse by the castle", "", "", 0, 0, Subject::Lighthouse},

@@ -41,8 +41,33 @@ void PaintGarden(Scene& s, const QString& text, bool maze) {
     s.Portico(centre.x(), centre.y() + 4 * s.u, 40 * s.u, 30 * s.u, QColor(236, 230, 214));
     return;
   }
-  if (Has(text, {"pagoda"}))
-    s.TowerAt(s.W * 0.6, s.H * 0.7, 50 * s.u, 220 * s.u, QColor(200, 80, 60), false, 2);
+  if (Has(text, {"pagoda"})) {
+    // Storeys each a little narrower than the one below, each under a roof whose eaves turn up.
+    const double px = s.W * 0.6, base = s.H * 0.7, k = s.H / 512;
+    s.CastShadow(px, base, 60 * k, 240 * k);
+    double y = base, w = 60 * k;
+    for (int storey = 0; storey < 7; ++storey) {
+      const double h = 24 * k;
+      s.Wall(QRectF(px - w / 2, y - h, w, h), QColor(200, 80, 60), 2, 1);
+      QPainterPath roof;
+      const double eave = w * 0.75, top = y - h - 9 * k;
+      roof.moveTo(px - eave, y - h - 4 * k);
+      roof.quadTo(px - w * 0.5, y - h + 1 * k, px - w * 0.35, top);
+      roof.lineTo(px + w * 0.35, top);
+      roof.quadTo(px + w * 0.5, y - h + 1 * k, px + eave, y - h - 4 * k);
+      roof.closeSubpath();
+      QLinearGradient tiles(px - eave, 0, px + eave, 0);
+      tiles.setColorAt(0, s.Face(QColor(60, 90, 80), -1));
+      tiles.setColorAt(1, s.Face(QColor(60, 90, 80), 1));
+      p.fillPath(roof, tiles);
+      p.fillRect(QRectF(px - w * 0.5, y - h, w, 2 * k), QColor(10, 14, 20, 90));
+      y = top;
+      w *= 0.88;
+    }
+    p.setPen(QPen(s.Lit(QColor(200, 170, 80)), 2 * k));
+    p.drawLine(QPointF(px, y), QPointF(px, y - 30 * k));
+    p.setPen(Qt::NoPen);
+  }
   if (Has(text, {"palm house", "glasshouse", "orangery", "botanic"})) {
     QPainterPath glass;
     const double gx = s.W * 0.5, gy = s.H * 0.66, gw = 240 * s.u;
@@ -156,16 +181,23 @@ void PaintBarrow(Scene& s, const QString& text) {
   const bool rings = Has(text, {"ramparts", "hill fort", "rings"});
   const QPointF centre(s.W * s.R().Range(0.4, 0.6), s.H * 0.7);
   if (rings) {
+    // Banks and ditches in rings: each bank's near face, its lit top, the slope down into the
+    // ditch inside it.
+    QPainterPath fort;
     for (int ring = 3; ring >= 1; --ring) {
-      const double rx = s.W * 0.14 * ring, ry = s.H * 0.05 * ring;
-      QPainterPath bank;
-      bank.addEllipse(centre, rx, ry);
-      QPainterPath inner;
-      inner.addEllipse(centre, rx * 0.9, ry * 0.86);
-      p.fillPath(bank.subtracted(inner), s.Lit(s.Grass(), 0.78));
-      p.fillPath(inner, s.Lit(s.Grass(), 1.04));
-      s.Texture(bank, Surface::Turf);
+      const double rx = s.W * 0.14 * ring, ry = s.H * 0.05 * ring, bank = 12 * s.u;
+      const auto ellipse = [&](double fx, double fy, double lift, const QColor& c) {
+        QPainterPath e;
+        e.addEllipse(centre - QPointF(0, lift), rx * fx, ry * fy);
+        p.fillPath(e, c);
+        fort.addPath(e);
+      };
+      ellipse(1.0, 1.0, 0, s.Face(s.Grass(), 0));
+      ellipse(0.97, 0.9, bank, s.Face(s.Grass(), 2));
+      ellipse(0.92, 0.82, bank * 0.6, s.Face(s.Grass(), s.lightX > 0 ? -1 : 1));
+      ellipse(0.88, 0.76, bank * 0.1, s.Lit(Scale(s.Grass(), 0.9)));
     }
+    s.Texture(fort, Surface::Turf);
     return;
   }
   const int mounds = Has(text, {"seventeen", "cemetery", "mounds"}) ? 6 : 1;
@@ -173,15 +205,17 @@ void PaintBarrow(Scene& s, const QString& text) {
     const double scale = mounds == 1 ? 1.0 : s.R().Range(0.35, 0.6);
     const QPointF at =
         mounds == 1 ? centre : QPointF(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.64, 0.85) * s.H);
-    const double w = (Has(text, {"long"}) ? 300 : 200) * s.u * scale, h = 70 * s.u * scale;
+    const double w = (Has(text, {"long"}) ? 420 : 300) * s.u * scale, h = 100 * s.u * scale;
     QPainterPath mound;
     mound.moveTo(at.x() - w / 2, at.y());
     mound.cubicTo(at.x() - w * 0.3, at.y() - h * 1.3, at.x() + w * 0.3, at.y() - h * 1.3,
                   at.x() + w / 2, at.y());
     mound.closeSubpath();
+    s.CastShadow(at.x(), at.y(), w * 0.8, h * 0.9);
     QLinearGradient g(at.x() - w / 2, 0, at.x() + w / 2, 0);
-    g.setColorAt(0, s.Lit(s.Grass(), 1.1));
-    g.setColorAt(1, s.Lit(s.Grass(), 0.8));
+    g.setColorAt(0, s.Face(s.Grass(), -1));
+    g.setColorAt(0.5, s.Face(s.Grass(), 2));
+    g.setColorAt(1, s.Face(s.Grass(), 1));
     p.fillPath(mound, g);
     s.Texture(mound, Surface::Turf);
   }

@@ -93,7 +93,8 @@ void Scene::Clouds() {
     const double z = 0.5 * H / std::max(dy, 1.0);  // 1 about halfway up the sky
     const double fade = std::clamp(1.2 - z / 10.0, 0.0, 1.0);
     if (fade <= 0) continue;
-    const int octaves = z > 4 ? 3 : 5;
+    // A heavy overcast is smooth; fair-weather clouds have ragged edges.
+    const int octaves = z > 4 || overcast ? 3 : 5;
     for (int gx = 0; gx < gw; ++gx) {
       const double px = ox + (gx * 2 - W / 2) / W * z * 2.2 / size;
       const double pz = oz + z * stretch / size * 0.8;
@@ -104,7 +105,7 @@ void Scene::Clouds() {
       if (d <= 0) continue;
       const double n2 = Fbm(px + towardsX, pz + towardsZ, octaves, seed);
       // Denser towards the light means this part lies in the cloud's own shadow.
-      double l = std::clamp(0.78 - (n2 - n) * 9.0 - 0.25 * d * d, 0.0, 1.0);
+      double l = std::clamp(0.78 - (n2 - n) * (overcast ? 5.0 : 9.0) - 0.25 * d * d, 0.0, 1.0);
       if (backlit) l = std::clamp(l + 0.35 * (1.0 - d), 0.0, 1.1);  // silver edges
       light[at] = static_cast<float>(l * d);
     }

@@ -278,7 +278,8 @@ void PaintRailway(Scene& s, const QString& text) {
 void PaintMonument(Scene& s, const QString& text) {
   s.Sky();
   QPainter& p = s.P();
-  const bool city = Has(text, {"london", "city", "street", "road", "square"});
+  const bool city =
+      Has(text, {"london", "city", "street", "road", "square"}) && !Has(text, {"signpost"});
   if (city) {
     for (double x = -10 * s.u; x < s.W;) {
       const double w = s.R().Range(60, 120) * s.u;
