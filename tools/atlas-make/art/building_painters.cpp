@@ -202,6 +202,7 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
              static_cast<int>(w / (20 * s.u)), 6, 0.78);
       x += w;
     }
+    s.Paving(ground, s.H, QColor(176, 170, 160));
   } else {
     s.Hills(s.horizon - 10 * s.u, s.horizon + 20 * s.u, 14 * s.u, QColor(110, 140, 100), 0.6,
             s.R().Next());
@@ -282,15 +283,7 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
     }
   }
   if (city) {
-    // A paved square with lamps and people.
-    QLinearGradient paving(0, ground, 0, s.H);
-    paving.setColorAt(0, s.Lit(QColor(176, 170, 160)));
-    paving.setColorAt(1, s.Lit(QColor(150, 144, 136)));
-    p.fillRect(QRectF(0, ground, s.W, s.H - ground), paving);
-    p.setPen(QPen(s.Lit(QColor(130, 124, 116)), 1 * s.u));
-    for (int i = 1; i < 8; ++i)
-      p.drawLine(QPointF(0, ground + (s.H - ground) * i * i / 64.0),
-                 QPointF(s.W, ground + (s.H - ground) * i * i / 64.0));
+    // Lamps and people on the square.
     for (int side = 0; side < 2; ++side) {
       const double x = side ? s.W * 0.9 : s.W * 0.1;
       p.setPen(QPen(s.Lit(QColor(40, 40, 44)), 3 * s.u));

@@ -4,8 +4,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace art {
 namespace {
@@ -243,51 +245,68 @@ void Scene::Finish() {
   const Grade& grade = kGrades[static_cast<size_t>(time)];
   const double desaturate = season == Season::Winter ? 0.18 : overcast ? 0.12 : 0.0;
   const double warmth = season == Season::Autumn ? 0.05 : 0.0;
-  const double sr = qRed(grade.shadow), sg = qGreen(grade.shadow), sb = qBlue(grade.shadow);
-  const double hr = qRed(grade.highlight), hg = qGreen(grade.highlight),
-               hb = qBlue(grade.highlight);
+  const float sr = static_cast<float>(qRed(grade.shadow)),
+              sg = static_cast<float>(qGreen(grade.shadow)),
+              sb = static_cast<float>(qBlue(grade.shadow));
+  const float hr = static_cast<float>(qRed(grade.highlight)),
+              hg = static_cast<float>(qGreen(grade.highlight)),
+              hb = static_cast<float>(qBlue(grade.highlight));
 
   // The foreground out of focus: a blurred copy, blended in more towards the bottom.
   QImage blurred;
   const int softFrom = soften_ > 0 ? std::clamp(static_cast<int>(soften_), 0, image_.height()) : -1;
   if (softFrom >= 0) blurred = BoxBlur(image_, softFrom, std::max(1, static_cast<int>(2 * u)));
 
-  const double cx = W / 2, cy = H / 2;
+  // How much of the shadow and highlight colours each brightness takes, by table.
+  std::array<float, 256> low{}, high{};
+  for (int l = 0; l < 256; ++l) {
+    const double luma = l / 255.0;
+    low[static_cast<size_t>(l)] = static_cast<float>(grade.shadows * (1.0 - luma) * (1.0 - luma));
+    high[static_cast<size_t>(l)] = static_cast<float>(grade.highlights * luma * luma);
+  }
+  // The vignette: darker towards the corners, by the square of the distance from the centre.
+  std::vector<float> across(static_cast<size_t>(image_.width()));
+  for (int x = 0; x < image_.width(); ++x) {
+    const double dx = (x - W / 2) / (W / 2);
+    across[static_cast<size_t>(x)] = static_cast<float>(dx * dx / 2.0);
+  }
+  const float keep = static_cast<float>(1.0 - desaturate);
+  const float red = static_cast<float>(1.0 + warmth), blue = static_cast<float>(1.0 - warmth);
+  const auto channel = [](float v) {
+    return static_cast<uint32_t>(std::clamp(v + 0.5f, 0.0f, 255.0f));
+  };
   for (int y = 0; y < image_.height(); ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
     const QRgb* soft = softFrom >= 0 && y >= softFrom
                            ? reinterpret_cast<const QRgb*>(blurred.constScanLine(y))
                            : nullptr;
-    const double focus =
-        soft ? std::clamp(1.4 * (y - softFrom) / std::max(1.0, H - softFrom), 0.0, 1.0) : 0.0;
-    const double dy = (y - cy) / cy;
+    const float focus = soft ? static_cast<float>(std::clamp(
+                                   1.4 * (y - softFrom) / std::max(1.0, H - softFrom), 0.0, 1.0))
+                             : 0.0f;
+    const double dy = (y - H / 2) / (H / 2);
+    const float down = static_cast<float>(dy * dy / 2.0);
     for (int x = 0; x < image_.width(); ++x) {
-      double r = qRed(row[x]), g = qGreen(row[x]), b = qBlue(row[x]);
+      float r = static_cast<float>(qRed(row[x])), g = static_cast<float>(qGreen(row[x])),
+            b = static_cast<float>(qBlue(row[x]));
       if (soft) {
-        r += (qRed(soft[x]) - r) * focus;
-        g += (qGreen(soft[x]) - g) * focus;
-        b += (qBlue(soft[x]) - b) * focus;
+        r += (static_cast<float>(qRed(soft[x])) - r) * focus;
+        g += (static_cast<float>(qGreen(soft[x])) - g) * focus;
+        b += (static_cast<float>(qBlue(soft[x])) - b) * focus;
       }
-      const double luma = (0.3 * r + 0.59 * g + 0.11 * b) / 255.0;
-      const double low = grade.shadows * (1.0 - luma) * (1.0 - luma);
-      const double high = grade.highlights * luma * luma;
-      r += (sr - r) * low + (hr - r) * high;
-      g += (sg - g) * low + (hg - g) * high;
-      b += (sb - b) * low + (hb - b) * high;
-      if (desaturate > 0) {
-        const double grey = 0.3 * r + 0.59 * g + 0.11 * b;
-        r += (grey - r) * desaturate;
-        g += (grey - g) * desaturate;
-        b += (grey - b) * desaturate;
-      }
-      r *= 1.0 + warmth;
-      b *= 1.0 - warmth;
-      const double dx = (x - cx) / cx;
-      const double q = (dx * dx + dy * dy) / 2.0;
-      const double vignette = 1.0 - 0.24 * q * q * (2.0 - q);
-      row[x] = qRgb(std::clamp(static_cast<int>(r * vignette + 0.5), 0, 255),
-                    std::clamp(static_cast<int>(g * vignette + 0.5), 0, 255),
-                    std::clamp(static_cast<int>(b * vignette + 0.5), 0, 255));
+      const size_t luma =
+          std::min<size_t>(255, static_cast<size_t>(0.3f * r + 0.59f * g + 0.11f * b));
+      const float lo = low[luma], hi = high[luma], rest = 1.0f - lo - hi;
+      r = r * rest + sr * lo + hr * hi;
+      g = g * rest + sg * lo + hg * hi;
+      b = b * rest + sb * lo + hb * hi;
+      const float grey = (0.3f * r + 0.59f * g + 0.11f * b) * (1.0f - keep);
+      r = r * keep + grey;
+      g = g * keep + grey;
+      b = b * keep + grey;
+      const float q = across[static_cast<size_t>(x)] + down;
+      const float vignette = 1.0f - 0.24f * q * q * (2.0f - q);
+      row[x] = 0xFF000000u | channel(r * red * vignette) << 16 | channel(g * vignette) << 8 |
+               channel(b * blue * vignette);
     }
   }
 }

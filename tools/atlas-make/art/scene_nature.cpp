@@ -83,20 +83,21 @@ void Scene::Clouds() {
   // Towards the light on the cloud plane: a sun in the sky lights the clouds' near edges.
   const double towardsX = lightX * 0.06, towardsZ = SunInSky() ? -0.05 : 0.05;
   painter_.end();
-  // The cloud's density and light on a grid of every other pixel, then laid on the sky with
+  // The cloud's density and light on a grid of every third pixel, then laid on the sky with
   // the grid's values interpolated between.
   const int top = static_cast<int>(std::min(horizon, H));
-  const int gw = image_.width() / 2 + 2, gh = top / 2 + 2;
+  constexpr int kStep = 3;
+  const int gw = image_.width() / kStep + 2, gh = top / kStep + 2;
   std::vector<float> density(static_cast<size_t>(gw * gh)), light(density.size());
   for (int gy = 0; gy < gh; ++gy) {
-    const double dy = horizon - gy * 2 + 4 * u;
+    const double dy = horizon - gy * kStep + 4 * u;
     const double z = 0.5 * H / std::max(dy, 1.0);  // 1 about halfway up the sky
     const double fade = std::clamp(1.2 - z / 10.0, 0.0, 1.0);
     if (fade <= 0) continue;
     // A heavy overcast is smooth; fair-weather clouds have ragged edges.
     const int octaves = z > 4 || overcast ? 3 : 5;
     for (int gx = 0; gx < gw; ++gx) {
-      const double px = ox + (gx * 2 - W / 2) / W * z * 2.2 / size;
+      const double px = ox + (gx * kStep - W / 2) / W * z * 2.2 / size;
       const double pz = oz + z * stretch / size * 0.8;
       const double n = Fbm(px, pz, octaves, seed);
       const double d = std::clamp((n - threshold) / 0.12, 0.0, 1.0) * fade;
@@ -122,9 +123,12 @@ void Scene::Clouds() {
   for (int y = 0; y < top; ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
     for (int x = 0; x < image_.width(); ++x) {
-      const double d = sample(density, x / 2.0, y / 2.0);
+      const double d =
+          sample(density, x / static_cast<double>(kStep), y / static_cast<double>(kStep));
       if (d <= 0.002) continue;
-      const double l = sample(light, x / 2.0, y / 2.0) / d;  // the light was stored times d
+      const double l =
+          sample(light, x / static_cast<double>(kStep), y / static_cast<double>(kStep)) /
+          d;  // the light was stored times d
       const double r = sr + (lr - sr) * l, g = sg + (lg - sg) * l, b = sb + (lb - sb) * l;
       const double a = std::min(1.0, d * (overcast ? 1.0 : 1.15));
       const QRgb c = row[x];
@@ -522,10 +526,10 @@ void Scene::Foreground(double top) {
       const QColor colour = random_.Chance(0.15) ? dry : Grass();
       painter_.setPen(
           QPen(Lit(Scale(colour, shade)), std::max(0.7, h * 0.06), Qt::SolidLine, Qt::RoundCap));
-      QPainterPath blade(QPointF(x + b * 0.8 * u, y));
-      blade.quadTo(x + lean * 0.3, y - h * 0.6, x + lean, y - h);
-      painter_.setBrush(Qt::NoBrush);
-      painter_.drawPath(blade);
+      // A blade bends with its height: two straight pieces are enough to show it.
+      const QPointF root(x + b * 0.8 * u, y), knee(x + lean * 0.3, y - h * 0.6);
+      painter_.drawLine(root, knee);
+      painter_.drawLine(knee, QPointF(x + lean, y - h));
     }
   }
   painter_.setPen(Qt::NoPen);
@@ -630,7 +634,7 @@ void Scene::Tree(double x, double ground, double size, bool conifer, double dist
       painter_.drawEllipse(at + QPointF(lightX * r * 0.25, -r * 0.25), r * 0.6, r * 0.5);
     return;
   }
-  const int clumps = std::min(160, static_cast<int>(size / u * 2.5));
+  const int clumps = std::min(110, static_cast<int>(size / u * 2.0));
   for (int k = 0; k < clumps; ++k) {
     const auto& [at, r] =
         masses[static_cast<size_t>(random_.Int(0, static_cast<int>(masses.size()) - 1))];

@@ -287,7 +287,7 @@ void PaintMonument(Scene& s, const QString& text) {
              static_cast<int>(w / (20 * s.u)), 6);
       x += w;
     }
-    p.fillRect(QRectF(0, s.H * 0.8, s.W, s.H * 0.2), s.Lit(QColor(150, 146, 140)));
+    s.Paving(s.H * 0.8, s.H, QColor(150, 146, 140));
   } else {
     s.Land(s.horizon, s.H);
   }
@@ -429,6 +429,7 @@ void PaintTheatre(Scene& s, const QString& text) {
     x += w;
   }
   const double cx = s.W / 2;
+  s.Paving(ground, s.H, QColor(140, 136, 130));
   s.Portico(cx, ground, std::min(s.W * 0.6, 420 * s.u), 190 * s.u, QColor(230, 220, 200));
   // Lit doors under the portico, posters, people arriving.
   p.setPen(Qt::NoPen);
@@ -440,7 +441,6 @@ void PaintTheatre(Scene& s, const QString& text) {
     p.drawRect(
         QRectF(cx + (i - 1) * 70 * s.u - 60 * s.u, ground - 100 * s.u, 120 * s.u, 100 * s.u));
   }
-  p.fillRect(QRectF(0, ground, s.W, s.H - ground), s.Lit(QColor(120, 118, 116)));
   s.People(ground + 4 * s.u, s.H, 30);
 }
 
