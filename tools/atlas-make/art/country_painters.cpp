@@ -347,9 +347,10 @@ void PaintRiver(Scene& s, const QString& text) {
   p.fillRect(QRectF(0, bank, s.W, s.H - bank), water);
   if (Has(text, {"embankment", "london", "city"})) {
     for (double x = 0; x < s.W;) {
-      const double w = s.R().Range(50, 110) * s.u;
-      s.Wall(QRectF(x, bank - s.R().Range(40, 130) * s.u, w, s.R().Range(40, 130) * s.u + 2),
-             s.Wallpaper(), static_cast<int>(w / (16 * s.u)), 5);
+      // Each front stands on the embankment: its top and its height from the same draw.
+      const double w = s.R().Range(50, 110) * s.u, h = s.R().Range(40, 130) * s.u;
+      s.Wall(QRectF(x, bank - h, w, h + 2), s.Wallpaper(), static_cast<int>(w / (16 * s.u)),
+             std::max(1, static_cast<int>(h / (22 * s.u))));
       x += w;
     }
     p.fillRect(QRectF(0, bank, s.W, 14 * s.u), s.Lit(QColor(150, 150, 146)));
