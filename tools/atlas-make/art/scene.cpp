@@ -35,31 +35,38 @@ constexpr Light kLights[] = {
      0.2},  // night
 };
 
-// A box blur of the rows from `from` down, twice over (close to a Gaussian).
+// A box blur of the rows from `from` down, twice over (close to a Gaussian); the rows above are
+// left as they were.
 QImage BoxBlur(const QImage& image, int from, int radius) {
-  QImage out = image.copy();
-  QImage pass = image.copy();
   const int w = image.width(), h = image.height();
+  QImage out = image.copy(), pass = image.copy();
+  const auto row = [](QImage& i, int y) { return reinterpret_cast<QRgb*>(i.scanLine(y)); };
   for (int round = 0; round < 2; ++round) {
-    for (int y = from; y < h; ++y) {  // across
-      const QRgb* in = reinterpret_cast<const QRgb*>(out.constScanLine(y));
-      QRgb* to = reinterpret_cast<QRgb*>(pass.scanLine(y));
+    for (int y = from; y < h; ++y) {  // across, with a running sum
+      const QRgb* in = row(out, y);
+      QRgb* to = row(pass, y);
       for (int x = 0; x < w; ++x) {
-        int r = 0, g = 0, b = 0, n = 0;
-        for (int k = std::max(0, x - radius); k <= std::min(w - 1, x + radius); ++k, ++n) {
+        int r = 0, g = 0, b = 0;
+        const int x0 = std::max(0, x - radius), x1 = std::min(w - 1, x + radius);
+        for (int k = x0; k <= x1; ++k) {
           r += qRed(in[k]);
           g += qGreen(in[k]);
           b += qBlue(in[k]);
         }
+        const int n = x1 - x0 + 1;
         to[x] = qRgb(r / n, g / n, b / n);
       }
     }
+    std::vector<const QRgb*> rows(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) rows[static_cast<size_t>(y)] = row(pass, y);
     for (int y = from; y < h; ++y) {  // down
-      QRgb* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+      QRgb* to = row(out, y);
+      const int y0 = std::max(from, y - radius), y1 = std::min(h - 1, y + radius);
+      const int n = y1 - y0 + 1;
       for (int x = 0; x < w; ++x) {
-        int r = 0, g = 0, b = 0, n = 0;
-        for (int k = std::max(from, y - radius); k <= std::min(h - 1, y + radius); ++k, ++n) {
-          const QRgb c = reinterpret_cast<const QRgb*>(pass.constScanLine(k))[x];
+        int r = 0, g = 0, b = 0;
+        for (int k = y0; k <= y1; ++k) {
+          const QRgb c = rows[static_cast<size_t>(k)][x];
           r += qRed(c);
           g += qGreen(c);
           b += qBlue(c);
