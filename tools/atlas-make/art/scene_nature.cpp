@@ -564,7 +564,11 @@ void Scene::Tree(double x, double ground, double size, bool conifer, double dist
     // The tree's shadow: an ellipse thrown away from the light.
     const double len = size * 1.6 * shadowLength;
     const QPointF at(x - lightX * len * 0.6, ground + (backlit ? 0.2 : -0.05) * len);
-    painter_.setBrush(QColor(20, 30, 20, overcast ? 30 : 80));
+    // Bare branches let most of the light through.
+    painter_.setBrush(QColor(20, 30, 20,
+                             overcast                               ? 30
+                             : season == Season::Winter && !conifer ? 28
+                                                                    : 80));
     painter_.drawEllipse(at, size * 0.7 + len * 0.3, size * 0.18);
   }
   const QColor trunk = Far(QColor(82, 64, 50), distance);
