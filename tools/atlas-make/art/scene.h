@@ -175,6 +175,9 @@ class Scene {
   void Courses(const QRectF& r, const QColor& colour, double course, Masonry kind);
   void Window(const QRectF& r, bool lit);
   void Roof(const QPolygonF& slope, double length, double run, const QColor& colour, int facing);
+  // Waves on water already painted from `top` to `bottom`, mirroring the sky: 1 for open sea,
+  // less for calmer water.
+  void Ripple(double top, double bottom, double strength);
   // Starts painting afresh after reading the canvas.
   void Restart();
 

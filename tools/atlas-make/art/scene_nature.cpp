@@ -211,23 +211,19 @@ void Scene::Sea(double top, double bottom) {
   g.setColorAt(0.15, MixColour(Lit(deep), haze, 0.2));
   g.setColorAt(1, Lit(near));
   painter_.fillRect(QRectF(0, top, W, bottom - top), g);
-  // Waves in rows that open out towards the camera: each a dark trough under a bright crest.
+  // Waves on the water's plane, drawn out along their crests and crowding towards the horizon:
+  // faces tilted towards the camera mirror the bright sky low down, the backs of the waves the
+  // darker sky overhead.
+  Ripple(top, bottom, 1.0);
+  // Here and there a wave breaks into a line of white.
   const double span = std::max(1.0, bottom - top);
-  const QColor trough = Lit(Scale(near, 0.7));
-  const QColor crest = MixColour(Lit(near), skyLow, 0.55);
-  for (double t = 0.004; t < 1.0;) {
-    const double y = top + span * t;
-    const double nearness = t;
-    const double len = (6 + 60 * nearness) * u;
-    const double thick = std::max(0.6, 2.6 * nearness * u);
-    for (double x = random_.Range(-len, 0); x < W; x += len * random_.Range(0.9, 1.8)) {
-      const double dy = random_.Range(-2, 2) * nearness * u;
-      painter_.setPen(QPen(WithAlpha(trough, 0.5), thick, Qt::SolidLine, Qt::RoundCap));
-      painter_.drawLine(QPointF(x, y + dy + thick), QPointF(x + len * 0.8, y + dy + thick));
-      painter_.setPen(QPen(WithAlpha(crest, 0.55), thick * 0.7, Qt::SolidLine, Qt::RoundCap));
-      painter_.drawLine(QPointF(x + len * 0.1, y + dy), QPointF(x + len * 0.6, y + dy));
-    }
-    t += 0.006 + 0.05 * t * t + 0.012 * t;
+  const QColor foam = WithAlpha(MixColour(QColor(255, 255, 255), skyLow, 0.3), 0.5);
+  for (double t = 0.05; t < 1.0; t += 0.02 + 0.08 * t) {
+    const double y = top + span * t * t;
+    const double len = (4 + 40 * t) * u;
+    painter_.setPen(QPen(foam, std::max(0.5, 1.6 * t * u), Qt::SolidLine, Qt::RoundCap));
+    for (double x = random_.Range(0, len * 6); x < W; x += len * random_.Range(4, 12))
+      painter_.drawLine(QPointF(x, y), QPointF(x + len, y + random_.Range(-1, 1) * t * u));
   }
   // The path of light on the water under a low sun or the moon; sparkle all over by day.
   painter_.setPen(Qt::NoPen);
@@ -250,6 +246,36 @@ void Scene::StillWater(double top, double bottom, const QColor& deep) {
   water.setColorAt(0, MixColour(skyLow, Lit(deep), 0.35));
   water.setColorAt(1, MixColour(skyTop, Lit(Scale(deep, 0.7)), 0.55));
   painter_.fillRect(QRectF(0, top, W, bottom - top), water);
+  Ripple(top, bottom, 0.45);
+}
+
+void Scene::Ripple(double top, double bottom, double strength) {
+  const uint32_t seed = random_.Next();
+  const double e = std::max(1.0, H - horizon);
+  const QColor high = MixColour(skyLow, QColor(255, 255, 255), 0.2), low = Scale(skyTop, 0.55);
+  painter_.end();
+  const int y0 = std::max(0, static_cast<int>(std::ceil(top)));
+  const int y1 = std::min(image_.height(), static_cast<int>(bottom));
+  for (int y = y0; y < y1; ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    const double z = e / std::max(0.5, y - horizon);  // distance on the water's plane
+    const double fade = std::min(1.0, 3.0 / z) * strength;
+    const int octaves = z > 8 ? 2 : 3;
+    for (int x = 0; x < image_.width(); ++x) {
+      const double wx = (x - vanishX) / W * z;
+      const double wave = Fbm(wx * 5.0, z * 14.0, octaves, seed);
+      const double face = Fbm(wx * 5.0, z * 14.0 + 0.08, octaves, seed) - wave;
+      // Towards the camera (up the slope) the wave shows the bright low sky.
+      const double t = std::clamp(0.5 + face * 9.0, 0.0, 1.0);
+      const double a = (0.15 + 0.35 * std::abs(t - 0.5) * 2) * fade;
+      const QColor& c = t > 0.5 ? high : low;
+      const QRgb p = row[x];
+      row[x] = qRgb(static_cast<int>(qRed(p) + (c.red() - qRed(p)) * a),
+                    static_cast<int>(qGreen(p) + (c.green() - qGreen(p)) * a),
+                    static_cast<int>(qBlue(p) + (c.blue() - qBlue(p)) * a));
+    }
+  }
+  Restart();
 }
 
 void Scene::Reflect(double waterline, double bottom) {
@@ -273,7 +299,7 @@ void Scene::Reflect(double waterline, double bottom) {
   shade.setColorAt(0, QColor(20, 40, 50, 30));
   shade.setColorAt(1, QColor(20, 40, 50, 90));
   painter_.fillRect(QRectF(0, line, W, bottom - line), shade);
-  const QColor ripple = WithAlpha(MixColour(skyLow, QColor(255, 255, 255), 0.3), 0.45);
+  const QColor ripple = WithAlpha(MixColour(skyLow, QColor(255, 255, 255), 0.3), 0.25);
   for (double t = 0.01; t < 1.0; t += 0.015 + 0.04 * t) {
     const double y = waterline + (bottom - waterline) * t;
     const double len = (6 + 50 * t) * u;
