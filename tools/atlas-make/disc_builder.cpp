@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include "atlas-make/art/noise.h"
@@ -174,27 +176,42 @@ DerivedEdition DeriveEdition(const Edition& edition) {
   return derived;
 }
 
+art::SceneRequest PhotoScene(const PhotoJob& job) {
+  art::SceneRequest request;
+  request.title = job.title;
+  request.body = job.body;
+  request.keywords = job.scene;
+  request.topicMaskA = job.topicMaskA;
+  request.topicMaskB = job.topicMaskB;
+  request.portrait = job.portrait;
+  // A caption that names another place is painted as if it did not.
+  request.otherTowns = job.editionTowns;
+  request.otherTowns.removeAll(job.town);
+  request.seed =
+      art::Hash(static_cast<uint32_t>(job.code[0]) << 8 | static_cast<uint32_t>(job.code[1]),
+                static_cast<uint32_t>(job.code[2]) << 8 | static_cast<uint32_t>(job.code[3]), 1);
+  return request;
+}
+
 QImage PhotoPicture(const PhotoJob& job) {
-  if (job.imageFile.isEmpty()) {
-    art::SceneRequest request;
-    request.title = job.title;
-    request.body = job.body;
-    request.keywords = job.scene;
-    request.topicMaskA = job.topicMaskA;
-    request.topicMaskB = job.topicMaskB;
-    request.portrait = job.portrait;
-    // A caption that names another place is painted as if it did not.
-    request.otherTowns = job.editionTowns;
-    request.otherTowns.removeAll(job.town);
-    request.seed =
-        art::Hash(static_cast<uint32_t>(job.code[0]) << 8 | static_cast<uint32_t>(job.code[1]),
-                  static_cast<uint32_t>(job.code[2]) << 8 | static_cast<uint32_t>(job.code[3]), 1);
-    return art::PaintScene(request);
-  }
+  if (job.imageFile.isEmpty()) return art::PaintScene(PhotoScene(job));
   QImageReader reader(job.imageFile);
   reader.setAutoTransform(true);
   const QImage image = reader.read();
   return image.isNull() ? image : FitToSlot(image, job.portrait);
+}
+
+void OnAllCores(size_t count, const std::function<void(size_t)>& work, unsigned threads) {
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  threads = static_cast<unsigned>(std::min<size_t>(threads, std::max<size_t>(count, 1)));
+  std::atomic<size_t> next{0};
+  const auto run = [&] {
+    for (size_t i = next++; i < count; i = next++) work(i);
+  };
+  std::vector<std::thread> helpers;
+  for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(run);
+  run();
+  for (std::thread& helper : helpers) helper.join();
 }
 
 QImage FitToSlot(const QImage& image, bool portrait) {
@@ -288,18 +305,25 @@ bool DiscBuilder::Build(const Edition& edition, const QString& discFolder, QStri
     written << QStringLiteral("StartHere.txt");
   }
 
+  // The photos are painted and encoded on every core (each depends only on its own job, so
+  // the bytes are the same whatever the number of threads), then written in order.
+  if (progress_) progress_(QStringLiteral("painting photos"), 0, 1);
+  std::vector<QByteArray> jpegs(derived.photos.size());
+  OnAllCores(derived.photos.size(), [&](size_t i) {
+    const QImage picture = PhotoPicture(derived.photos[i]);
+    if (!picture.isNull()) jpegs[i] = EncodeJpeg(picture);
+  });
   int fromImages = 0, painted = 0;
   for (size_t i = 0; i < derived.photos.size(); ++i) {
     const PhotoJob& job = derived.photos[i];
     if (progress_)
       progress_(QStringLiteral("photos"), static_cast<int>(i) + 1,
                 static_cast<int>(derived.photos.size()));
-    const QImage picture = PhotoPicture(job);
-    if (picture.isNull()) {
+    QByteArray& jpeg = jpegs[i];
+    if (jpeg.isEmpty()) {
       error = QStringLiteral("cannot read %1 as a picture").arg(job.imageFile);
       return done(false);
     }
-    QByteArray jpeg = EncodeJpeg(picture);
     pictures::ScramblePhoto(jpeg, PhotoKeyName(job.code).toLatin1().constData());
     if (!write(PhotoPath(job.code), jpeg)) return done(false);
     ++(job.imageFile.isEmpty() ? painted : fromImages);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "atlas-make/art/scene_painter.h"
 #include "atlas-make/edition.h"
 #include "data/gazetteer_file.h"
 
@@ -32,9 +33,16 @@ struct PhotoJob {
   QStringList editionTowns;
 };
 
+// What the picture painter is asked to paint for a view without an author's image.
+art::SceneRequest PhotoScene(const PhotoJob& job);
+
 // The picture for a photo: the author's image fitted to the slot, or a painted scene.
 // Returns a null image when the author's image cannot be read.
 QImage PhotoPicture(const PhotoJob& job);
+
+// Runs `work(i)` once for each i from 0 to count - 1, spread over the machine's cores (at most
+// `threads` at once; 0 for one per core). Returns when all are done.
+void OnAllCores(size_t count, const std::function<void(size_t)>& work, unsigned threads = 0);
 
 struct DerivedEdition {
   data::GazetteerTables tables;

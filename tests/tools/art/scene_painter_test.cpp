@@ -5,8 +5,48 @@
 #include <vector>
 
 #include "atlas-make/art/scene_painter.h"
+#include "atlas-make/disc_builder.h"
 
 namespace {
+
+// A request whose keywords choose the subject; the seed (a photo code's) sets light and season.
+art::SceneRequest Request(const char* keywords, bool portrait, uint32_t seed) {
+  art::SceneRequest request;
+  request.keywords = QString::fromLatin1(keywords);
+  request.title = QStringLiteral("A view");
+  request.portrait = portrait;
+  request.seed = seed;
+  return request;
+}
+
+// The share of 16 x 16 blocks whose brightness varies by no more than 3 levels: large flat
+// areas of one colour, which a photograph of a real place hardly has.
+double FlatShare(const QImage& image) {
+  int flat = 0, blocks = 0;
+  for (int by = 0; by + 16 <= image.height(); by += 16) {
+    for (int bx = 0; bx + 16 <= image.width(); bx += 16) {
+      int low = 255, high = 0;
+      for (int y = by; y < by + 16; ++y) {
+        for (int x = bx; x < bx + 16; ++x) {
+          const int grey = qGray(image.pixel(x, y));
+          low = std::min(low, grey);
+          high = std::max(high, grey);
+        }
+      }
+      ++blocks;
+      if (high - low <= 3) ++flat;
+    }
+  }
+  return static_cast<double>(flat) / blocks;
+}
+
+// One word that chooses each subject, in the enumeration's order.
+constexpr const char* kSubjectKeywords[] = {
+    "lighthouse", "castle",  "ruin",       "church",  "cathedral", "harbour",  "beach",
+    "cliff",      "town",    "hall",       "garden",  "maze",      "works",    "windmill",
+    "bridge",     "railway", "monument",   "stones",  "barrow",    "down",     "lake",
+    "river",      "forest",  "television", "theatre", "stadium",   "festival", "zoo",
+    "prison",     "pier",    "palace",     "skyline", ""};
 
 TEST(ScenePainter, PhotosHaveTheGeometryOfTheirSlot) {
   for (const bool portrait : {false, true}) {
@@ -29,6 +69,41 @@ TEST(ScenePainter, PhotosHaveTheGeometryOfTheirSlot) {
   }
 }
 
+TEST(ScenePainter, EverySubjectPaintsAViewOfManyTonesAtBothGeometries) {
+  ASSERT_EQ(std::size(kSubjectKeywords), static_cast<size_t>(art::Subject::Landscape) + 1);
+  for (size_t i = 0; i < std::size(kSubjectKeywords); ++i) {
+    const auto subject = static_cast<art::Subject>(i);
+    // Seeds that give different times of day, seasons and weather.
+    for (const uint32_t seed : {3u, 1234567u}) {
+      for (const bool portrait : {false, true}) {
+        const art::SceneRequest request = Request(kSubjectKeywords[i], portrait, seed);
+        ASSERT_EQ(art::ChooseSubject(request), subject) << kSubjectKeywords[i];
+        const QImage view = art::PaintScene(request);
+        EXPECT_EQ(view.size(), portrait ? QSize(400, 600) : QSize(768, 512));
+        EXPECT_LT(FlatShare(view), 0.4)
+            << kSubjectKeywords[i] << " seed " << seed << (portrait ? " portrait" : " landscape");
+      }
+    }
+  }
+}
+
+TEST(ScenePainter, TheSameRequestPaintsTheSameBytesOnAnyNumberOfThreads) {
+  std::vector<art::SceneRequest> requests;
+  for (const char* keywords : {"harbour", "castle", "town", "lake", "skyline"})
+    requests.push_back(Request(keywords, requests.size() % 2 == 1, 77u + requests.size()));
+  const auto paint = [&](unsigned threads) {
+    std::vector<QImage> views(requests.size());
+    builder::OnAllCores(
+        requests.size(), [&](size_t i) { views[i] = art::PaintScene(requests[i]); }, threads);
+    return views;
+  };
+  const std::vector<QImage> alone = paint(1), together = paint(4);
+  for (size_t i = 0; i < requests.size(); ++i) {
+    EXPECT_EQ(alone[i], together[i]) << requests[i].keywords.toStdString();
+    EXPECT_EQ(alone[i], art::PaintScene(requests[i])) << requests[i].keywords.toStdString();
+  }
+}
+
 TEST(ScenePainter, TheSubjectFollowsKeywordsThenTitleThenBodyThenTopics) {
   using art::Subject;
   struct Case {
@@ -40,12 +115,17 @@ TEST(ScenePainter, TheSubjectFollowsKeywordsThenTitleThenBodyThenTopics) {
     Subject subject;
   };
   const Case cases[] = {
-      // Words count at the start of a word only: "across" holds no "cross".
+      // Words count at the start of a word only: "across" holds no "cross"; and "cross" is a
+      // whole word, at the end of a text too, not the start of "crossing".
       {"Across the bay", "", "", 0, 0, Subject::Beach},
+      {"The market cross", "", "", 0, 0, Subject::Monument},
+      {"The chain ferry", "Carts and cars make the crossing.", "", 0, 0, Subject::River},
       {"The lighthouse", "", "", 0, 0, Subject::Lighthouse},
       // Earlier subjects in the word table win within one text.
       {"Lighthouse by the castle", "", "", 0, 0, Subject::Lighthouse},
       {"The castle harbour", "", "", 0, 0, Subject::Castle},
+      // A lifeboat station is on the harbour, not the railway.
+      {"Lifeboat station", "", "", 0, 0, Subject::Harbour},
       // The source's keywords before the title, the title before the body.
       {"The harbour", "", "castle", 0, 0, Subject::Castle},
       {"The old pier", "Beyond it stands the lighthouse.", "", 0, 0, Subject::Pier},

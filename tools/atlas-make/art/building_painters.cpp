@@ -104,6 +104,7 @@ void PaintRuin(Scene& s) {
   g.setColorAt(0, s.Lit(stone, 1.05));
   g.setColorAt(1, s.Lit(stone, 0.8));
   p.fillPath(wall, g);
+  s.Stonework(wall, s.Lit(stone), 5 * s.u);
   // The great west gable with its empty rose window.
   const double gx = cx - len / 2 - 20 * s.u;
   QPainterPath gable;
@@ -116,6 +117,7 @@ void PaintRuin(Scene& s) {
   QPainterPath rose;
   rose.addEllipse(QPointF(gx + 10 * s.u, ground - h * 1.05), 22 * s.u, 22 * s.u);
   p.fillPath(gable.subtracted(rose), s.Lit(stone, 0.92));
+  s.Stonework(gable.subtracted(rose), s.Lit(stone, 0.92), 5 * s.u);
   s.TreeRow(ground - 4 * s.u, 0, cx - len / 2 - 60 * s.u, 40 * s.u, 0.15);
   s.Foreground(ground);
 }
@@ -200,6 +202,7 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
              static_cast<int>(w / (20 * s.u)), 6, 0.78);
       x += w;
     }
+    s.Paving(ground, s.H, QColor(176, 170, 160));
   } else {
     s.Hills(s.horizon - 10 * s.u, s.horizon + 20 * s.u, 14 * s.u, QColor(110, 140, 100), 0.6,
             s.R().Next());
@@ -215,24 +218,29 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
   const double span = std::min(s.W * s.R().Range(0.7, 0.95), s.R().Range(420, 680) * s.u);
   const double cx = s.W / 2 + s.R().Range(-40, 40) * s.u;
   const int bays = static_cast<int>(span / (s.R().Range(34, 52) * s.u));
-  s.Wall(QRectF(cx - span / 2, ground - h, span, h), stone, bays, storeys);
+  // The main block in three-quarter view, under a hipped slate roof or behind a balustrade.
+  const bool balustrade = s.R().Chance(0.5);
+  Building block;
+  block.x = cx - span / 2;
+  block.ground = ground;
+  block.w = span;
+  block.h = h;
+  block.depth = 0.35;
+  block.wall = stone;
+  block.roof = QColor(96, 100, 112);
+  block.columns = bays;
+  block.rows = storeys;
+  block.roofKind = balustrade ? Building::Roof::Flat : Building::Roof::Hipped;
+  block.pitch = 0.3;
+  block.chimneys = 2;
+  block.door = false;
+  s.Build(block);
   if (s.R().Chance(0.6)) {
     // Wings a little higher at both ends.
     for (int side = -1; side <= 1; side += 2) {
       const double x = side < 0 ? cx - span / 2 : cx + span / 2 - span * 0.17;
       s.Wall(QRectF(x, ground - h * 1.15, span * 0.17, h * 1.15), Scale(stone, 0.95), 3, storeys);
     }
-  }
-  // The roof line: a balustrade, or a slate roof.
-  if (s.R().Chance(0.5)) {
-    p.fillRect(QRectF(cx - span / 2, ground - h - 6 * s.u, span, 6 * s.u), s.Lit(stone, 1.06));
-  } else {
-    QPainterPath roof;
-    roof.moveTo(cx - span / 2, ground - h);
-    roof.lineTo(cx - span / 2 + 30 * s.u, ground - h - 34 * s.u);
-    roof.lineTo(cx + span / 2 - 30 * s.u, ground - h - 34 * s.u);
-    roof.lineTo(cx + span / 2, ground - h);
-    p.fillPath(roof, s.Lit(QColor(96, 100, 112)));
   }
   const double porticoW = span * s.R().Range(0.2, 0.34);
   s.Portico(cx, ground, porticoW, h * s.R().Range(0.95, 1.15), stone);
@@ -275,15 +283,7 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
     }
   }
   if (city) {
-    // A paved square with lamps and people.
-    QLinearGradient paving(0, ground, 0, s.H);
-    paving.setColorAt(0, s.Lit(QColor(176, 170, 160)));
-    paving.setColorAt(1, s.Lit(QColor(150, 144, 136)));
-    p.fillRect(QRectF(0, ground, s.W, s.H - ground), paving);
-    p.setPen(QPen(s.Lit(QColor(130, 124, 116)), 1 * s.u));
-    for (int i = 1; i < 8; ++i)
-      p.drawLine(QPointF(0, ground + (s.H - ground) * i * i / 64.0),
-                 QPointF(s.W, ground + (s.H - ground) * i * i / 64.0));
+    // Lamps and people on the square.
     for (int side = 0; side < 2; ++side) {
       const double x = side ? s.W * 0.9 : s.W * 0.1;
       p.setPen(QPen(s.Lit(QColor(40, 40, 44)), 3 * s.u));
@@ -346,6 +346,7 @@ void PaintIndustry(Scene& s, const QString& text) {
     water.setColorAt(0, s.Lit(QColor(90, 130, 150)));
     water.setColorAt(1, s.Lit(QColor(60, 100, 120)));
     p.fillRect(QRectF(0, ground, s.W, s.H - ground), water);
+    s.Reflect(ground, s.H);
   }
   if (Has(text, {"engine house", "tin", "mine"}))
     s.TowerAt(cx - w / 2 - 50 * s.u, ground, 30 * s.u, 220 * s.u, QColor(120, 110, 100), true, 0);
@@ -370,31 +371,65 @@ void PaintWindmill(Scene& s, const QString& text) {
     }
     return;
   }
-  // A tower mill with white sails.
+  // A tower mill: a tapering round tower of tarred brick or white weatherboard, a boat-shaped
+  // cap, and four sails of lattice frames on their stocks.
+  const bool white = s.R().Chance(0.5);
+  const QColor body = white ? QColor(236, 232, 224) : QColor(70, 62, 58);
+  s.CastShadow(x, ground, 88 * s.u, 200 * s.u);
   QPainterPath tower;
   tower.moveTo(x - 44 * s.u, ground);
   tower.lineTo(x - 28 * s.u, ground - 200 * s.u);
   tower.lineTo(x + 28 * s.u, ground - 200 * s.u);
   tower.lineTo(x + 44 * s.u, ground);
   tower.closeSubpath();
-  p.fillPath(tower, s.Lit(QColor(236, 232, 224)));
-  p.fillRect(QRectF(x - 30 * s.u, ground - 216 * s.u, 60 * s.u, 18 * s.u),
-             s.Lit(QColor(60, 60, 70)));
-  const QPointF hub(x, ground - 206 * s.u);
+  p.fillPath(tower, s.Lit(body));
+  s.Stonework(tower, s.Lit(body), 4 * s.u);
+  QLinearGradient round(x - 44 * s.u, 0, x + 44 * s.u, 0);
+  const QColor dark(10, 14, 30, s.backlit ? 170 : 120), clear(0, 0, 0, 0);
+  round.setColorAt(0, s.lightX > 0 ? dark : clear);
+  round.setColorAt(s.lightX > 0 ? 0.7 : 0.3, QColor(255, 250, 230, 40));
+  round.setColorAt(1, s.lightX > 0 ? clear : dark);
+  p.fillPath(tower, round);
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Lit(QColor(40, 34, 30)));
+  p.drawRoundedRect(QRectF(x - 9 * s.u, ground - 34 * s.u, 18 * s.u, 34 * s.u), 8 * s.u, 8 * s.u);
+  for (int i = 1; i <= 3; ++i)
+    p.drawRect(QRectF(x - 4 * s.u, ground - (34 + i * 44) * s.u, 8 * s.u, 11 * s.u));
+  // The stage (a gallery round the tower) and the cap.
+  p.fillRect(QRectF(x - 46 * s.u, ground - 120 * s.u, 92 * s.u, 4 * s.u),
+             s.Face(QColor(60, 56, 52), 2));
+  QPainterPath cap;
+  cap.moveTo(x - 32 * s.u, ground - 198 * s.u);
+  cap.cubicTo(x - 30 * s.u, ground - 236 * s.u, x + 30 * s.u, ground - 236 * s.u, x + 32 * s.u,
+              ground - 198 * s.u);
+  cap.closeSubpath();
+  QLinearGradient capShade(x - 32 * s.u, 0, x + 32 * s.u, 0);
+  capShade.setColorAt(0, s.Face(QColor(236, 234, 228), -1));
+  capShade.setColorAt(1, s.Face(QColor(236, 234, 228), 1));
+  p.fillPath(cap, capShade);
+  const QPointF hub(x - 34 * s.u * (s.lightX > 0 ? 1 : -1) * 0.2, ground - 212 * s.u);
   const double turn = s.R().Range(0, std::numbers::pi / 2);
   for (int i = 0; i < 4; ++i) {
     const double a = turn + i * std::numbers::pi / 2;
     const QPointF d(std::cos(a), std::sin(a)), n(-std::sin(a), std::cos(a));
+    // The frame: a whip along the stock, bars across it, and the cloth or shutters between.
     QPainterPath sail;
-    sail.moveTo(hub + d * 14 * s.u);
-    sail.lineTo(hub + d * 160 * s.u);
-    sail.lineTo(hub + d * 160 * s.u + n * 26 * s.u);
-    sail.lineTo(hub + d * 24 * s.u + n * 26 * s.u);
+    sail.moveTo(hub + d * 28 * s.u);
+    sail.lineTo(hub + d * 165 * s.u);
+    sail.lineTo(hub + d * 165 * s.u + n * 28 * s.u);
+    sail.lineTo(hub + d * 40 * s.u + n * 28 * s.u);
     sail.closeSubpath();
-    p.fillPath(sail, s.Lit(QColor(250, 250, 246)));
-    p.setPen(QPen(s.Lit(QColor(90, 80, 70)), 2 * s.u));
-    p.drawLine(hub, hub + d * 165 * s.u);
+    p.fillPath(sail, s.Lit(QColor(236, 232, 222), s.backlit ? 0.7 : 0.95));
+    p.setPen(QPen(s.Lit(QColor(70, 60, 52)), 1.2 * s.u));
+    for (double t = 40; t <= 165; t += 10)
+      p.drawLine(hub + d * t * s.u, hub + d * t * s.u + n * 28 * s.u);
+    p.drawLine(hub + d * 40 * s.u + n * 14 * s.u, hub + d * 165 * s.u + n * 14 * s.u);
+    p.setPen(QPen(s.Lit(QColor(80, 68, 58)), 3 * s.u));
+    p.drawLine(hub, hub + d * 170 * s.u);
   }
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Lit(QColor(50, 44, 40)));
+  p.drawEllipse(hub, 6 * s.u, 6 * s.u);
 }
 
 void PaintPrison(Scene& s) {

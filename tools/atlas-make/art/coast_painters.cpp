@@ -37,6 +37,7 @@ QPointF Headland(Scene& s, bool left, double top, const QColor& rock) {
   g.setColorAt(0, s.Lit(rock, 0.95));
   g.setColorAt(1, s.Lit(rock, 0.62));
   p.fillPath(face, g);
+  s.Texture(face, Surface::Rock);
   // Strata and cracks.
   p.setPen(QPen(s.Lit(rock, 0.55), 1.2 * s.u));
   for (int i = 0; i < 9; ++i) {
@@ -46,10 +47,11 @@ QPointF Headland(Scene& s, bool left, double top, const QColor& rock) {
   }
   // Foam where the sea meets the foot.
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 255, 150));
-  for (int i = 0; i < 14; ++i)
-    p.drawEllipse(QPointF(x + dir * s.R().Range(0, 40) * s.u, s.H - s.R().Range(0, 60) * s.u),
-                  12 * s.u, 3 * s.u);
+  for (int i = 0; i < 40; ++i) {
+    p.setBrush(QColor(255, 255, 255, s.R().Int(40, 130)));
+    p.drawEllipse(QPointF(x + dir * s.R().Range(-10, 50) * s.u, s.H - s.R().Range(0, 70) * s.u),
+                  s.R().Range(3, 12) * s.u, s.R().Range(1, 2.5) * s.u);
+  }
   // Turf on the top, overhanging a little.
   QPainterPath turf;
   turf.moveTo(x0, top - 6 * s.u);
@@ -58,6 +60,7 @@ QPointF Headland(Scene& s, bool left, double top, const QColor& rock) {
   turf.quadTo((x0 + edge) / 2, top - 2 * s.u, x0, top + 8 * s.u);
   turf.closeSubpath();
   p.fillPath(turf, s.Lit(s.Grass()));
+  s.Texture(turf, Surface::Turf);
   return {edge, top};
 }
 
@@ -134,6 +137,7 @@ void PaintHarbour(Scene& s, const QString& text) {
   const double quay = shore + 40 * s.u;
   p.fillRect(QRectF(0, quay - 14 * s.u, s.W, 16 * s.u), s.Lit(QColor(150, 140, 128)));
   s.Sea(quay + 2, s.H);
+  s.Reflect(quay + 2, s.H);
   const int boats = Has(text, {"lifeboat"}) ? 2 : 7;
   for (int i = 0; i < boats; ++i) {
     static const QColor kHulls[] = {QColor(40, 70, 140), QColor(200, 60, 40), QColor(240, 240, 240),
@@ -169,15 +173,21 @@ void PaintBeach(Scene& s, const QString& text) {
               s.horizon + 2);
   head.lineTo(left ? 0 : s.W, s.horizon + 2);
   p.fillPath(head, s.Far(QColor(120, 140, 100), 0.45));
-  // Surf lines.
-  p.setPen(QPen(QColor(255, 255, 255, 200), 2 * s.u));
-  for (int i = 0; i < 4; ++i) {
-    const double y = sand - 6 * s.u - i * 18 * s.u;
-    QPainterPath wave(QPointF(0, y));
-    for (double x = 0; x <= s.W + 30 * s.u; x += 30 * s.u)
-      wave.lineTo(x, y + std::sin(x / (40 * s.u) + i) * 3 * s.u);
-    p.drawPath(wave);
+  // Lines of surf breaking towards the beach: broken foam, wider and brighter near the shore.
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 5; ++i) {
+    const double y = sand - 4 * s.u - i * i * 5 * s.u;
+    const double near = 1.0 - i / 5.0;
+    for (double x = -s.R().Range(0, 40) * s.u; x < s.W; x += s.R().Range(14, 50) * s.u * near) {
+      const double len = s.R().Range(20, 90) * s.u * near;
+      QColor foam(255, 255, 255, static_cast<int>(s.R().Range(90, 200) * near));
+      p.setBrush(foam);
+      p.drawEllipse(QPointF(x + len / 2, y + std::sin(x / (60 * s.u) + i) * 2 * s.u), len / 2,
+                    (1 + 2.5 * near) * s.u);
+    }
   }
+  // The wet sand at the water's edge mirrors the sky.
+  p.fillRect(QRectF(0, sand - 2 * s.u, s.W, 8 * s.u), QColor(200, 210, 220, 60));
   QLinearGradient g(0, sand, 0, s.H);
   g.setColorAt(0, s.Lit(QColor(226, 206, 160)));
   g.setColorAt(1, s.Lit(QColor(236, 218, 176)));
@@ -187,6 +197,7 @@ void PaintBeach(Scene& s, const QString& text) {
   beach.lineTo(s.W + 20 * s.u, s.H);
   beach.lineTo(0, s.H);
   p.fillPath(beach, g);
+  s.Texture(beach, Surface::Sand);
   if (Has(text, {"huts"})) {
     static const QColor kHuts[] = {QColor(220, 60, 60), QColor(60, 120, 200), QColor(250, 210, 60),
                                    QColor(90, 180, 110), QColor(240, 240, 240)};
@@ -200,6 +211,7 @@ void PaintBeach(Scene& s, const QString& text) {
       dunes.lineTo(x, s.H * 0.8 - std::abs(std::sin(x / (150 * s.u))) * 40 * s.u);
     dunes.lineTo(s.W + 10 * s.u, s.H);
     p.fillPath(dunes, s.Lit(QColor(220, 200, 150)));
+    s.Texture(dunes, Surface::Sand);
     p.setPen(QPen(s.Lit(QColor(130, 150, 80)), 1.2 * s.u));
     for (int i = 0; i < 200; ++i) {
       const double x = s.R().Range(0, s.W), y = s.R().Range(s.H * 0.78, s.H);
@@ -232,7 +244,12 @@ void PaintCliffs(Scene& s, const QString& text) {
     stack.lineTo(x + w * 0.6, base - h * 0.96);
     stack.lineTo(x + w, base);
     stack.closeSubpath();
-    p.fillPath(stack, s.Lit(rock, 0.85));
+    QLinearGradient side(x - w, 0, x + w, 0);
+    side.setColorAt(0, s.Face(rock, -1));
+    side.setColorAt(0.5, s.Face(rock, 0));
+    side.setColorAt(1, s.Face(rock, 1));
+    p.fillPath(stack, side);
+    s.Texture(stack, Surface::Rock);
   }
   if (Has(text, {"seal"})) {
     p.setPen(Qt::NoPen);

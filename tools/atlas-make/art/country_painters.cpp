@@ -21,18 +21,53 @@ void PaintGarden(Scene& s, const QString& text, bool maze) {
   if (maze) {
     // Hedge rings seen from a low height, in perspective, with a small temple at the centre.
     const QPointF centre(s.W / 2, s.H * 0.66);
+    QPainterPath rings;
     for (int ring = 5; ring >= 1; --ring) {
       const double rx = ring * 62 * s.u, ry = ring * 22 * s.u;
-      p.setPen(QPen(s.Lit(QColor(40, 86, 44)), 9 * s.u));
-      p.setBrush(Qt::NoBrush);
       const int gap = s.R().Int(0, 330);
-      p.drawArc(QRectF(centre.x() - rx, centre.y() - ry, rx * 2, ry * 2), gap * 16, 330 * 16);
+      QPainterPath arc;
+      const QRectF box(centre.x() - rx, centre.y() - ry, rx * 2, ry * 2);
+      arc.arcMoveTo(box, gap);
+      arc.arcTo(box, gap, 330);
+      QPainterPathStroker stroker;
+      stroker.setWidth(5 * s.u * (0.6 + ring * 0.15));
+      rings.addPath(stroker.createStroke(arc));
     }
+    // Each hedge stands up from the lawn: its shadow, its shaded face, its lit top.
+    p.fillPath(rings.translated(-s.lightX * 6 * s.u, 3 * s.u), QColor(20, 30, 20, 90));
+    p.fillPath(rings, s.Face(QColor(44, 90, 46), 0));
+    p.fillPath(rings.translated(0, -5 * s.u), s.Face(QColor(52, 104, 52), 2));
+    s.Texture(rings.united(rings.translated(0, -5 * s.u)), Surface::Hedge);
     s.Portico(centre.x(), centre.y() + 4 * s.u, 40 * s.u, 30 * s.u, QColor(236, 230, 214));
     return;
   }
-  if (Has(text, {"pagoda"}))
-    s.TowerAt(s.W * 0.6, s.H * 0.7, 50 * s.u, 220 * s.u, QColor(200, 80, 60), false, 2);
+  if (Has(text, {"pagoda"})) {
+    // Storeys each a little narrower than the one below, each under a roof whose eaves turn up.
+    const double px = s.W * 0.6, base = s.H * 0.7, k = s.H / 512;
+    s.CastShadow(px, base, 60 * k, 240 * k);
+    double y = base, w = 60 * k;
+    for (int storey = 0; storey < 7; ++storey) {
+      const double h = 24 * k;
+      s.Wall(QRectF(px - w / 2, y - h, w, h), QColor(200, 80, 60), 2, 1);
+      QPainterPath roof;
+      const double eave = w * 0.75, top = y - h - 9 * k;
+      roof.moveTo(px - eave, y - h - 4 * k);
+      roof.quadTo(px - w * 0.5, y - h + 1 * k, px - w * 0.35, top);
+      roof.lineTo(px + w * 0.35, top);
+      roof.quadTo(px + w * 0.5, y - h + 1 * k, px + eave, y - h - 4 * k);
+      roof.closeSubpath();
+      QLinearGradient tiles(px - eave, 0, px + eave, 0);
+      tiles.setColorAt(0, s.Face(QColor(60, 90, 80), -1));
+      tiles.setColorAt(1, s.Face(QColor(60, 90, 80), 1));
+      p.fillPath(roof, tiles);
+      p.fillRect(QRectF(px - w * 0.5, y - h, w, 2 * k), QColor(10, 14, 20, 90));
+      y = top;
+      w *= 0.88;
+    }
+    p.setPen(QPen(s.Lit(QColor(200, 170, 80)), 2 * k));
+    p.drawLine(QPointF(px, y), QPointF(px, y - 30 * k));
+    p.setPen(Qt::NoPen);
+  }
   if (Has(text, {"palm house", "glasshouse", "orangery", "botanic"})) {
     QPainterPath glass;
     const double gx = s.W * 0.5, gy = s.H * 0.66, gw = 240 * s.u;
@@ -45,25 +80,49 @@ void PaintGarden(Scene& s, const QString& text, bool maze) {
       p.drawLine(QPointF(gx - gw / 2 + gw * i / 10.0, gy),
                  QPointF(gx - gw / 2 + gw * i / 10.0, gy - 96 * s.u + std::abs(i - 5) * 12 * s.u));
   }
-  // Flower beds and clipped hedges in rows.
-  for (int row = 0; row < 5; ++row) {
-    const double y = s.H * 0.7 + row * s.H * 0.06;
-    const double scale = 0.6 + row * 0.2;
-    for (double x = s.R().Range(0, 40) * s.u; x < s.W; x += 120 * s.u * scale) {
-      p.setPen(Qt::NoPen);
-      p.setBrush(s.Lit(QColor(50, 100, 50)));
-      p.drawRoundedRect(QRectF(x, y, 90 * s.u * scale, 14 * s.u * scale), 4, 4);
-      static const QColor kFlowers[] = {QColor(230, 60, 80), QColor(250, 200, 50),
-                                        QColor(170, 90, 200), QColor(250, 250, 250)};
-      const QColor f =
-          s.season == Season::Winter ? QColor(120, 100, 90) : kFlowers[s.R().Int(0, 3)];
-      for (int k = 0; k < 12; ++k) {
-        p.setBrush(s.Lit(f, s.R().Range(0.85, 1.1)));
-        p.drawEllipse(QPointF(x + s.R().Range(0, 90) * s.u * scale, y - 4 * s.u * scale),
-                      4 * s.u * scale, 3 * s.u * scale);
+  // Beds edged with clipped box, laid out on the lawn in rows running away from the camera,
+  // full of flowers (or bare soil in winter).
+  static const QColor kFlowers[] = {QColor(230, 60, 80), QColor(250, 200, 50), QColor(170, 90, 200),
+                                    QColor(250, 250, 250), QColor(240, 130, 60)};
+  const double e = s.H - s.horizon;
+  QPainterPath box;
+  p.setPen(Qt::NoPen);
+  for (double z = 6.0; z > 1.05; z /= 1.35) {
+    const double yFar = s.horizon + e / (z * 1.18), yNear = s.horizon + e / z;
+    if (yFar < s.H * 0.62) continue;
+    const QColor flowers = kFlowers[s.R().Int(0, 4)];
+    for (double wx = -s.W * 3 - s.R().Range(0, 100) * s.u; wx < s.W * 3; wx += 260 * s.u) {
+      const double w = 190 * s.u;
+      const auto at = [&](double x, double y, double zz) {
+        return QPointF(s.vanishX + (x - s.vanishX + wx) / zz, y);
+      };
+      QPolygonF bed;
+      bed << at(s.vanishX, yFar, z * 1.18) << at(s.vanishX + w, yFar, z * 1.18)
+          << at(s.vanishX + w, yNear, z) << at(s.vanishX, yNear, z);
+      if (bed.boundingRect().right() < 0 || bed.boundingRect().left() > s.W) continue;
+      QPainterPath outline;
+      outline.addPolygon(bed);
+      outline.closeSubpath();
+      box.addPath(outline);
+      p.setBrush(s.Face(QColor(44, 92, 46), 2));
+      p.drawPolygon(bed);
+      // The flowers: dots of colour, larger nearer, over the dark of the leaves.
+      const QRectF inner = bed.boundingRect();
+      const double size = std::max(0.8, 3.5 * s.u / z);
+      p.setBrush(s.Lit(s.season == Season::Winter ? QColor(96, 76, 60) : QColor(50, 80, 40)));
+      p.drawPolygon(QPolygonF(bed).translated(0, -size));
+      if (s.season == Season::Winter) continue;
+      for (int k = 0; k < static_cast<int>(inner.width() * inner.height() / (size * size * 3));
+           ++k) {
+        const QPointF f(s.R().Range(inner.left(), inner.right()),
+                        s.R().Range(inner.top(), inner.bottom()) - size);
+        if (!bed.containsPoint(f + QPointF(0, size), Qt::OddEvenFill)) continue;
+        p.setBrush(s.Lit(flowers, s.R().Range(0.75, 1.2)));
+        p.drawEllipse(f, size * 0.6, size * 0.5);
       }
     }
   }
+  s.Texture(box, Surface::Hedge);
   if (Has(text, {"deer", "park"})) {
     for (int i = 0; i < 5; ++i)
       s.Tree(s.R().Range(0, s.W), s.H * s.R().Range(0.62, 0.7), 50 * s.u, false, 0.1);
@@ -79,7 +138,10 @@ void PaintStones(Scene& s) {
   QLinearGradient g(0, s.horizon, 0, s.H);
   g.setColorAt(0, s.Far(heath, 0.3));
   g.setColorAt(1, s.Lit(Scale(heath, 0.8)));
-  p.fillRect(QRectF(0, s.horizon + 10 * s.u, s.W, s.H), g);
+  QPainterPath moor;
+  moor.addRect(QRectF(0, s.horizon + 10 * s.u, s.W, s.H));
+  p.fillPath(moor, g);
+  s.Texture(moor, Surface::Turf);
   // A ring of stones in perspective; the far ones smaller.
   const QPointF centre(s.W / 2, s.H * 0.72);
   std::vector<std::pair<double, QPointF>> stones;
@@ -99,7 +161,14 @@ void PaintStones(Scene& s) {
     stone.quadTo(at.x(), at.y() - h * 1.12, at.x() + w * 0.45, at.y() - h * 0.95);
     stone.lineTo(at.x() + w / 2, at.y());
     stone.closeSubpath();
-    p.fillPath(stone, s.Lit(QColor(140, 138, 130), 0.8 + 0.25 * (depth + 1) / 2));
+    s.CastShadow(at.x(), at.y(), w, h);
+    QLinearGradient side(at.x() - w / 2, 0, at.x() + w / 2, 0);
+    const QColor grey = Scale(QColor(140, 138, 130), 0.8 + 0.25 * (depth + 1) / 2);
+    side.setColorAt(0, s.Face(grey, -1));
+    side.setColorAt(0.5, s.Face(grey, 0));
+    side.setColorAt(1, s.Face(grey, 1));
+    p.fillPath(stone, side);
+    s.Texture(stone, Surface::Rock);
   }
 }
 
@@ -112,15 +181,23 @@ void PaintBarrow(Scene& s, const QString& text) {
   const bool rings = Has(text, {"ramparts", "hill fort", "rings"});
   const QPointF centre(s.W * s.R().Range(0.4, 0.6), s.H * 0.7);
   if (rings) {
+    // Banks and ditches in rings: each bank's near face, its lit top, the slope down into the
+    // ditch inside it.
+    QPainterPath fort;
     for (int ring = 3; ring >= 1; --ring) {
-      const double rx = s.W * 0.14 * ring, ry = s.H * 0.05 * ring;
-      QPainterPath bank;
-      bank.addEllipse(centre, rx, ry);
-      QPainterPath inner;
-      inner.addEllipse(centre, rx * 0.9, ry * 0.86);
-      p.fillPath(bank.subtracted(inner), s.Lit(s.Grass(), 0.78));
-      p.fillPath(inner, s.Lit(s.Grass(), 1.04));
+      const double rx = s.W * 0.14 * ring, ry = s.H * 0.05 * ring, bank = 12 * s.u;
+      const auto ellipse = [&](double fx, double fy, double lift, const QColor& c) {
+        QPainterPath e;
+        e.addEllipse(centre - QPointF(0, lift), rx * fx, ry * fy);
+        p.fillPath(e, c);
+        fort.addPath(e);
+      };
+      ellipse(1.0, 1.0, 0, s.Face(s.Grass(), 0));
+      ellipse(0.97, 0.9, bank, s.Face(s.Grass(), 2));
+      ellipse(0.92, 0.82, bank * 0.6, s.Face(s.Grass(), s.lightX > 0 ? -1 : 1));
+      ellipse(0.88, 0.76, bank * 0.1, s.Lit(Scale(s.Grass(), 0.9)));
     }
+    s.Texture(fort, Surface::Turf);
     return;
   }
   const int mounds = Has(text, {"seventeen", "cemetery", "mounds"}) ? 6 : 1;
@@ -128,16 +205,19 @@ void PaintBarrow(Scene& s, const QString& text) {
     const double scale = mounds == 1 ? 1.0 : s.R().Range(0.35, 0.6);
     const QPointF at =
         mounds == 1 ? centre : QPointF(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.64, 0.85) * s.H);
-    const double w = (Has(text, {"long"}) ? 300 : 200) * s.u * scale, h = 70 * s.u * scale;
+    const double w = (Has(text, {"long"}) ? 420 : 300) * s.u * scale, h = 100 * s.u * scale;
     QPainterPath mound;
     mound.moveTo(at.x() - w / 2, at.y());
     mound.cubicTo(at.x() - w * 0.3, at.y() - h * 1.3, at.x() + w * 0.3, at.y() - h * 1.3,
                   at.x() + w / 2, at.y());
     mound.closeSubpath();
+    s.CastShadow(at.x(), at.y(), w * 0.8, h * 0.9);
     QLinearGradient g(at.x() - w / 2, 0, at.x() + w / 2, 0);
-    g.setColorAt(0, s.Lit(s.Grass(), 1.1));
-    g.setColorAt(1, s.Lit(s.Grass(), 0.8));
+    g.setColorAt(0, s.Face(s.Grass(), -1));
+    g.setColorAt(0.5, s.Face(s.Grass(), 2));
+    g.setColorAt(1, s.Face(s.Grass(), 1));
     p.fillPath(mound, g);
+    s.Texture(mound, Surface::Turf);
   }
 }
 
@@ -185,15 +265,7 @@ void PaintLake(Scene& s, const QString& text) {
   s.Hills(s.horizon - 60 * s.u, shore, 40 * s.u, QColor(80, 120, 70), 0.35, s.R().Next());
   s.TreeRow(shore, -10, s.W + 10, 40 * s.u, 0.2);
   // The water mirrors the sky and the shore.
-  QLinearGradient water(0, shore, 0, s.H);
-  water.setColorAt(0, MixColour(s.skyLow, QColor(60, 90, 80), 0.3));
-  water.setColorAt(1, MixColour(s.skyTop, QColor(30, 60, 70), 0.5));
-  p.fillRect(QRectF(0, shore, s.W, s.H - shore), water);
-  p.setPen(QPen(QColor(255, 255, 255, 60), 1.5 * s.u));
-  for (int i = 0; i < 40; ++i) {
-    const double y = s.R().Range(shore + 5, s.H), x = s.R().Range(0, s.W);
-    p.drawLine(QPointF(x, y), QPointF(x + s.R().Range(10, 50) * s.u, y));
-  }
+  s.StillWater(shore, s.H, QColor(50, 80, 76));
   if (Has(text, {"moat", "manor"})) {
     s.Wall(QRectF(s.W * 0.25, shore - 110 * s.u, s.W * 0.5, 110 * s.u), s.Stone(), 8, 2);
     s.Battlements(s.W * 0.25, s.W * 0.75, shore - 110 * s.u, 8 * s.u, s.Stone());
@@ -204,6 +276,7 @@ void PaintLake(Scene& s, const QString& text) {
     s.House(s.W * 0.35, shore + 4 * s.u, 140 * s.u, 50 * s.u, QColor(150, 110, 80),
             QColor(200, 170, 100));
   }
+  s.Reflect(shore, s.H);
   const int boats = Has(text, {"sailing", "dinghies", "race", "yacht"}) ? 6
                     : Has(text, {"swan"})                               ? 0
                                                                         : 2;
@@ -229,13 +302,27 @@ void PaintRiver(Scene& s, const QString& text) {
   if (Has(text,
           {"salt", "marsh", "saltings", "decoy", "geese", "hide", "terns", "reed", "creek"})) {
     // Flat marsh cut by winding channels, reeds in front.
-    p.fillRect(QRectF(0, bank, s.W, s.H - bank), s.Lit(QColor(150, 150, 100)));
-    p.setPen(QPen(MixColour(s.skyLow, QColor(80, 110, 120), 0.3), 10 * s.u));
-    QPainterPath channel(QPointF(0, bank + 30 * s.u));
-    for (int i = 1; i <= 6; ++i)
-      channel.quadTo(s.W * (i - 0.5) / 6, bank + s.R().Range(20, 120) * s.u, s.W * i / 6,
-                     bank + s.R().Range(30, 80) * s.u);
-    p.drawPath(channel);
+    QPainterPath marsh;
+    marsh.addRect(QRectF(0, bank, s.W, s.H - bank));
+    p.fillPath(marsh, s.Lit(QColor(150, 150, 100)));
+    s.Texture(marsh, Surface::Turf);
+    // A creek winding towards the camera, widening as it comes: mud banks, then the sky in it.
+    const double phase = s.R().Range(0, 6.3), swing = s.R().Range(0.15, 0.3) * s.W;
+    std::vector<std::pair<QPointF, double>> course;
+    for (double t = 0; t <= 1.0; t += 0.01) {
+      const double y = bank + 2 * s.u + (s.H - bank) * t * t;
+      const double x = s.vanishX + std::sin(t * 7 + phase) * swing * t;
+      course.emplace_back(QPointF(x, y), (1.5 + 60 * t * t) * s.u);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+      for (size_t i = 1; i < course.size(); ++i) {
+        const double w = course[i].second * (pass == 0 ? 1.35 : 1.0);
+        p.setPen(QPen(pass == 0 ? s.Lit(QColor(96, 84, 64))
+                                : MixColour(s.skyLow, s.Lit(QColor(60, 90, 100)), 0.5),
+                      w, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(course[i - 1].first, course[i].first);
+      }
+    }
     p.setPen(QPen(s.Lit(QColor(170, 150, 90)), 1.3 * s.u));
     for (int i = 0; i < 300; ++i) {
       const double x = s.R().Range(0, s.W), y = s.R().Range(s.H * 0.8, s.H);
@@ -260,22 +347,24 @@ void PaintRiver(Scene& s, const QString& text) {
   p.fillRect(QRectF(0, bank, s.W, s.H - bank), water);
   if (Has(text, {"embankment", "london", "city"})) {
     for (double x = 0; x < s.W;) {
-      const double w = s.R().Range(50, 110) * s.u;
-      s.Wall(QRectF(x, bank - s.R().Range(40, 130) * s.u, w, s.R().Range(40, 130) * s.u + 2),
-             s.Wallpaper(), static_cast<int>(w / (16 * s.u)), 5);
+      // Each front stands on the embankment: its top and its height from the same draw.
+      const double w = s.R().Range(50, 110) * s.u, h = s.R().Range(40, 130) * s.u;
+      s.Wall(QRectF(x, bank - h, w, h + 2), s.Wallpaper(), static_cast<int>(w / (16 * s.u)),
+             std::max(1, static_cast<int>(h / (22 * s.u))));
       x += w;
     }
     p.fillRect(QRectF(0, bank, s.W, 14 * s.u), s.Lit(QColor(150, 150, 146)));
-  }
-  if (Has(text, {"ferry", "boats", "catamaran", "river buses", "dragon"})) {
-    for (int i = 0; i < 3; ++i)
-      s.Boat(s.R().Range(0.15, 0.85) * s.W, s.R().Range(bank + 60 * s.u, s.H * 0.9), 30 * s.u,
-             QColor(230, 230, 230), false);
   }
   if (Has(text, {"fort"})) {
     s.Wall(QRectF(s.W * 0.55, bank - 60 * s.u, 200 * s.u, 60 * s.u), QColor(180, 170, 150), 4, 1);
     s.Battlements(s.W * 0.55, s.W * 0.55 + 200 * s.u, bank - 60 * s.u, 8 * s.u,
                   QColor(180, 170, 150));
+  }
+  s.Reflect(bank, s.H);
+  if (Has(text, {"ferry", "boats", "catamaran", "river buses", "dragon"})) {
+    for (int i = 0; i < 3; ++i)
+      s.Boat(s.R().Range(0.15, 0.85) * s.W, s.R().Range(bank + 60 * s.u, s.H * 0.9), 30 * s.u,
+             QColor(230, 230, 230), false);
   }
 }
 
@@ -308,43 +397,166 @@ void PaintForest(Scene& s) {
   }
 }
 
+namespace {
+
+// A deer or a horse side on, standing with its feet at `feet`, `metre` pixels a metre; facing
+// right when `dir` is 1. Grazing animals hold their heads low.
+void Animal(Scene& s, QPointF feet, double metre, double dir, bool horse, bool grazing) {
+  QPainter& p = s.P();
+  const double m = metre * (horse ? 1.25 : 0.9);  // a deer is smaller than a horse
+  const auto at = [&](double x, double y) { return feet + QPointF(x * dir * m, -y * m); };
+  const QColor coat = horse ? QColor(110, 76, 48) : QColor(160, 106, 66);
+  s.CastShadow(feet.x(), feet.y(), 1.4 * m, 1.0 * m);
+  // Legs: far pair darker, near pair lit, each bent at the knee.
+  const auto leg = [&](double x, double stride, double shade) {
+    p.setPen(
+        QPen(s.Face(Scale(coat, shade), 0), std::max(0.7, 0.1 * m), Qt::SolidLine, Qt::RoundCap));
+    QPainterPath l(at(x, 0.95));
+    l.lineTo(at(x + stride * 0.5, 0.45));
+    l.lineTo(at(x + stride, 0.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(l);
+  };
+  leg(-0.55, 0.08, 0.6);
+  leg(0.45, -0.06, 0.6);
+  // Body: deep in the chest, lit along the back, the belly in its own shade.
+  QPainterPath body;
+  body.moveTo(at(-0.75, 1.05));
+  body.cubicTo(at(-0.8, 1.5), at(0.5, 1.55), at(0.7, 1.35));
+  body.cubicTo(at(0.85, 1.1), at(0.6, 0.78), at(0.3, 0.8));
+  body.cubicTo(at(0.0, 0.75), at(-0.5, 0.8), at(-0.75, 1.05));
+  QLinearGradient shade(0, feet.y() - 1.55 * m, 0, feet.y() - 0.75 * m);
+  shade.setColorAt(0, s.Lit(coat, 1.2));
+  shade.setColorAt(1, s.Lit(coat, 0.55));
+  p.setPen(Qt::NoPen);
+  p.fillPath(body, shade);
+  // Neck and head, low to the grass or raised.
+  // The neck from the shoulders to the head, as wide as a neck across its own length.
+  const double hx = grazing ? 1.25 : 1.05, hy = grazing ? 0.35 : 2.05;
+  const double mx = 0.65, my = 1.25, len = std::hypot(hx - mx, hy - my);
+  const double nx = -(hy - my) / len, ny = (hx - mx) / len;
+  const QPointF head = at(hx, hy);
+  QPainterPath neck;
+  neck.moveTo(at(mx + nx * 0.24, my + ny * 0.24));
+  neck.lineTo(at(hx + nx * 0.1, hy + ny * 0.1));
+  neck.lineTo(at(hx - nx * 0.1, hy - ny * 0.1));
+  neck.lineTo(at(mx - nx * 0.24, my - ny * 0.24));
+  neck.closeSubpath();
+  p.fillPath(neck, shade);
+  p.setBrush(s.Lit(coat, 1.0));
+  p.drawEllipse(head + QPointF(0.12 * dir * m, 0.04 * m), 0.2 * m, 0.1 * m);
+  p.setBrush(s.Lit(Scale(coat, 0.8)));
+  p.drawEllipse(head + QPointF(-0.08 * dir * m, -0.12 * m), 0.05 * m, 0.1 * m);  // ear
+  if (!horse && !grazing) {
+    // Antlers.
+    p.setPen(QPen(s.Lit(QColor(120, 100, 80)), std::max(0.6, 0.04 * m)));
+    const QPointF base = head + QPointF(-0.05 * dir * m, -0.1 * m);
+    p.drawLine(base, base + QPointF(-0.15 * dir * m, -0.5 * m));
+    p.drawLine(base + QPointF(-0.08 * dir * m, -0.25 * m), base + QPointF(0.1 * dir * m, -0.4 * m));
+    p.setPen(Qt::NoPen);
+  }
+  if (!horse) {  // the pale rump and a short tail
+    p.setBrush(s.Lit(QColor(236, 226, 206)));
+    p.drawEllipse(at(-0.72, 1.2), 0.1 * m, 0.14 * m);
+  } else {
+    p.setPen(QPen(s.Lit(QColor(40, 30, 24)), std::max(0.7, 0.12 * m), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(at(-0.78, 1.3), at(-0.9, 0.6));
+    p.setPen(Qt::NoPen);
+  }
+  leg(-0.45, -0.1, 1.0);
+  leg(0.55, 0.1, 1.0);
+}
+
+// A penguin standing at `feet`, `h` pixels tall, turned a little to one side.
+void Penguin(Scene& s, QPointF feet, double h, double turn) {
+  QPainter& p = s.P();
+  s.CastShadow(feet.x(), feet.y(), h * 0.4, h * 0.7);
+  QPainterPath body;
+  body.moveTo(feet + QPointF(-0.18 * h, 0));
+  body.cubicTo(feet + QPointF(-0.3 * h, -0.5 * h), feet + QPointF(-0.16 * h, -0.95 * h),
+               feet + QPointF(0, -h));
+  body.cubicTo(feet + QPointF(0.16 * h, -0.95 * h), feet + QPointF(0.3 * h, -0.5 * h),
+               feet + QPointF(0.18 * h, 0));
+  body.closeSubpath();
+  p.fillPath(body, s.Face(QColor(28, 30, 36), 0));
+  QPainterPath front;
+  front.addEllipse(feet + QPointF(turn * 0.06 * h, -0.42 * h), 0.14 * h, 0.38 * h);
+  QLinearGradient belly(feet.x() - 0.14 * h, 0, feet.x() + 0.14 * h, 0);
+  belly.setColorAt(0, s.Face(QColor(246, 246, 240), -1));
+  belly.setColorAt(1, s.Face(QColor(246, 246, 240), 1));
+  p.fillPath(front.intersected(body), belly);
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Lit(QColor(236, 140, 40)));
+  QPolygonF beak;
+  beak << feet + QPointF(turn * 0.08 * h, -0.9 * h) << feet + QPointF(turn * 0.28 * h, -0.86 * h)
+       << feet + QPointF(turn * 0.08 * h, -0.84 * h);
+  p.drawPolygon(beak);
+  p.setBrush(s.Lit(QColor(250, 200, 60)));
+  p.drawEllipse(feet + QPointF(turn * 0.02 * h, -0.86 * h), 0.05 * h, 0.03 * h);
+  p.setBrush(s.Face(QColor(20, 22, 28), 0));
+  p.drawEllipse(feet + QPointF(-turn * 0.2 * h, -0.55 * h), 0.05 * h, 0.22 * h);  // flipper
+}
+
+}  // namespace
+
 void PaintAnimals(Scene& s, const QString& text) {
+  // Animals are photographed from nearer the ground than the kit's camera stands: they show
+  // this much larger than a thing at their distance would.
+  constexpr double kCloser = 2.2;
   QPainter& p = s.P();
   if (Has(text, {"penguin"})) {
+    // A pool in a rocky enclosure, the penguins on its beach and the rocks behind.
     s.Sky();
-    p.fillRect(QRectF(0, s.horizon, s.W, s.H), s.Lit(QColor(230, 230, 226)));
+    s.TreeRow(s.horizon - 30 * s.u, -10, s.W + 10, 36 * s.u, 0.3);
+    QPainterPath rocks(QPointF(0, s.horizon + 20 * s.u));
+    for (int i = 0; i <= 16; ++i)
+      rocks.lineTo(s.W * i / 16.0, s.horizon - s.R().Range(10, 60) * s.u);
+    rocks.lineTo(s.W, s.H);
+    rocks.lineTo(0, s.H);
+    rocks.closeSubpath();
+    p.fillPath(rocks, s.Face(QColor(170, 164, 150), 0));
+    s.Texture(rocks, Surface::Rock);
+    s.Paving(s.horizon + 20 * s.u, s.H, QColor(200, 196, 186));
     QPainterPath pool;
-    pool.addEllipse(QPointF(s.W / 2, s.H * 0.8), s.W * 0.4, s.H * 0.12);
-    p.fillPath(pool, s.Lit(QColor(90, 170, 200)));
-    for (int i = 0; i < 9; ++i) {
-      const QPointF at(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.6, 0.7) * s.H);
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(20, 20, 24));
-      p.drawEllipse(at, 9 * s.u, 20 * s.u);
-      p.setBrush(QColor(250, 250, 250));
-      p.drawEllipse(at + QPointF(2 * s.u, 3 * s.u), 6 * s.u, 14 * s.u);
+    pool.addEllipse(QPointF(s.W / 2, s.H * 0.82), s.W * 0.46, s.H * 0.13);
+    QLinearGradient water(0, s.H * 0.69, 0, s.H * 0.95);
+    water.setColorAt(0, MixColour(s.skyLow, QColor(60, 150, 180), 0.6));
+    water.setColorAt(1, s.Lit(QColor(30, 110, 150)));
+    p.fillPath(pool, water);
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1.2 * s.u));
+    for (int i = 0; i < 40; ++i) {
+      const QPointF at(s.R().Range(0.15, 0.85) * s.W, s.R().Range(0.72, 0.93) * s.H);
+      if (pool.contains(at)) p.drawLine(at, at + QPointF(s.R().Range(6, 24) * s.u, 0));
     }
+    p.setPen(Qt::NoPen);
+    std::vector<QPointF> birds;
+    for (int i = 0; i < 11; ++i)
+      birds.emplace_back(s.R().Range(0.05, 0.95) * s.W,
+                         s.horizon + (s.H - s.horizon) * s.R().Range(0.3, 0.5));
+    std::sort(birds.begin(), birds.end(),
+              [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+    for (const QPointF& at : birds)
+      Penguin(s, at, 0.7 * kCloser * s.Metre(at.y()), s.R().Chance(0.5) ? 1.0 : -1.0);
     return;
   }
   s.Sky();
+  s.Hills(s.horizon - 20 * s.u, s.horizon + 4 * s.u, 14 * s.u, QColor(110, 140, 100), 0.5,
+          s.R().Next());
   s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 40 * s.u, 0.3);
   s.Land(s.horizon + 4 * s.u, s.H, false);
-  // Deer or wild horses grazing.
-  const bool horses = Has(text, {"horse"});
-  for (int i = 0; i < 7; ++i) {
-    const QPointF at(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.64, 0.9) * s.H);
-    const double k = (0.6 + 0.8 * (at.y() - s.H * 0.64) / (s.H * 0.26)) * s.u;
-    p.setPen(Qt::NoPen);
-    p.setBrush(s.Lit(horses ? QColor(130, 100, 70) : QColor(170, 120, 80)));
-    p.drawEllipse(at, 26 * k, 12 * k);
-    p.drawRect(QRectF(at.x() + 14 * k, at.y() - 22 * k, 7 * k, 18 * k));
-    p.drawEllipse(at + QPointF(20 * k, -24 * k), 8 * k, 5 * k);
-    p.setPen(QPen(s.Lit(QColor(90, 70, 50)), 2.5 * k));
-    for (const double lx : {-18.0, -10.0, 12.0, 18.0})
-      p.drawLine(at + QPointF(lx * k, 6 * k), at + QPointF(lx * k, 26 * k));
-  }
   for (int i = 0; i < 4; ++i)
     s.Tree(s.R().Range(0, s.W), s.H * s.R().Range(0.62, 0.7), 60 * s.u, false, 0.05);
+  // Deer or wild horses grazing, the far ones first.
+  const bool horses = Has(text, {"horse"});
+  std::vector<QPointF> herd;
+  for (int i = 0; i < 9; ++i)
+    herd.emplace_back(s.R().Range(0.05, 0.95) * s.W,
+                      s.horizon + (s.H - s.horizon) * s.R().Range(0.3, 0.97));
+  std::sort(herd.begin(), herd.end(),
+            [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+  for (const QPointF& at : herd)
+    Animal(s, at, kCloser * s.Metre(at.y()), s.R().Chance(0.5) ? 1.0 : -1.0, horses,
+           s.R().Chance(0.6));
 }
 
 void PaintLandscape(Scene& s, const QString& text) {

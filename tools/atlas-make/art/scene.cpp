@@ -4,8 +4,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace art {
 namespace {
@@ -32,6 +34,49 @@ constexpr Light kLights[] = {
     {qRgb(8, 14, 40), qRgb(40, 50, 90), qRgb(200, 210, 240), qRgb(90, 96, 130), 0.15, 0.85,
      0.2},  // night
 };
+
+// A box blur of the rows from `from` down, twice over (close to a Gaussian); the rows above are
+// left as they were.
+QImage BoxBlur(const QImage& image, int from, int radius) {
+  const int w = image.width(), h = image.height();
+  QImage out = image.copy(), pass = image.copy();
+  const auto row = [](QImage& i, int y) { return reinterpret_cast<QRgb*>(i.scanLine(y)); };
+  for (int round = 0; round < 2; ++round) {
+    for (int y = from; y < h; ++y) {  // across, with a running sum
+      const QRgb* in = row(out, y);
+      QRgb* to = row(pass, y);
+      for (int x = 0; x < w; ++x) {
+        int r = 0, g = 0, b = 0;
+        const int x0 = std::max(0, x - radius), x1 = std::min(w - 1, x + radius);
+        for (int k = x0; k <= x1; ++k) {
+          r += qRed(in[k]);
+          g += qGreen(in[k]);
+          b += qBlue(in[k]);
+        }
+        const int n = x1 - x0 + 1;
+        to[x] = qRgb(r / n, g / n, b / n);
+      }
+    }
+    std::vector<const QRgb*> rows(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) rows[static_cast<size_t>(y)] = row(pass, y);
+    for (int y = from; y < h; ++y) {  // down
+      QRgb* to = row(out, y);
+      const int y0 = std::max(from, y - radius), y1 = std::min(h - 1, y + radius);
+      const int n = y1 - y0 + 1;
+      for (int x = 0; x < w; ++x) {
+        int r = 0, g = 0, b = 0;
+        for (int k = y0; k <= y1; ++k) {
+          const QRgb c = rows[static_cast<size_t>(k)][x];
+          r += qRed(c);
+          g += qGreen(c);
+          b += qBlue(c);
+        }
+        to[x] = qRgb(r / n, g / n, b / n);
+      }
+    }
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -98,7 +143,8 @@ Scene::Scene(QImage& image, const SceneRequest& request, Subject subject)
     season = kSeasons[random_.Int(0, 5)];
   }
   overcast = time != Time::Night && random_.Chance(0.18);
-  horizon = H * (request.portrait ? random_.Range(0.50, 0.58) : random_.Range(0.50, 0.60));
+  horizon = H * (request.portrait ? random_.Range(0.48, 0.60) : random_.Range(0.46, 0.62));
+  vanishX = W * random_.Range(0.3, 0.7);
   SetLight();
 }
 
@@ -109,8 +155,37 @@ QColor Scene::Lit(const QColor& base, double f) const {
   return Scale(c, f);
 }
 
+bool Scene::SunInSky() const {
+  return !overcast && time != Time::Midday && time != Time::Afternoon;
+}
+
+QColor Scene::Face(const QColor& base, int facing) const {
+  struct Shades {
+    double front, sunSide, shadeSide, up;
+  };
+  const Shades shades = overcast                ? Shades{0.92, 0.86, 0.74, 1.0}
+                        : time == Time::Night   ? Shades{0.9, 0.8, 0.68, 0.75}
+                        : backlit               ? Shades{0.66, 0.94, 0.52, 0.86}
+                        : time == Time::Morning ? Shades{0.84, 1.04, 0.6, 1.02}
+                                                : Shades{0.95, 1.04, 0.62, 1.06};
+  const double f = facing == 0           ? shades.front
+                   : facing == 2         ? shades.up
+                   : facing * lightX > 0 ? shades.sunSide
+                                         : shades.shadeSide;
+  return Lit(base, f);
+}
+
 QColor Scene::Far(const QColor& base, double distance) const {
   return MixColour(Lit(base), haze, std::clamp(distance, 0.0, 0.85));
+}
+
+double Scene::Metre(double y) const {
+  return std::max(0.25 * u, (y - horizon) / kEyeHeight);
+}
+
+double Scene::DistanceAt(double y) const {
+  const double t = std::clamp((y - horizon) / std::max(1.0, H - horizon), 0.0, 1.0);
+  return 0.55 * std::pow(1.0 - t, 3.0);
 }
 
 QColor Scene::Grass() const {
@@ -151,364 +226,94 @@ QColor Scene::Stone() {
   return kStones[random_.Int(0, 4)];
 }
 
-void Scene::Sky() {
-  QLinearGradient g(0, 0, 0, horizon);
-  g.setColorAt(0, skyTop);
-  g.setColorAt(1, skyLow);
-  painter_.fillRect(QRectF(0, 0, W, horizon + 2), g);
-  if (!overcast) {
-    // The sun (or moon) and its glow.
-    const QPointF sun(W * sunX, horizon * sunY);
-    const double r = 24 * u;
-    QRadialGradient glow(sun, r * 7);
-    QColor inner = sunColour;
-    inner.setAlphaF(0.55f);
-    QColor outer = sunColour;
-    outer.setAlphaF(0);
-    glow.setColorAt(0, inner);
-    glow.setColorAt(1, outer);
-    painter_.setPen(Qt::NoPen);
-    painter_.setBrush(glow);
-    painter_.drawEllipse(sun, r * 7, r * 7);
-    painter_.setBrush(time == Time::Night ? QColor(240, 240, 225)
-                                          : MixColour(sunColour, Qt::white, 0.6));
-    painter_.drawEllipse(sun, r * (time == Time::Night ? 0.6 : 0.8),
-                         r * (time == Time::Night ? 0.6 : 0.8));
-  }
-  if (time == Time::Night) {
-    painter_.setPen(Qt::NoPen);
-    for (int i = 0; i < 70; ++i) {
-      painter_.setBrush(QColor(255, 255, 240, random_.Int(90, 220)));
-      const double s = random_.Range(0.6, 1.6) * u;
-      painter_.drawEllipse(QPointF(random_.Range(0, W), random_.Range(0, horizon * 0.8)), s, s);
-    }
-  }
-  Clouds();
-}
-
-void Scene::Clouds() {
-  const int count = overcast ? 14 : random_.Int(2, 8);
-  const QColor lit = time == Time::Sunset || time == Time::Evening ? QColor(255, 214, 190)
-                     : Dark()                                      ? QColor(90, 90, 120)
-                     : overcast                                    ? QColor(214, 216, 222)
-                                                                   : QColor(255, 255, 255);
-  for (int i = 0; i < count; ++i) {
-    const double cx = random_.Range(-0.1, 1.1) * W, cy = random_.Range(0.08, 0.75) * horizon;
-    const double size = random_.Range(40, 110) * u * (1.0 - 0.4 * cy / horizon);
-    for (int k = 0; k < 7; ++k) {
-      QColor c = MixColour(lit, skyLow, 0.15 + 0.1 * k / 7.0);
-      c.setAlphaF(static_cast<float>(overcast ? 0.75 : 0.55));
-      painter_.setBrush(c);
-      painter_.setPen(Qt::NoPen);
-      const double ox = random_.Range(-1.0, 1.0) * size, oy = random_.Range(-0.25, 0.15) * size;
-      const double rx = random_.Range(0.4, 0.8) * size, ry = rx * random_.Range(0.35, 0.55);
-      painter_.drawEllipse(QPointF(cx + ox, cy + oy), rx, ry);
-    }
-  }
-}
-
-void Scene::Hills(double top, double bottom, double amplitude, const QColor& colour,
-                  double distance, uint32_t seed) {
-  QPainterPath path(QPointF(0, bottom));
-  for (int i = 0; i <= 48; ++i) {
-    const double x = W * i / 48.0;
-    const double y = top + amplitude * (Fbm(x / (260 * u), 0.5, 3, seed) - 0.5) * 2;
-    path.lineTo(x, y);
-  }
-  path.lineTo(W, bottom);
-  path.closeSubpath();
-  QLinearGradient g(0, top - amplitude, 0, bottom);
-  g.setColorAt(0, Far(colour, distance));
-  g.setColorAt(1, Far(Scale(colour, 0.85), distance * 0.8));
-  painter_.fillPath(path, g);
-}
-
-void Scene::Sea(double top, double bottom) {
-  QLinearGradient g(0, top, 0, bottom);
-  const QColor deep = Dark()     ? QColor(30, 44, 74)
-                      : overcast ? QColor(96, 118, 130)
-                                 : QColor(44, 104, 150);
-  const QColor near = Dark()     ? QColor(40, 56, 86)
-                      : overcast ? QColor(110, 132, 140)
-                                 : QColor(70, 140, 170);
-  g.setColorAt(0, MixColour(Lit(deep), haze, 0.45));
-  g.setColorAt(1, Lit(near));
-  painter_.fillRect(QRectF(0, top, W, bottom - top), g);
-  // Glitter under the sun, and the lines of small waves.
+void Scene::Restart() {
+  if (painter_.isActive()) painter_.end();
+  painter_.begin(&image_);
+  painter_.setRenderHint(QPainter::Antialiasing);
   painter_.setPen(Qt::NoPen);
-  for (int i = 0; i < 160; ++i) {
-    const double y = random_.Range(top + 2, bottom);
-    const double nearness = (y - top) / std::max(1.0, bottom - top);
-    const double x = random_.Range(0, W);
-    const double towardsSun = 1.0 - std::min(1.0, std::abs(x - W * sunX) / (W * 0.25));
-    QColor c = overcast ? QColor(200, 210, 215) : MixColour(QColor(255, 255, 255), sunColour, 0.4);
-    c.setAlphaF(static_cast<float>(0.15 + 0.5 * towardsSun * (overcast ? 0.3 : 1.0)));
-    painter_.setBrush(c);
-    const double len = (4 + 18 * nearness) * u;
-    painter_.drawRect(QRectF(x, y, len, std::max(1.0, 1.5 * nearness * u)));
-  }
-}
-
-void Scene::Land(double top, double bottom, bool hedges) {
-  QLinearGradient g(0, top, 0, bottom);
-  g.setColorAt(0, Far(Grass(), 0.35));
-  g.setColorAt(1, Lit(Scale(Grass(), 0.92)));
-  painter_.fillRect(QRectF(0, top, W, bottom - top), g);
-  if (!hedges) return;
-  // Field patches in slightly different greens and golds, then hedges between them.
-  for (int row = 0; row < 4; ++row) {
-    const double y0 = top + (bottom - top) * (std::pow(row / 4.0, 1.8));
-    const double y1 = top + (bottom - top) * (std::pow((row + 1) / 4.0, 1.8));
-    double x = -random_.Range(0, 80) * u;
-    while (x < W) {
-      const double w = random_.Range(90, 220) * u * (0.5 + row * 0.5);
-      static const QColor kCrops[] = {QColor(150, 170, 80), QColor(196, 184, 100),
-                                      QColor(118, 160, 76), QColor(170, 150, 96)};
-      QColor crop = season == Season::Winter ? QColor(140, 130, 110)
-                    : random_.Chance(0.55)   ? Grass()
-                                             : kCrops[random_.Int(0, 3)];
-      QPainterPath field;
-      field.moveTo(x, y0);
-      field.lineTo(x + w, y0);
-      field.lineTo(x + w * 1.1, y1);
-      field.lineTo(x - w * 0.1, y1);
-      field.closeSubpath();
-      painter_.fillPath(field, Far(crop, 0.3 * (1.0 - row / 4.0)));
-      x += w;
-    }
-    painter_.setPen(QPen(Far(QColor(58, 92, 46), 0.3 * (1.0 - row / 4.0)), (1 + row) * u));
-    painter_.drawLine(QPointF(0, y1), QPointF(W, y1));
-    for (int t = 0; t < 5 + row * 2; ++t)
-      Tree(random_.Range(0, W), y1, (6 + row * 6) * u, false, 0.3 * (1.0 - row / 4.0));
-  }
-}
-
-void Scene::Foreground(double top) {
-  QLinearGradient g(0, top, 0, H);
-  g.setColorAt(0, Lit(Grass(), 0.95));
-  g.setColorAt(1, Lit(Grass(), 0.75));
-  painter_.fillRect(QRectF(0, top, W, H - top), g);
-  // Tufts of grass and a few flowers.
-  for (int i = 0; i < 220; ++i) {
-    const double x = random_.Range(0, W), y = random_.Range(top, H);
-    const double h = (2 + 8 * (y - top) / std::max(1.0, H - top)) * u;
-    painter_.setPen(QPen(Lit(Scale(Grass(), random_.Range(0.7, 1.2))), 1.2 * u));
-    painter_.drawLine(QPointF(x, y), QPointF(x + random_.Range(-2, 2) * u, y - h));
-  }
-  if (season == Season::Spring || season == Season::Summer) {
-    painter_.setPen(Qt::NoPen);
-    static const QColor kFlowers[] = {QColor(250, 250, 250), QColor(250, 220, 60),
-                                      QColor(220, 70, 80), QColor(170, 120, 210)};
-    for (int i = 0; i < 60; ++i) {
-      painter_.setBrush(Lit(kFlowers[random_.Int(0, 3)]));
-      const double y = random_.Range(top + (H - top) * 0.3, H);
-      painter_.drawEllipse(QPointF(random_.Range(0, W), y), 1.6 * u, 1.6 * u);
-    }
-  }
-}
-
-void Scene::Tree(double x, double ground, double size, bool conifer, double distance) {
-  const QColor trunk = Far(QColor(92, 70, 52), distance);
-  painter_.setPen(Qt::NoPen);
-  if (conifer) {
-    painter_.setBrush(Far(QColor(52, 92, 60), distance));
-    QPainterPath p;
-    p.moveTo(x, ground - size * 2.6);
-    p.lineTo(x + size * 0.7, ground - size * 0.2);
-    p.lineTo(x - size * 0.7, ground - size * 0.2);
-    p.closeSubpath();
-    painter_.drawPath(p);
-    painter_.setBrush(trunk);
-    painter_.drawRect(QRectF(x - size * 0.08, ground - size * 0.25, size * 0.16, size * 0.25));
-    return;
-  }
-  painter_.setBrush(trunk);
-  painter_.drawRect(QRectF(x - size * 0.09, ground - size * 1.1, size * 0.18, size * 1.1));
-  if (season == Season::Winter) {
-    painter_.setPen(QPen(trunk, std::max(0.6, size * 0.05)));
-    for (int b = 0; b < 6; ++b) {
-      const double a = -std::numbers::pi / 2 + random_.Range(-0.9, 0.9);
-      const QPointF from(x, ground - size * random_.Range(0.7, 1.1));
-      painter_.drawLine(from,
-                        from + QPointF(std::cos(a), std::sin(a)) * size * random_.Range(0.5, 1.0));
-    }
-    return;
-  }
-  const QColor leaves = Foliage();
-  for (int k = 0; k < 6; ++k) {
-    const double ox = random_.Range(-0.55, 0.55) * size, oy = random_.Range(-0.5, 0.3) * size;
-    const double r = random_.Range(0.35, 0.6) * size;
-    const double shade = 0.8 + 0.35 * (-oy / size + 0.5) * 0.6 + (ox < 0 ? 0.05 : -0.05);
-    painter_.setBrush(Far(Scale(leaves, shade), distance));
-    painter_.drawEllipse(QPointF(x + ox, ground - size * 1.3 + oy), r, r * 0.9);
-  }
-}
-
-void Scene::TreeRow(double ground, double x0, double x1, double size, double distance) {
-  for (double x = x0; x < x1; x += size * random_.Range(0.9, 1.6))
-    Tree(x, ground, size * random_.Range(0.8, 1.2), random_.Chance(0.15), distance);
-}
-
-void Scene::Wall(const QRectF& r, const QColor& colour, int columns, int rows, double shade) {
-  painter_.setPen(Qt::NoPen);
-  painter_.setBrush(Lit(colour, shade));
-  painter_.drawRect(r);
-  if (columns <= 0 || rows <= 0) return;
-  const double cw = r.width() / columns, rh = r.height() / rows;
-  for (int c = 0; c < columns; ++c) {
-    for (int row = 0; row < rows; ++row) {
-      const QRectF window(r.left() + cw * (c + 0.3), r.top() + rh * (row + 0.22), cw * 0.4,
-                          rh * 0.5);
-      const bool lit = Dark() && random_.Chance(0.6);
-      painter_.setBrush(lit ? QColor(255, 214, 120) : Lit(QColor(60, 66, 80), 0.9));
-      painter_.drawRect(window);
-    }
-  }
-}
-
-void Scene::GableRoof(double left, double right, double eaves, double height,
-                      const QColor& colour) {
-  QPainterPath roof;
-  roof.moveTo(left - 3 * u, eaves);
-  roof.lineTo((left + right) / 2, eaves - height);
-  roof.lineTo(right + 3 * u, eaves);
-  roof.closeSubpath();
-  painter_.fillPath(roof, Lit(colour));
-}
-
-void Scene::Battlements(double left, double right, double top, double size, const QColor& colour) {
-  painter_.setPen(Qt::NoPen);
-  painter_.setBrush(Lit(colour));
-  for (double x = left; x + size <= right + 0.5; x += size * 2)
-    painter_.drawRect(QRectF(x, top - size, size, size));
-}
-
-void Scene::House(double x, double ground, double w, double h, QColor wall, QColor roof) {
-  Wall(QRectF(x, ground - h, w, h), wall, std::max(1, static_cast<int>(w / (18 * u))),
-       std::max(1, static_cast<int>(h / (22 * u))));
-  GableRoof(x, x + w, ground - h, h * 0.45, roof);
-  painter_.setBrush(Lit(QColor(90, 60, 40)));
-  painter_.drawRect(QRectF(x + w * 0.42, ground - h * 0.35, w * 0.16, h * 0.35));
-}
-
-QColor Scene::Wallpaper() {
-  static const QColor kWalls[] = {
-      QColor(236, 226, 204), QColor(220, 200, 170), QColor(200, 140, 110), QColor(236, 236, 230),
-      QColor(180, 198, 214), QColor(230, 210, 140), QColor(206, 170, 160), QColor(170, 110, 90)};
-  return kWalls[random_.Int(0, 7)];
-}
-
-QColor Scene::RoofColour() {
-  static const QColor kRoofs[] = {QColor(150, 70, 52), QColor(90, 90, 100), QColor(120, 80, 60),
-                                  QColor(184, 150, 90)};
-  return kRoofs[random_.Int(0, 3)];
-}
-
-void Scene::TowerAt(double cx, double ground, double w, double h, const QColor& stone, bool round,
-                    int top) {
-  const QRectF body(cx - w / 2, ground - h, w, h);
-  QLinearGradient g(body.left(), 0, body.right(), 0);
-  g.setColorAt(0, Lit(stone, 1.05));
-  g.setColorAt(1, Lit(stone, round ? 0.7 : 0.85));
-  painter_.setPen(Qt::NoPen);
-  painter_.fillRect(body, g);
-  // Slit windows.
-  painter_.setBrush(Lit(QColor(50, 50, 60)));
-  for (double y = ground - h * 0.8; y < ground - h * 0.15; y += h * 0.22)
-    painter_.drawRect(QRectF(cx - w * 0.06, y, w * 0.12, h * 0.08));
-  if (top == 1) {
-    QPainterPath spire;
-    spire.moveTo(cx - w / 2, ground - h);
-    spire.lineTo(cx, ground - h - w * 2.4);
-    spire.lineTo(cx + w / 2, ground - h);
-    spire.closeSubpath();
-    painter_.fillPath(spire, Lit(QColor(110, 110, 120)));
-  } else if (top == 2) {
-    QPainterPath cone;
-    cone.moveTo(cx - w * 0.55, ground - h);
-    cone.lineTo(cx, ground - h - w * 0.9);
-    cone.lineTo(cx + w * 0.55, ground - h);
-    cone.closeSubpath();
-    painter_.fillPath(cone, Lit(QColor(90, 96, 110)));
-  } else {
-    Battlements(cx - w / 2, cx + w / 2, ground - h, w / 7, Scale(stone, 0.95));
-  }
-}
-
-void Scene::Portico(double cx, double ground, double w, double h, const QColor& stone) {
-  const QColor c = Lit(stone, 1.08);
-  painter_.setPen(Qt::NoPen);
-  painter_.setBrush(Lit(stone, 0.8));
-  painter_.drawRect(QRectF(cx - w / 2, ground - h * 0.95, w, h * 0.95));
-  painter_.setBrush(c);
-  const int columns = 6;
-  for (int i = 0; i < columns; ++i) {
-    const double x = cx - w / 2 + w * (i + 0.5) / columns;
-    painter_.drawRect(QRectF(x - w * 0.035, ground - h * 0.9, w * 0.07, h * 0.9));
-  }
-  painter_.drawRect(QRectF(cx - w / 2 - 4 * u, ground - h, w + 8 * u, h * 0.1));
-  QPainterPath pediment;
-  pediment.moveTo(cx - w / 2 - 6 * u, ground - h);
-  pediment.lineTo(cx, ground - h - h * 0.35);
-  pediment.lineTo(cx + w / 2 + 6 * u, ground - h);
-  pediment.closeSubpath();
-  painter_.fillPath(pediment, c);
-  painter_.setBrush(Lit(stone, 0.9));
-  painter_.drawRect(QRectF(cx - w / 2 - 10 * u, ground - h * 0.06, w + 20 * u, h * 0.06));
-}
-
-void Scene::Boat(double x, double water, double size, const QColor& hull, bool sail) {
-  QPainterPath body;
-  body.moveTo(x - size, water - size * 0.35);
-  body.lineTo(x + size, water - size * 0.35);
-  body.lineTo(x + size * 0.7, water);
-  body.lineTo(x - size * 0.75, water);
-  body.closeSubpath();
-  painter_.fillPath(body, Lit(hull));
-  painter_.setPen(QPen(Lit(QColor(70, 60, 50)), std::max(1.0, size * 0.06)));
-  painter_.drawLine(QPointF(x, water - size * 0.35), QPointF(x, water - size * 2.2));
-  if (sail) {
-    QPainterPath s;
-    s.moveTo(x + size * 0.05, water - size * 2.1);
-    s.lineTo(x + size * 0.05, water - size * 0.5);
-    s.lineTo(x + size * 1.1, water - size * 0.5);
-    s.closeSubpath();
-    painter_.fillPath(s, Lit(QColor(245, 240, 228)));
-  }
-  // Reflection.
-  QColor r = Lit(hull);
-  r.setAlphaF(0.25f);
-  painter_.fillRect(QRectF(x - size * 0.7, water + 1, size * 1.4, size * 0.3), r);
-}
-
-void Scene::People(double y0, double y1, int count) {
-  painter_.setPen(Qt::NoPen);
-  static const QColor kCoats[] = {QColor(180, 40, 40), QColor(40, 60, 140),   QColor(230, 200, 60),
-                                  QColor(60, 120, 70), QColor(240, 240, 240), QColor(90, 60, 100)};
-  for (int i = 0; i < count; ++i) {
-    const double y = random_.Range(y0, y1);
-    const double s = (2.5 + 6 * (y - y0) / std::max(1.0, y1 - y0)) * u;
-    const double x = random_.Range(0, W);
-    painter_.setBrush(Lit(kCoats[random_.Int(0, 5)]));
-    painter_.drawRoundedRect(QRectF(x - s * 0.4, y - s * 2, s * 0.8, s * 1.6), s * 0.3, s * 0.3);
-    painter_.setBrush(Lit(QColor(232, 196, 170)));
-    painter_.drawEllipse(QPointF(x, y - s * 2.3), s * 0.32, s * 0.32);
-  }
 }
 
 void Scene::Finish() {
-  QRadialGradient v(QPointF(W / 2, H / 2), std::max(W, H) * 0.75);
-  v.setColorAt(0.6, QColor(0, 0, 0, 0));
-  v.setColorAt(1.0, QColor(0, 0, 0, 70));
-  painter_.fillRect(QRectF(0, 0, W, H), v);
   painter_.end();
+  // The grade: shadows take the colour of the sky's light, highlights that of the sun.
+  struct Grade {
+    QRgb shadow, highlight;
+    double shadows, highlights;
+  };
+  static constexpr Grade kGrades[] = {
+      {qRgb(70, 90, 130), qRgb(255, 230, 190), 0.12, 0.08},  // morning
+      {qRgb(60, 80, 120), qRgb(255, 250, 235), 0.08, 0.03},  // midday
+      {qRgb(70, 86, 120), qRgb(255, 236, 200), 0.08, 0.07},  // afternoon
+      {qRgb(80, 60, 110), qRgb(255, 206, 150), 0.14, 0.14},  // evening
+      {qRgb(80, 50, 110), qRgb(255, 190, 130), 0.16, 0.16},  // sunset
+      {qRgb(36, 36, 90), qRgb(255, 190, 150), 0.16, 0.08},   // dusk
+      {qRgb(10, 20, 60), qRgb(255, 220, 170), 0.22, 0.04},   // night
+  };
+  const Grade& grade = kGrades[static_cast<size_t>(time)];
+  const double desaturate = season == Season::Winter ? 0.18 : overcast ? 0.12 : 0.0;
+  const double warmth = season == Season::Autumn ? 0.05 : 0.0;
+  const float sr = static_cast<float>(qRed(grade.shadow)),
+              sg = static_cast<float>(qGreen(grade.shadow)),
+              sb = static_cast<float>(qBlue(grade.shadow));
+  const float hr = static_cast<float>(qRed(grade.highlight)),
+              hg = static_cast<float>(qGreen(grade.highlight)),
+              hb = static_cast<float>(qBlue(grade.highlight));
+
+  // The foreground out of focus: a blurred copy, blended in more towards the bottom.
+  QImage blurred;
+  const int softFrom = soften_ > 0 ? std::clamp(static_cast<int>(soften_), 0, image_.height()) : -1;
+  if (softFrom >= 0) blurred = BoxBlur(image_, softFrom, std::max(1, static_cast<int>(2 * u)));
+
+  // How much of the shadow and highlight colours each brightness takes, by table.
+  std::array<float, 256> low{}, high{};
+  for (int l = 0; l < 256; ++l) {
+    const double luma = l / 255.0;
+    low[static_cast<size_t>(l)] = static_cast<float>(grade.shadows * (1.0 - luma) * (1.0 - luma));
+    high[static_cast<size_t>(l)] = static_cast<float>(grade.highlights * luma * luma);
+  }
+  // The vignette: darker towards the corners, by the square of the distance from the centre.
+  std::vector<float> across(static_cast<size_t>(image_.width()));
+  for (int x = 0; x < image_.width(); ++x) {
+    const double dx = (x - W / 2) / (W / 2);
+    across[static_cast<size_t>(x)] = static_cast<float>(dx * dx / 2.0);
+  }
+  const float keep = static_cast<float>(1.0 - desaturate);
+  const float red = static_cast<float>(1.0 + warmth), blue = static_cast<float>(1.0 - warmth);
+  const auto channel = [](float v) {
+    return static_cast<uint32_t>(std::clamp(v + 0.5f, 0.0f, 255.0f));
+  };
   for (int y = 0; y < image_.height(); ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    const QRgb* soft = softFrom >= 0 && y >= softFrom
+                           ? reinterpret_cast<const QRgb*>(blurred.constScanLine(y))
+                           : nullptr;
+    const float focus = soft ? static_cast<float>(std::clamp(
+                                   1.4 * (y - softFrom) / std::max(1.0, H - softFrom), 0.0, 1.0))
+                             : 0.0f;
+    const double dy = (y - H / 2) / (H / 2);
+    const float down = static_cast<float>(dy * dy / 2.0);
     for (int x = 0; x < image_.width(); ++x) {
-      const int n =
-          static_cast<int>(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), 97) % 9) - 4;
-      row[x] = qRgb(std::clamp(qRed(row[x]) + n, 0, 255), std::clamp(qGreen(row[x]) + n, 0, 255),
-                    std::clamp(qBlue(row[x]) + n, 0, 255));
+      float r = static_cast<float>(qRed(row[x])), g = static_cast<float>(qGreen(row[x])),
+            b = static_cast<float>(qBlue(row[x]));
+      if (soft) {
+        r += (static_cast<float>(qRed(soft[x])) - r) * focus;
+        g += (static_cast<float>(qGreen(soft[x])) - g) * focus;
+        b += (static_cast<float>(qBlue(soft[x])) - b) * focus;
+      }
+      const size_t luma =
+          std::min<size_t>(255, static_cast<size_t>(0.3f * r + 0.59f * g + 0.11f * b));
+      const float lo = low[luma], hi = high[luma], rest = 1.0f - lo - hi;
+      r = r * rest + sr * lo + hr * hi;
+      g = g * rest + sg * lo + hg * hi;
+      b = b * rest + sb * lo + hb * hi;
+      const float grey = (0.3f * r + 0.59f * g + 0.11f * b) * (1.0f - keep);
+      r = r * keep + grey;
+      g = g * keep + grey;
+      b = b * keep + grey;
+      const float q = across[static_cast<size_t>(x)] + down;
+      const float vignette = 1.0f - 0.24f * q * q * (2.0f - q);
+      row[x] = 0xFF000000u | channel(r * red * vignette) << 16 | channel(g * vignette) << 8 |
+               channel(b * blue * vignette);
     }
   }
 }
@@ -527,6 +332,33 @@ void Scene::SetLight() {
     tint = MixColour(tint, QColor(220, 222, 226), 0.5);
   }
   haze = MixColour(skyLow, tint, 0.3);
+  // Where the light comes from and how long the shadows are: in the picture with the sun (or
+  // the moon) when it is low; from behind the camera, over one shoulder, in the middle of the
+  // day.
+  const double side = sunX < 0.5 ? -1.0 : 1.0;
+  switch (time) {
+    case Time::Midday:
+    case Time::Afternoon:
+      lightX = (random_.Chance(0.5) ? -1.0 : 1.0) * random_.Range(0.45, 0.85);
+      shadowLength = time == Time::Midday ? 0.45 : 0.8;
+      break;
+    case Time::Morning:
+      lightX = side * 0.85;
+      shadowLength = 1.3;
+      break;
+    case Time::Evening:
+    case Time::Sunset:
+    case Time::Dusk:
+      lightX = side * 0.6;
+      shadowLength = 1.6;
+      backlit = true;
+      break;
+    case Time::Night:
+      lightX = side * 0.5;
+      shadowLength = 0.9;
+      break;
+  }
+  if (overcast) backlit = false;
 }
 
 }  // namespace art

@@ -1,10 +1,19 @@
 #pragma once
 
 // The painted photos' drawing kit: a picture's canvas, light and chance, and what scenes share.
+//
+// Every picture is a view from a camera some ten metres above the ground, looking level: the
+// horizon is at eye height, a thing standing on the ground at y is drawn at (y - horizon) /
+// kEyeHeight pixels a metre, and lines running away from the camera meet at (vanishX, horizon).
+// One light shines on each picture: the sun (or the moon, or an overcast sky) from the side of
+// `lightX`, in the picture or behind the camera; lit faces, shade, cast shadows and highlights
+// on water all follow it.
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
@@ -28,6 +37,30 @@ inline bool Has(const QString& text, std::initializer_list<const char*> words) {
 QColor MixColour(const QColor& a, const QColor& b, double t);
 QColor Scale(const QColor& c, double f);
 
+// The camera's height above the ground, in metres.
+inline constexpr double kEyeHeight = 10.0;
+
+// The walls' finish: dressed stone in courses, brick in bond, or smooth render.
+enum class Masonry { Stone, Brick, Render };
+
+// What a natural surface is made of, for its texture.
+enum class Surface { Rock, Sand, Turf, Hedge };
+
+// A building seen in three-quarter view: its front face square to the camera, one side face
+// running towards the vanishing point, a roof and its chimneys.
+struct Building {
+  double x = 0, ground = 0;  // the front face's lower left corner
+  double w = 100, h = 60;    // the front face
+  double depth = 0.8;        // how far the side runs back: 0 none, 0.8 as deep as the front
+  QColor wall, roof;
+  int columns = 3, rows = 2;  // windows on the front
+  bool slits = false;         // narrow openings, as in a tower, instead of sash windows
+  enum class Roof { Gable, Hipped, Flat, Battlemented } roofKind = Roof::Gable;
+  double pitch = 0.45;  // roof height for the front's height
+  int chimneys = 1;
+  bool door = true;
+};
+
 // Everything one picture is painted with: its canvas, light, season and random choices. The
 // light, season, horizon and sun are chosen when it is made; each drawing call takes its random
 // choices in the order it draws, so the same request always paints the same picture.
@@ -38,49 +71,83 @@ class Scene {
   QPainter& P() { return painter_; }
   Random& R() { return random_; }
 
-  double W = 0, H = 0, u = 1, horizon = 0;
+  double W = 0, H = 0, u = 1, horizon = 0, vanishX = 0;
   Time time = Time::Midday;
   Season season = Season::Summer;
   bool overcast = false;
   QColor skyTop, skyLow, haze, sunColour, tint;
   double sunX = 0.7, sunY = 0.3;
+  // The light: from the right when positive; `backlit` when the sun stands in the picture
+  // behind the subject (morning, evening and sunset), else behind the camera; the shadows are
+  // `shadowLength` times as long as what casts them is high.
+  double lightX = 0.7, shadowLength = 0.6;
+  bool backlit = false;
 
   bool Dark() const { return time == Time::Night || time == Time::Dusk; }
+  bool SunInSky() const;
 
   // A colour as the light of this picture shows it, shaded by `f` (1 lit, below 1 in shade).
   QColor Lit(const QColor& base, double f = 1.0) const;
+  // A face of something solid: `facing` -1 looks left, 0 at the camera, 1 right, 2 up.
+  QColor Face(const QColor& base, int facing) const;
   // Farther things fade into the haze.
   QColor Far(const QColor& base, double distance) const;
+  // Pixels a metre for something standing on the ground at y.
+  double Metre(double y) const;
+  // Haze for something standing at y: none in front, most at the horizon.
+  double DistanceAt(double y) const;
 
   QColor Grass() const;
   QColor Foliage();
   QColor Stone();
 
-  // --- Sky, sea and land.
+  // --- Sky, sea and land (scene_nature.cpp).
 
   void Sky();
   void Clouds();
   // A ridge of hills whose top is at about `top`, over the whole width down to `bottom`.
   void Hills(double top, double bottom, double amplitude, const QColor& colour, double distance,
              uint32_t seed);
+  // Open water from `top` to `bottom`: waves in perspective, glitter under the sun.
   void Sea(double top, double bottom);
-  // Fields and grass from `top` down, with hedgerows across them.
+  // Calm water (a lake or river) from `top` down, mirroring the sky.
+  void StillWater(double top, double bottom, const QColor& deep);
+  // The mirror image of what stands above `waterline`, broken by ripples, laid on the water
+  // below it down to `bottom`.
+  void Reflect(double waterline, double bottom);
+  // Fields and grass from `top` down in perspective, with hedgerows between them.
   void Land(double top, double bottom, bool hedges = true);
+  // Mown grass from `top` down: stripes running away from the camera.
+  void Lawn(double top, double bottom);
+  // Paving or a street surface from `top` down, in perspective.
+  void Paving(double top, double bottom, const QColor& colour);
+  // Gives what is already painted inside `area` the texture of its material, at the material's
+  // scale for its distance, lit from the picture's light.
+  void Texture(const QPainterPath& area, Surface surface);
+  // Long grass, seed heads and flowers in front of the camera, a little out of focus.
   void Foreground(double top);
 
-  // --- Trees.
+  // --- Trees (scene_nature.cpp).
 
   void Tree(double x, double ground, double size, bool conifer = false, double distance = 0);
   void TreeRow(double ground, double x0, double x1, double size, double distance);
+  // The shadow cast on the ground by something `height` tall and `width` wide standing at x.
+  void CastShadow(double x, double ground, double width, double height);
 
-  // --- Buildings.
+  // --- Buildings (scene_buildings.cpp).
 
-  // A wall with windows from `top` to `ground`; lit windows after dark.
+  // A wall facing the camera with windows from `top` to `ground`; lit windows after dark.
   void Wall(const QRectF& r, const QColor& colour, int columns, int rows, double shade = 1.0);
+  // A face's texture and windows painted into any four-sided outline (a face in perspective):
+  // the outline's corners are the face's lower left, upper left, upper right and lower right.
+  void Facade(const QPolygonF& outline, double faceW, double faceH, const QColor& colour,
+              int facing, int columns, int rows, bool door, bool slits = false);
+  // Dressed stone (or brick) in courses over whatever outline `area` has, such as a ruin's.
+  void Stonework(const QPainterPath& area, const QColor& colour, double course);
   void GableRoof(double left, double right, double eaves, double height, const QColor& colour);
   void Battlements(double left, double right, double top, double size, const QColor& colour);
-  // A cottage or town house with a gable roof.
   void House(double x, double ground, double w, double h, QColor wall, QColor roof);
+  void Build(const Building& b);
   QColor Wallpaper();
   QColor RoofColour();
   // A square or round tower, crenellated, with a spire or a cone when asked.
@@ -89,20 +156,35 @@ class Scene {
   // A classical front: steps, columns and a pediment.
   void Portico(double cx, double ground, double w, double h, const QColor& stone);
 
-  // --- Boats and people.
+  // --- Boats and people (scene_figures.cpp).
 
   void Boat(double x, double water, double size, const QColor& hull, bool sail);
+  // People standing between y0 and y1, each as tall as a person is at their distance.
   void People(double y0, double y1, int count);
+  void Person(double x, double feet, double height, const QColor& coat);
 
-  // Final touches: a soft vignette and a fine grain, as on a photograph.
+  // Final touches: the lens's vignette and depth of field, and a colour grade for the time of
+  // day and the season.
   void Finish();
+
+  static Masonry MasonryOf(const QColor& colour);
 
  private:
   void SetLight();
+  // Courses of `kind` over r in the (lit) colour of the wall.
+  void Courses(const QRectF& r, const QColor& colour, double course, Masonry kind);
+  void Window(const QRectF& r, bool lit);
+  void Roof(const QPolygonF& slope, double length, double run, const QColor& colour, int facing);
+  // Waves on water already painted from `top` to `bottom`, mirroring the sky: 1 for open sea,
+  // less for calmer water.
+  void Ripple(double top, double bottom, double strength);
+  // Starts painting afresh after reading the canvas.
+  void Restart();
 
   QImage& image_;
   QPainter painter_;
   Random random_;
+  double soften_ = -1;  // the foreground out of focus from here down; -1 none
 };
 
 }  // namespace art

@@ -38,6 +38,8 @@ const SubjectWords kSubjectWords[] = {
     {Subject::Ruin, {"ruin", "abbey", "chapter house", "hermit", "roofless"}},
     {Subject::Cathedral, {"cathedral", "minster", "dome", "coronation", "poets"}},
     {Subject::Church, {"church", "chapel", "spire", "holy well", "almshouse"}},
+    // A lifeboat station is a harbour's, not a railway's.
+    {Subject::Harbour, {"lifeboat"}},
     {Subject::Railway, {"station", "railway", "terminus", "train", "tram"}},
     {Subject::Sport, {"stadium", "racecourse", "cricket", "golf", "grandstand", "surf"}},
     {Subject::Theatre, {"theatre", "cinema", "opera", "concert", "exchange\"", "corn exchange"}},
@@ -48,7 +50,8 @@ const SubjectWords kSubjectWords[] = {
                        "college",        "printing house", "goldsmiths",  "drapers",
                        "police",         "fleet",          "ink"}},
     {Subject::Monument,
-     {"monument", "memorial", "column", "cross", "signpost", "roman wall", "temple"}},
+     {"monument", "memorial", "column", "cross ", "cross.", "cross,", "signpost", "roman wall",
+      "temple"}},
     {Subject::Harbour,
      {"harbour", "quay", "port", "fishing boats", "fish market", "lifeboat", "dockyard", "boats"}},
     {Subject::Beach, {"beach", "sands", "cove", "dunes", "huts", "bay"}},
@@ -62,7 +65,7 @@ const SubjectWords kSubjectWords[] = {
     {Subject::Lake, {"mere", "lake", "pond", "moat", "lagoon", "boathouse", "sailing"}},
     {Subject::River,
      {"estuary", "river", "embankment", "marsh", "saltings", "decoy", "hide", "salt", "inlet",
-      "creek", "meets the bay"}},
+      "creek", "meets the bay", "ferry"}},
     {Subject::Forest, {"forest", "oak"}},
     {Subject::Town,
      {"market", "street", "square", "town", "village", "cottages", "arcade", "shop", "inn", "hotel",
@@ -100,8 +103,11 @@ Subject ChooseSubject(const SceneRequest& request) {
                        WithoutTowns(request.body, request.otherTowns))
                           .toLower();
   // The source's keywords name the subject most surely, then the title, then all the texts.
-  for (const QString& text : {request.keywords.toLower(), title, all}) {
-    if (text.isEmpty()) continue;
+  // Each text ends in a space, so that a word the table gives with the space after it (such as
+  // "cross ", which is not "crossing") is found at the end too.
+  const QChar end(QLatin1Char(' '));
+  for (const QString& text : {request.keywords.toLower() + end, title + end, all + end}) {
+    if (text.trimmed().isEmpty()) continue;
     for (const SubjectWords& entry : kSubjectWords) {
       if (Has(text, entry.words)) return entry.subject;
     }

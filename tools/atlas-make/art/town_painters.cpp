@@ -60,20 +60,22 @@ void PaintTown(Scene& s, const QString& text) {
       front.lineTo(xNear, baseNear);
       front.closeSubpath();
       const QColor wall = timbered ? QColor(240, 232, 214) : s.Wallpaper();
-      p.fillPath(front, s.Lit(wall, side < 0 ? 1.0 : 0.85));
+      // The fronts face across the street: the left side's look right, and so on.
+      QPolygonF outline;
+      const double faceW = std::abs(xNear - xFar) * 3, faceH = baseNear - topNear;
+      if (side < 0)
+        outline << QPointF(xNear, baseNear) << QPointF(xNear, topNear) << QPointF(xFar, topFar)
+                << QPointF(xFar, baseFar);
+      else
+        outline << QPointF(xFar, baseFar) << QPointF(xFar, topFar) << QPointF(xNear, topNear)
+                << QPointF(xNear, baseNear);
+      s.Facade(outline, faceW, faceH, wall, -side, std::max(1, static_cast<int>(faceW / faceH * 2)),
+               3, true);
       if (timbered) {
         p.setPen(QPen(s.Lit(QColor(50, 40, 34)), 3 * s.u * depth + 1));
+        p.setBrush(Qt::NoBrush);
         p.drawPath(front);
         p.drawLine(QPointF(xNear, (topNear + baseNear) / 2), QPointF(xFar, (topFar + baseFar) / 2));
-      }
-      // Windows and a shop front.
-      p.setPen(Qt::NoPen);
-      for (double t = 0.2; t < 0.9; t += 0.3) {
-        const double wx = xNear + (xFar - xNear) * t;
-        const double wy = topNear + (topFar - topNear) * t;
-        const double wh = (baseNear - topNear) * 0.14;
-        p.setBrush(s.Dark() ? QColor(255, 210, 120) : s.Lit(QColor(60, 70, 86)));
-        p.drawRect(QRectF(wx, wy + wh * 1.2, std::abs(xFar - xNear) * 0.14 * side, wh));
       }
       depth = next;
     }
@@ -107,7 +109,7 @@ void PaintBridge(Scene& s, const QString& text) {
   river.setColorAt(0, s.Far(QColor(96, 130, 146), 0.3));
   river.setColorAt(1, s.Lit(QColor(60, 96, 110)));
   p.fillRect(QRectF(0, water, s.W, s.H - water), river);
-  const double deck = water - 30 * s.u, left = -20 * s.u, right = s.W + 20 * s.u;
+  const double deck = water - (modern ? 30 : 70) * s.u, left = -20 * s.u, right = s.W + 20 * s.u;
   const QColor stone = modern ? QColor(120, 140, 150) : s.Stone();
   if (modern) {
     // Two Gothic towers joined by high walkways, the deck below.
@@ -119,24 +121,33 @@ void PaintBridge(Scene& s, const QString& text) {
     p.fillRect(QRectF(left, deck, right - left, 16 * s.u), s.Lit(QColor(90, 130, 170)));
   } else {
     QPainterPath bridge;
-    bridge.addRect(QRectF(left, deck, right - left, 50 * s.u));
+    bridge.addRect(QRectF(left, deck, right - left, water - deck + 3 * s.u));
     const int arches = Has(text, {"nine"}) ? 9 : s.R().Int(4, 7);
     const double span = (right - left) / arches;
+    QPainterPath openings;
     for (int i = 0; i < arches; ++i) {
       QPainterPath arch;
-      const double x = left + span * (i + 0.12), w = span * 0.76;
-      arch.moveTo(x, water + 20 * s.u);
-      arch.lineTo(x, deck + 26 * s.u);
-      arch.quadTo(x + w / 2, deck + 4 * s.u, x + w, deck + 26 * s.u);
-      arch.lineTo(x + w, water + 20 * s.u);
+      const double x = left + span * (i + 0.14), w = span * 0.72;
+      const double spring = water - (water - deck) * 0.35;
+      arch.moveTo(x, water + 4 * s.u);
+      arch.lineTo(x, spring);
+      arch.cubicTo(x, deck + 8 * s.u, x + w, deck + 8 * s.u, x + w, spring);
+      arch.lineTo(x + w, water + 4 * s.u);
       arch.closeSubpath();
-      bridge = bridge.subtracted(arch);
+      openings.addPath(arch);
     }
-    p.fillPath(bridge, s.Lit(stone));
+    bridge = bridge.subtracted(openings);
+    p.fillPath(bridge, s.Face(stone, 0));
+    s.Stonework(bridge, s.Face(stone, 0), 4 * s.u);
+    // The parapet's coping catching the light, the cutwaters' shade.
+    p.fillRect(QRectF(left, deck - 3 * s.u, right - left, 3 * s.u), s.Face(stone, 2));
+    // The arches' undersides in shade, seen through each opening.
+    p.fillPath(openings.subtracted(openings.translated(0, 7 * s.u)), s.Face(Scale(stone, 0.5), 0));
     QColor shadow = s.Lit(stone, 0.5);
     shadow.setAlphaF(0.3f);
     p.fillRect(QRectF(left, water + 20 * s.u, right - left, 30 * s.u), shadow);
   }
+  s.Reflect(water, s.H);
   if (Has(text, {"toll"}))
     s.House(s.W * 0.08, deck, 50 * s.u, 36 * s.u, QColor(230, 220, 200), QColor(90, 80, 80));
   if (Has(text, {"ferry", "chain"}))
@@ -167,7 +178,18 @@ void PaintRailway(Scene& s, const QString& text) {
                  ground - h * 0.55);
     arch.lineTo(cx + w / 2, ground);
     arch.closeSubpath();
-    p.fillPath(arch, s.Lit(QColor(170, 180, 186)));
+    // Glazing: the sky's light through it, brighter high up, crossed by purlins.
+    QLinearGradient glass(0, ground - h, 0, ground);
+    glass.setColorAt(0, MixColour(s.Lit(QColor(200, 210, 214)), s.skyLow, 0.4));
+    glass.setColorAt(1, s.Lit(QColor(110, 112, 116)));
+    p.fillPath(arch, glass);
+    p.save();
+    p.setClipPath(arch);
+    p.setPen(QPen(s.Lit(QColor(80, 86, 94)), 1.2 * s.u));
+    for (int i = 1; i < 14; ++i)
+      p.drawLine(QPointF(cx - w / 2, ground - h * 1.05 + i * h * 0.07),
+                 QPointF(cx + w / 2, ground - h * 1.05 + i * h * 0.07));
+    p.restore();
     p.setPen(QPen(s.Lit(QColor(70, 80, 90)), 3 * s.u));
     for (int i = 0; i <= 12; ++i) {
       const double x = cx - w / 2 + w * i / 12.0;
@@ -175,29 +197,80 @@ void PaintRailway(Scene& s, const QString& text) {
                  QPointF(x, ground - h * (0.55 + 0.3 * std::sin(std::numbers::pi * i / 12.0))));
     }
     p.setPen(Qt::NoPen);
-    p.fillRect(QRectF(0, ground, s.W, s.H - ground), s.Lit(QColor(130, 124, 118)));
+    s.Paving(ground, s.H, QColor(150, 144, 136));
   } else {
     s.Hills(s.horizon - 20 * s.u, s.horizon + 10 * s.u, 16 * s.u, QColor(110, 140, 100), 0.5,
             s.R().Next());
   }
-  // Rails running towards us and a train on them.
-  p.setPen(QPen(s.Lit(QColor(90, 86, 80)), 3 * s.u));
-  p.drawLine(QPointF(s.W * 0.48, ground - 10 * s.u), QPointF(s.W * 0.2, s.H));
-  p.drawLine(QPointF(s.W * 0.52, ground - 10 * s.u), QPointF(s.W * 0.6, s.H));
-  const QColor engine = Has(text, {"cream", "brown"}) ? QColor(120, 70, 40) : QColor(30, 90, 50);
-  const double tx = s.W * 0.25, ty = ground - 6 * s.u;
-  p.fillRect(QRectF(tx, ty - 70 * s.u, 220 * s.u, 60 * s.u), s.Lit(engine));
-  p.fillRect(QRectF(tx + 220 * s.u, ty - 60 * s.u, 160 * s.u, 50 * s.u),
-             s.Lit(QColor(140, 40, 40)));
-  p.fillRect(QRectF(tx + 30 * s.u, ty - 110 * s.u, 20 * s.u, 40 * s.u), s.Lit(QColor(30, 30, 30)));
-  p.setBrush(s.Lit(QColor(30, 30, 30)));
-  for (int i = 0; i < 6; ++i)
-    p.drawEllipse(QPointF(tx + (20 + i * 60) * s.u, ty - 8 * s.u), 12 * s.u, 12 * s.u);
+  // The track: sleepers and rails running to the vanishing point.
+  const double e = s.H - s.horizon;
+  const auto trackX = [&](double wx, double z) { return s.vanishX + wx / z; };
+  for (double z = 1.0; z < 30; z *= 1.08) {
+    const double y = s.horizon + e / z;
+    if (y < ground - 8 * s.u) break;
+    p.setPen(QPen(s.Lit(QColor(92, 76, 60)), std::max(0.6, 9 * s.u / z)));
+    p.drawLine(QPointF(trackX(-90 * s.u, z), y), QPointF(trackX(90 * s.u, z), y));
+  }
+  for (const double rail : {-60.0, 60.0}) {
+    p.setPen(QPen(s.Lit(QColor(150, 146, 140)), 2.5 * s.u));
+    p.drawLine(QPointF(trackX(rail * s.u, 1.0), s.H),
+               QPointF(trackX(rail * s.u, e / std::max(1.0, ground - 8 * s.u - s.horizon)),
+                       ground - 8 * s.u));
+  }
   p.setPen(Qt::NoPen);
-  for (int i = 0; i < 10; ++i) {
-    p.setBrush(QColor(240, 240, 240, 120));
-    p.drawEllipse(QPointF(tx + 40 * s.u - i * 18 * s.u, ty - 120 * s.u - i * 8 * s.u),
-                  (14 + i * 3) * s.u, (10 + i * 2) * s.u);
+  // The engine, side on: a round boiler lit from above, the smokebox, chimney and dome, the cab,
+  // wheels with their rods; a coach with its windows behind.
+  const QColor engine = Has(text, {"cream", "brown"}) ? QColor(120, 70, 40) : QColor(30, 90, 50);
+  const double tx = s.W * 0.22, rail = ground - 6 * s.u, k = s.u;
+  const QRectF boiler(tx, rail - 78 * k, 150 * k, 40 * k);
+  QLinearGradient round(0, boiler.top(), 0, boiler.bottom());
+  round.setColorAt(0, s.Lit(engine, 0.7));
+  round.setColorAt(0.3, s.Lit(engine, 1.25));
+  round.setColorAt(1, s.Lit(engine, 0.45));
+  p.setBrush(round);
+  p.drawRoundedRect(boiler, 8 * k, 20 * k);
+  p.setBrush(s.Lit(QColor(30, 30, 32)));
+  p.drawRoundedRect(QRectF(tx - 10 * k, rail - 80 * k, 26 * k, 44 * k), 6 * k, 6 * k);
+  p.drawRect(QRectF(tx + 6 * k, rail - 110 * k, 14 * k, 32 * k));
+  p.setBrush(s.Lit(QColor(200, 160, 70)));
+  p.drawEllipse(QPointF(tx + 80 * k, rail - 80 * k), 11 * k, 9 * k);
+  const QRectF cab(tx + 150 * k, rail - 110 * k, 56 * k, 72 * k);
+  s.Wall(cab, engine, 1, 2, 1.0);
+  p.fillRect(QRectF(cab.left() - 4 * k, cab.top() - 6 * k, cab.width() + 8 * k, 7 * k),
+             s.Lit(QColor(30, 30, 32)));
+  p.fillRect(QRectF(tx - 12 * k, rail - 38 * k, 224 * k, 8 * k), s.Lit(QColor(30, 30, 32)));
+  for (int i = 0; i < 3; ++i) {
+    const QPointF hub(tx + (36 + i * 52) * k, rail - 22 * k);
+    p.setBrush(s.Lit(QColor(36, 34, 34)));
+    p.drawEllipse(hub, 22 * k, 22 * k);
+    p.setBrush(s.Lit(engine, 0.8));
+    p.drawEllipse(hub, 18 * k, 18 * k);
+    p.setPen(QPen(s.Lit(QColor(40, 38, 38)), 1.6 * k));
+    for (int spoke = 0; spoke < 8; ++spoke) {
+      const double a = spoke * std::numbers::pi / 4;
+      p.drawLine(hub, hub + QPointF(std::cos(a), std::sin(a)) * 18 * k);
+    }
+    p.setPen(Qt::NoPen);
+  }
+  p.fillRect(QRectF(tx + 30 * k, rail - 26 * k, 116 * k, 5 * k), s.Lit(QColor(170, 170, 176)));
+  const QRectF coach(tx + 214 * k, rail - 96 * k, 260 * k, 70 * k);
+  s.Wall(coach, QColor(140, 40, 40), 7, 1, 1.0);
+  p.fillRect(QRectF(coach.left(), coach.top() - 8 * k, coach.width(), 9 * k),
+             s.Face(QColor(70, 70, 74), 2));
+  for (int i = 0; i < 2; ++i) {
+    p.setBrush(s.Lit(QColor(36, 34, 34)));
+    p.drawEllipse(QPointF(coach.left() + (40 + i * 180) * k, rail - 14 * k), 13 * k, 13 * k);
+    p.drawEllipse(QPointF(coach.left() + (70 + i * 150) * k, rail - 14 * k), 13 * k, 13 * k);
+  }
+  // Steam from the chimney, drifting away from the light, lit on its near side.
+  for (int i = 0; i < 12; ++i) {
+    const double r = (12 + i * 3.5) * k;
+    const QPointF at(tx + 13 * k - s.lightX * i * 16 * k, rail - 124 * k - i * 9 * k);
+    QRadialGradient puff(at + QPointF(s.lightX * r * 0.4, -r * 0.3), r * 1.3);
+    puff.setColorAt(0, QColor(250, 250, 248, 170 - i * 10));
+    puff.setColorAt(1, QColor(190, 192, 200, 0));
+    p.setBrush(puff);
+    p.drawEllipse(at, r, r * 0.8);
   }
   s.People(ground, s.H, shed ? 20 : 0);
 }
@@ -205,7 +278,8 @@ void PaintRailway(Scene& s, const QString& text) {
 void PaintMonument(Scene& s, const QString& text) {
   s.Sky();
   QPainter& p = s.P();
-  const bool city = Has(text, {"london", "city", "street", "road", "square"});
+  const bool city =
+      Has(text, {"london", "city", "street", "road", "square"}) && !Has(text, {"signpost"});
   if (city) {
     for (double x = -10 * s.u; x < s.W;) {
       const double w = s.R().Range(60, 120) * s.u;
@@ -213,21 +287,52 @@ void PaintMonument(Scene& s, const QString& text) {
              static_cast<int>(w / (20 * s.u)), 6);
       x += w;
     }
-    p.fillRect(QRectF(0, s.H * 0.8, s.W, s.H * 0.2), s.Lit(QColor(150, 146, 140)));
+    s.Paving(s.H * 0.8, s.H, QColor(150, 146, 140));
   } else {
     s.Land(s.horizon, s.H);
   }
   const double x = s.W * s.R().Range(0.42, 0.58), ground = s.H * 0.86;
   const QColor stone = QColor(214, 206, 190);
   if (Has(text, {"column", "monument"})) {
-    p.fillRect(QRectF(x - 30 * s.u, ground - 40 * s.u, 60 * s.u, 40 * s.u), s.Lit(stone, 0.95));
-    QLinearGradient g(x - 16 * s.u, 0, x + 16 * s.u, 0);
-    g.setColorAt(0, s.Lit(stone, 1.05));
-    g.setColorAt(1, s.Lit(stone, 0.75));
-    p.fillRect(QRectF(x - 16 * s.u, s.H * 0.12, 32 * s.u, ground - 40 * s.u - s.H * 0.12), g);
-    p.setBrush(s.Lit(QColor(220, 170, 60)));
+    // A fluted column on a pedestal, round and lit from one side, a bronze figure on top.
+    const double top = s.H * 0.14, r = 16 * s.u;
+    s.CastShadow(x, ground, 2 * r, ground - top);
+    Building pedestal;
+    pedestal.x = x - 30 * s.u;
+    pedestal.ground = ground;
+    pedestal.w = 60 * s.u;
+    pedestal.h = 40 * s.u;
+    pedestal.depth = 1.0;
+    pedestal.wall = stone;
+    pedestal.columns = 0;
+    pedestal.rows = 0;
+    pedestal.roofKind = Building::Roof::Flat;
+    pedestal.chimneys = 0;
+    pedestal.door = false;
+    s.Build(pedestal);
+    QLinearGradient round(x - r, 0, x + r, 0);
+    round.setColorAt(0, s.Face(stone, -1));
+    round.setColorAt(s.lightX > 0 ? 0.7 : 0.3, s.Lit(stone, s.backlit ? 0.85 : 1.12));
+    round.setColorAt(1, s.Face(stone, 1));
+    const QRectF shaft(x - r, top, 2 * r, ground - 44 * s.u - top);
+    p.fillRect(shaft, round);
+    p.setPen(QPen(QColor(20, 20, 30, 40), 1.0 * s.u));
+    for (double fx = -0.75; fx <= 0.76; fx += 0.25)
+      p.drawLine(QPointF(x + fx * r, shaft.top()), QPointF(x + fx * r, shaft.bottom()));
     p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(x, s.H * 0.1), 14 * s.u, 20 * s.u);
+    p.fillRect(QRectF(x - r * 1.4, top - 8 * s.u, r * 2.8, 8 * s.u), s.Face(stone, 0));
+    p.fillRect(QRectF(x - r * 1.4, top - 8 * s.u, r * 2.8, 2 * s.u), s.Face(stone, 2));
+    p.fillRect(QRectF(x - r * 1.2, ground - 48 * s.u, r * 2.4, 6 * s.u), s.Face(stone, 0));
+    const QColor bronze = s.Lit(QColor(90, 96, 80));
+    p.setBrush(bronze);
+    p.drawEllipse(QPointF(x, top - 34 * s.u), 4 * s.u, 4.5 * s.u);
+    QPolygonF figure;
+    figure << QPointF(x - 6 * s.u, top - 8 * s.u) << QPointF(x - 5 * s.u, top - 29 * s.u)
+           << QPointF(x + 5 * s.u, top - 29 * s.u) << QPointF(x + 7 * s.u, top - 8 * s.u);
+    p.drawPolygon(figure);
+    p.setPen(QPen(bronze, 2.5 * s.u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(x + 5 * s.u, top - 27 * s.u), QPointF(x + 13 * s.u, top - 40 * s.u));
+    p.setPen(Qt::NoPen);
   } else if (Has(text, {"signpost"})) {
     p.setPen(QPen(s.Lit(QColor(240, 240, 240)), 6 * s.u));
     p.drawLine(QPointF(x, ground), QPointF(x, ground - 200 * s.u));
@@ -291,14 +396,17 @@ void PaintSkyline(Scene& s, const QString& text, bool modern) {
     dome.moveTo(x - 60 * s.u, water - 150 * s.u);
     dome.cubicTo(x - 60 * s.u, water - 240 * s.u, x + 60 * s.u, water - 240 * s.u, x + 60 * s.u,
                  water - 150 * s.u);
-    p.fillPath(dome, s.Lit(QColor(120, 140, 146)));
-    p.fillRect(QRectF(x - 66 * s.u, water - 152 * s.u, 132 * s.u, 152 * s.u),
-               s.Lit(QColor(210, 204, 190)));
+    QLinearGradient lead(x - 60 * s.u, 0, x + 60 * s.u, 0);
+    lead.setColorAt(0, s.Face(QColor(120, 140, 146), -1));
+    lead.setColorAt(s.lightX > 0 ? 0.7 : 0.3, s.Lit(QColor(150, 170, 176)));
+    lead.setColorAt(1, s.Face(QColor(120, 140, 146), 1));
+    p.fillPath(dome, lead);
+    s.Wall(QRectF(x - 66 * s.u, water - 152 * s.u, 132 * s.u, 152 * s.u), QColor(210, 204, 190), 6,
+           3);
+    s.TowerAt(x, water - 228 * s.u, 14 * s.u, 26 * s.u, QColor(210, 204, 190), true, 2);
   }
-  QLinearGradient river(0, water, 0, s.H);
-  river.setColorAt(0, s.Lit(QColor(90, 110, 130)));
-  river.setColorAt(1, s.Lit(QColor(50, 70, 90)));
-  p.fillRect(QRectF(0, water, s.W, s.H - water), river);
+  s.StillWater(water, s.H, QColor(60, 80, 100));
+  s.Reflect(water, s.H);
   if (s.Dark()) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 80; ++i) {
@@ -321,6 +429,7 @@ void PaintTheatre(Scene& s, const QString& text) {
     x += w;
   }
   const double cx = s.W / 2;
+  s.Paving(ground, s.H, QColor(140, 136, 130));
   s.Portico(cx, ground, std::min(s.W * 0.6, 420 * s.u), 190 * s.u, QColor(230, 220, 200));
   // Lit doors under the portico, posters, people arriving.
   p.setPen(Qt::NoPen);
@@ -332,62 +441,126 @@ void PaintTheatre(Scene& s, const QString& text) {
     p.drawRect(
         QRectF(cx + (i - 1) * 70 * s.u - 60 * s.u, ground - 100 * s.u, 120 * s.u, 100 * s.u));
   }
-  p.fillRect(QRectF(0, ground, s.W, s.H - ground), s.Lit(QColor(120, 118, 116)));
   s.People(ground + 4 * s.u, s.H, 30);
 }
+
+namespace {
+
+// A horse at the gallop, side on, `k` pixels a unit, with its rider in racing silks.
+void Horse(Scene& s, QPointF at, double k, const QColor& coat, const QColor& silks) {
+  QPainter& p = s.P();
+  p.setPen(Qt::NoPen);
+  s.CastShadow(at.x(), at.y() + 24 * k, 40 * k, 20 * k);
+  p.setPen(QPen(s.Face(Scale(coat, 0.8), 0), 3.2 * k, Qt::SolidLine, Qt::RoundCap));
+  // Legs stretched fore and aft.
+  p.drawLine(at + QPointF(14, 4) * k, at + QPointF(30, 20) * k);
+  p.drawLine(at + QPointF(10, 4) * k, at + QPointF(18, 24) * k);
+  p.drawLine(at + QPointF(-14, 4) * k, at + QPointF(-30, 18) * k);
+  p.drawLine(at + QPointF(-10, 4) * k, at + QPointF(-20, 24) * k);
+  p.setPen(Qt::NoPen);
+  QLinearGradient body(0, at.y() - 10 * k, 0, at.y() + 8 * k);
+  body.setColorAt(0, s.Lit(coat, 1.2));
+  body.setColorAt(1, s.Lit(coat, 0.6));
+  p.setBrush(body);
+  p.drawEllipse(at, 20 * k, 9 * k);
+  QPainterPath neck;
+  neck.moveTo(at + QPointF(12, -4) * k);
+  neck.lineTo(at + QPointF(26, -18) * k);
+  neck.lineTo(at + QPointF(36, -14) * k);
+  neck.lineTo(at + QPointF(22, 2) * k);
+  neck.closeSubpath();
+  p.fillPath(neck, body);
+  p.setBrush(s.Lit(Scale(coat, 0.5)));
+  p.drawEllipse(at + QPointF(-21, -2) * k, 6 * k, 3 * k);  // tail
+  // The jockey crouched forward.
+  p.setBrush(s.Face(silks, 0));
+  p.drawEllipse(at + QPointF(4, -13) * k, 7 * k, 5 * k);
+  p.setBrush(s.Lit(silks, 1.1));
+  p.drawEllipse(at + QPointF(12, -19) * k, 3.2 * k, 3.2 * k);
+}
+
+}  // namespace
 
 void PaintSport(Scene& s, const QString& text) {
   s.Sky();
   QPainter& p = s.P();
+  s.Hills(s.horizon - 16 * s.u, s.horizon + 4 * s.u, 12 * s.u, QColor(110, 140, 100), 0.55,
+          s.R().Next());
   s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 36 * s.u, 0.3);
-  QLinearGradient pitch(0, s.horizon, 0, s.H);
-  pitch.setColorAt(0, s.Lit(QColor(110, 170, 80)));
-  pitch.setColorAt(1, s.Lit(QColor(80, 140, 60)));
-  p.fillRect(QRectF(0, s.horizon + 4 * s.u, s.W, s.H), pitch);
-  // Mown stripes.
-  for (int i = 0; i < 10; i += 2) {
-    QColor stripe(255, 255, 255, 18);
-    p.fillRect(QRectF(0, s.horizon + (s.H - s.horizon) * std::pow(i / 10.0, 1.5), s.W,
-                      (s.H - s.horizon) * 0.06),
-               stripe);
-  }
-  const double stand = s.horizon + 4 * s.u;
+  s.Lawn(s.horizon + 4 * s.u, s.H);
+  const double stand = s.horizon + 14 * s.u;
   if (Has(text, {"stadium", "grandstand", "stand"})) {
+    // The stand: tiers of seats full of people under a roof on columns, its underside dark.
+    const double x0 = s.W * 0.04, x1 = s.W * 0.96, top = stand - 110 * s.u;
+    s.CastShadow((x0 + x1) / 2, stand, x1 - x0, 40 * s.u);
+    p.fillRect(QRectF(x0, top, x1 - x0, stand - top), s.Face(QColor(90, 90, 96), 0));
+    static const QColor kCrowd[] = {QColor(200, 40, 40), QColor(240, 240, 236),
+                                    QColor(40, 60, 130), QColor(230, 200, 60),
+                                    QColor(60, 60, 64),  QColor(200, 160, 130)};
+    for (double y = top + 26 * s.u; y < stand - 8 * s.u; y += 6 * s.u) {
+      p.fillRect(QRectF(x0, y + 3 * s.u, x1 - x0, 1.2 * s.u), s.Lit(QColor(150, 150, 150)));
+      for (double x = x0 + s.R().Range(0, 4) * s.u; x < x1; x += s.R().Range(3, 6) * s.u) {
+        p.setBrush(s.Lit(kCrowd[s.R().Int(0, 5)], 0.8));
+        p.drawEllipse(QPointF(x, y + 1 * s.u), 1.6 * s.u, 2 * s.u);
+      }
+    }
     QPainterPath roof;
-    roof.moveTo(s.W * 0.05, stand - 90 * s.u);
-    roof.lineTo(s.W * 0.95, stand - 90 * s.u);
-    roof.lineTo(s.W * 0.9, stand);
-    roof.lineTo(s.W * 0.1, stand);
-    p.fillPath(roof, s.Lit(QColor(200, 40, 50)));
-    s.People(stand - 80 * s.u, stand, 120);
+    roof.moveTo(x0 - 10 * s.u, top);
+    roof.lineTo(x1 + 10 * s.u, top);
+    roof.lineTo(x1 + 20 * s.u, top + 20 * s.u);
+    roof.lineTo(x0 - 20 * s.u, top + 20 * s.u);
+    roof.closeSubpath();
+    p.fillPath(roof, s.Face(QColor(200, 40, 50), 0));
+    p.fillRect(QRectF(x0, top + 20 * s.u, x1 - x0, 6 * s.u), QColor(10, 10, 20, 120));
+    for (double x = x0 + 40 * s.u; x < x1; x += 120 * s.u)
+      p.fillRect(QRectF(x, top + 20 * s.u, 3 * s.u, stand - top - 20 * s.u),
+                 s.Face(QColor(220, 220, 224), 0));
+    p.fillRect(QRectF(x0 - 20 * s.u, stand - 4 * s.u, x1 - x0 + 40 * s.u, 5 * s.u),
+               s.Lit(QColor(240, 240, 240)));
   } else if (Has(text, {"cricket", "pavilion"})) {
-    s.House(s.W * 0.6, stand + 10 * s.u, 160 * s.u, 50 * s.u, QColor(250, 250, 246),
-            QColor(90, 110, 90));
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 11; ++i) {
-      p.setBrush(QColor(250, 250, 250));
-      p.drawRect(
-          QRectF(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.65, 0.9) * s.H, 6 * s.u, 16 * s.u));
+    s.House(s.W * 0.6, stand, 160 * s.u, 50 * s.u, QColor(250, 250, 246), QColor(90, 110, 90));
+    // The square of rolled turf and the players in white.
+    QPolygonF square;
+    square << QPointF(s.W * 0.47, s.H * 0.66) << QPointF(s.W * 0.53, s.H * 0.66)
+           << QPointF(s.W * 0.55, s.H * 0.8) << QPointF(s.W * 0.45, s.H * 0.8);
+    p.setBrush(s.Lit(QColor(196, 190, 140)));
+    p.drawPolygon(square);
+    for (int i = 0; i < 13; ++i) {
+      const double y = s.R().Range(0.6, 0.9) * s.H;
+      s.Person(s.R().Range(0.1, 0.9) * s.W, y, 1.7 * s.Metre(y), QColor(246, 246, 240));
     }
   } else if (Has(text, {"race", "steeplechase"})) {
-    p.setPen(QPen(QColor(250, 250, 250), 4 * s.u));
-    p.drawLine(QPointF(0, s.H * 0.7), QPointF(s.W, s.H * 0.66));
-    p.setPen(Qt::NoPen);
+    // The rails of the course curving away, and the field at the gallop.
+    p.setPen(QPen(s.Lit(QColor(250, 250, 250)), 3 * s.u));
+    p.drawLine(QPointF(0, s.H * 0.74), QPointF(s.W, s.H * 0.64));
+    p.setPen(QPen(s.Lit(QColor(250, 250, 250)), 1.5 * s.u));
+    for (double x = 0; x < s.W; x += 24 * s.u)
+      p.drawLine(QPointF(x, s.H * 0.74 - x / s.W * 0.1 * s.H),
+                 QPointF(x, s.H * 0.74 - x / s.W * 0.1 * s.H + 12 * s.u));
+    static const QColor kSilks[] = {QColor(200, 30, 30), QColor(30, 60, 180), QColor(240, 200, 40),
+                                    QColor(30, 140, 70)};
+    static const QColor kCoats[] = {QColor(110, 70, 40), QColor(60, 40, 30), QColor(140, 100, 60)};
     for (int i = 0; i < 6; ++i) {
-      p.setBrush(s.Lit(QColor(90, 60, 40)));
-      const double x = s.W * (0.3 + i * 0.08), y = s.H * 0.78;
-      p.drawEllipse(QPointF(x, y), 22 * s.u, 10 * s.u);
-      static const QColor kSilks[] = {QColor(200, 30, 30), QColor(30, 60, 180),
-                                      QColor(240, 200, 40)};
-      p.setBrush(kSilks[i % 3]);
-      p.drawEllipse(QPointF(x, y - 16 * s.u), 6 * s.u, 8 * s.u);
+      const double y = s.H * (0.78 + 0.03 * (i % 3));
+      Horse(s, QPointF(s.W * (0.25 + i * 0.09), y), 1.1 * s.u * (0.8 + 0.1 * (i % 3)),
+            kCoats[i % 3], kSilks[i % 4]);
     }
   } else {
-    // Golf: a flag on a green.
-    p.setPen(QPen(s.Lit(QColor(240, 240, 240)), 2 * s.u));
-    p.drawLine(QPointF(s.W * 0.6, s.H * 0.7), QPointF(s.W * 0.6, s.H * 0.55));
-    p.fillRect(QRectF(s.W * 0.6, s.H * 0.55, 30 * s.u, 18 * s.u), s.Lit(QColor(220, 40, 40)));
+    // Golf: a flag on a green, a bunker beside it, and players.
+    p.setBrush(s.Lit(Scale(s.Grass(), 1.15)));
+    p.drawEllipse(QPointF(s.W * 0.6, s.H * 0.7), 90 * s.u, 18 * s.u);
+    p.setBrush(s.Lit(QColor(226, 206, 160)));
+    p.drawEllipse(QPointF(s.W * 0.42, s.H * 0.72), 40 * s.u, 8 * s.u);
+    p.setPen(QPen(s.Lit(QColor(240, 240, 240)), 1.5 * s.u));
+    p.drawLine(QPointF(s.W * 0.6, s.H * 0.7), QPointF(s.W * 0.6, s.H * 0.6));
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRectF(s.W * 0.6, s.H * 0.6, 16 * s.u, 10 * s.u), s.Lit(QColor(220, 40, 40)));
+    for (int i = 0; i < 3; ++i) {
+      const double y = s.H * s.R().Range(0.75, 0.9);
+      s.Person(s.W * s.R().Range(0.2, 0.8), y, 1.7 * s.Metre(y), QColor(60, 90, 140));
+    }
   }
+  s.Foreground(s.H * 0.93);
 }
 
 void PaintFestival(Scene& s, const QString& text) {
@@ -402,19 +575,50 @@ void PaintFestival(Scene& s, const QString& text) {
   } else {
     s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 34 * s.u, 0.3);
     s.Land(s.horizon + 4 * s.u, s.H, false);
-    // Marquees.
+    // Marquees: canvas walls and a pitched roof in stripes, lit on one side, with shadows.
     static const QColor kCanvas[] = {QColor(250, 250, 246), QColor(220, 60, 60),
                                      QColor(60, 110, 190), QColor(240, 200, 60)};
-    for (int i = 0; i < 6; ++i) {
-      const double x = s.R().Range(0.0, 0.85) * s.W, base = s.H * s.R().Range(0.62, 0.75),
-                   w = s.R().Range(70, 130) * s.u;
+    std::vector<std::pair<double, double>> tents;
+    for (int i = 0; i < 6; ++i)
+      tents.emplace_back(s.horizon + (s.H - s.horizon) * s.R().Range(0.2, 0.55),
+                         s.R().Range(0.0, 0.85) * s.W);
+    std::sort(tents.begin(), tents.end());
+    for (const auto& [base, x] : tents) {
+      const double m = s.Metre(base);
+      const double w = s.R().Range(8, 14) * m, h = 2.6 * m, rise = 2.2 * m;
       const QColor c = kCanvas[s.R().Int(0, 3)];
-      p.fillRect(QRectF(x, base - 40 * s.u, w, 40 * s.u), s.Lit(c, 0.95));
-      QPainterPath peak;
-      peak.moveTo(x - 6 * s.u, base - 40 * s.u);
-      peak.lineTo(x + w / 2, base - 80 * s.u);
-      peak.lineTo(x + w + 6 * s.u, base - 40 * s.u);
-      p.fillPath(peak, s.Lit(c));
+      s.CastShadow(x + w / 2, base, w, h + rise);
+      // The walls, with a lit end and scalloped valance.
+      s.Facade(QPolygonF({QPointF(x, base), QPointF(x, base - h), QPointF(x + w, base - h),
+                          QPointF(x + w, base)}),
+               w, h, QColor(250, 250, 246), 0, 0, 0, false);
+      p.setBrush(s.Lit(QColor(60, 50, 40), 0.6));
+      p.drawRect(QRectF(x + w * 0.4, base - h * 0.8, w * 0.2, h * 0.8));  // the open door
+      QPainterPath roof;
+      roof.moveTo(x - 0.3 * m, base - h);
+      roof.lineTo(x + 0.8 * m, base - h - rise);
+      roof.lineTo(x + w - 0.8 * m, base - h - rise);
+      roof.lineTo(x + w + 0.3 * m, base - h);
+      roof.closeSubpath();
+      p.save();
+      p.setClipPath(roof);
+      for (double sx = x - m; sx < x + w + m; sx += 1.2 * m) {
+        QPolygonF stripe;
+        stripe << QPointF(sx, base - h) << QPointF(sx + 0.6 * m, base - h)
+               << QPointF(sx + 0.6 * m + (sx - x - w / 2) * -0.15, base - h - rise)
+               << QPointF(sx + (sx - x - w / 2) * -0.15, base - h - rise);
+        p.setBrush(
+            s.Face(static_cast<int>((sx - x) / (1.2 * m)) % 2 ? c : QColor(250, 250, 246), 2));
+        p.drawPolygon(stripe.translated(0, 0));
+      }
+      p.restore();
+      p.setBrush(s.Face(c, 0));
+      for (double vx = x; vx < x + w; vx += 0.8 * m)
+        p.drawChord(QRectF(vx, base - h - 0.3 * m, 0.8 * m, 0.6 * m), 180 * 16, 180 * 16);
+      p.setPen(QPen(s.Lit(QColor(60, 50, 40)), std::max(0.6, 0.08 * m)));
+      p.drawLine(QPointF(x + w / 2, base - h - rise),
+                 QPointF(x + w / 2, base - h - rise - 0.8 * m));
+      p.setPen(Qt::NoPen);
     }
     s.People(s.H * 0.72, s.H, 60);
   }

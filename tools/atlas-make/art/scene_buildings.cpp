@@ -1,0 +1,482 @@
+// The drawing kit's buildings: walls of stone, brick or render, windows, roofs, towers and
+// porticoes, in perspective and lit from the picture's one light.
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+#include "atlas-make/art/scene.h"
+
+namespace art {
+namespace {
+
+// The focal length, in pixels for each pixel of the picture's width: about a 50 degree view.
+constexpr double kFocal = 1.1;
+
+QColor WithAlpha(QColor c, double alpha) {
+  c.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+  return c;
+}
+
+// A face's corners in the order the Facade and Roof calls take them: lower left, upper left,
+// upper right, lower right.
+QPolygonF Quad(QPointF lowerLeft, QPointF upperLeft, QPointF upperRight, QPointF lowerRight) {
+  QPolygonF q;
+  q << lowerLeft << upperLeft << upperRight << lowerRight;
+  return q;
+}
+
+// The transform from a face's own coordinates (faceW wide, faceH high, y down) to its outline.
+bool FaceTransform(const QPolygonF& outline, double faceW, double faceH, QTransform& out) {
+  QPolygonF face;
+  face << QPointF(0, faceH) << QPointF(0, 0) << QPointF(faceW, 0) << QPointF(faceW, faceH);
+  return QTransform::quadToQuad(face, outline, out);
+}
+
+}  // namespace
+
+Masonry Scene::MasonryOf(const QColor& colour) {
+  if (colour.red() > colour.green() + 35 && colour.red() > colour.blue() + 45 &&
+      colour.lightness() < 190)
+    return Masonry::Brick;
+  if (colour.lightness() > 212 || colour.saturation() > 90) return Masonry::Render;
+  return Masonry::Stone;
+}
+
+void Scene::Courses(const QRectF& r, const QColor& colour, double course, Masonry kind) {
+  painter_.setPen(Qt::NoPen);
+  if (kind == Masonry::Render) {
+    // Smooth render: only the weather's streaks below the sills and at the foot.
+    for (int i = 0; i < 5; ++i) {
+      const double x = r.left() + random_.Range(0, r.width());
+      QLinearGradient streak(0, r.top(), 0, r.bottom());
+      streak.setColorAt(0, QColor(60, 50, 40, 0));
+      streak.setColorAt(1, QColor(60, 50, 40, 22));
+      painter_.setBrush(streak);
+      painter_.drawRect(QRectF(x, r.top(), r.width() * random_.Range(0.05, 0.2), r.height()));
+    }
+    return;
+  }
+  const bool brick = kind == Masonry::Brick;
+  if (brick) course *= 0.45;
+  if (course < 1.1) return;
+  const QColor joint = brick ? Scale(colour, 1.25) : Scale(colour, 0.7);
+  const bool smooth = painter_.testRenderHint(QPainter::Antialiasing);
+  int row = 0;
+  for (double y = r.top(); y < r.bottom(); y += course, ++row) {
+    const double h = std::min(course, r.bottom() - y);
+    double x = r.left() - (row % 2 ? course : 0) * (brick ? 1.0 : random_.Range(0.5, 1.5));
+    while (x < r.right()) {
+      const double len = brick ? course * 2.1 : course * random_.Range(1.4, 3.2);
+      const double tone = random_.Range(brick ? 0.86 : 0.9, brick ? 1.1 : 1.08);
+      const double x0 = std::max(x, r.left()), x1 = std::min(x + len, r.right());
+      if (x1 > x0) {
+        painter_.setBrush(WithAlpha(Scale(colour, tone), 0.9));
+        painter_.drawRect(QRectF(x0, y, x1 - x0 - course * 0.1, h - course * 0.12));
+      }
+      x += len;
+    }
+    painter_.setBrush(WithAlpha(joint, 0.5));
+    painter_.drawRect(QRectF(r.left(), y + h - course * 0.12, r.width(), course * 0.12));
+  }
+  painter_.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+void Scene::Stonework(const QPainterPath& area, const QColor& colour, double course) {
+  painter_.save();
+  painter_.setClipPath(area);
+  Courses(area.boundingRect(), colour, course, MasonryOf(colour));
+  painter_.restore();
+}
+
+void Scene::Window(const QRectF& r, bool lit) {
+  painter_.setPen(Qt::NoPen);
+  if (r.width() < 2.5 * u || r.height() < 3 * u) {
+    painter_.setBrush(lit ? QColor(255, 206, 120) : Lit(QColor(50, 56, 70)));
+    painter_.drawRect(r);
+    return;
+  }
+  const double frame = std::max(0.5, r.width() * 0.1);
+  // The reveal's shadow, the frame, the glass (the sky in it, or a lamp behind it), the bars.
+  painter_.setBrush(QColor(20, 20, 24, 90));
+  painter_.drawRect(r.adjusted(-frame * 0.6, -frame * 0.6, frame * 0.6, frame * 0.8));
+  painter_.setBrush(Lit(QColor(236, 232, 222)));
+  painter_.drawRect(r);
+  const QRectF glass = r.adjusted(frame, frame, -frame, -frame);
+  QLinearGradient g(glass.topLeft(), glass.bottomRight());
+  if (lit) {
+    g.setColorAt(0, QColor(255, 226, 150));
+    g.setColorAt(1, QColor(230, 160, 80));
+  } else {
+    g.setColorAt(0, MixColour(Lit(QColor(60, 70, 86)), skyLow, Dark() ? 0.1 : 0.45));
+    g.setColorAt(0.5, Lit(QColor(44, 50, 62)));
+    g.setColorAt(1, Lit(QColor(30, 34, 44)));
+  }
+  painter_.setBrush(g);
+  painter_.drawRect(glass);
+  painter_.setBrush(Lit(QColor(230, 226, 216)));
+  painter_.drawRect(
+      QRectF(glass.center().x() - frame * 0.3, glass.top(), frame * 0.6, glass.height()));
+  painter_.drawRect(
+      QRectF(glass.left(), glass.top() + glass.height() * 0.45, glass.width(), frame * 0.5));
+  // The sill, lit on top and throwing a thin shadow.
+  painter_.setBrush(Lit(QColor(226, 220, 206)));
+  painter_.drawRect(QRectF(r.left() - frame, r.bottom(), r.width() + frame * 2, frame * 1.2));
+  painter_.setBrush(QColor(20, 20, 24, 60));
+  painter_.drawRect(
+      QRectF(r.left() - frame, r.bottom() + frame * 1.2, r.width() + frame * 2, frame * 1.2));
+}
+
+void Scene::Facade(const QPolygonF& outline, double faceW, double faceH, const QColor& colour,
+                   int facing, int columns, int rows, bool door, bool slits) {
+  QTransform toFace;
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(Face(colour, facing));
+  painter_.drawPolygon(outline);
+  if (faceW < 1 || faceH < 1 || !FaceTransform(outline, faceW, faceH, toFace)) return;
+  painter_.save();
+  painter_.setTransform(toFace, true);
+  const QRectF face(0, 0, faceW, faceH);
+  painter_.setClipRect(face);
+  const QColor base = Face(colour, facing);
+  const int storeys = std::max(1, rows);
+  Courses(face, base, std::clamp(faceH / (storeys * 9.0), 1.0, 7.0 * u), MasonryOf(colour));
+  // Grime at the foot, light along the top.
+  QLinearGradient weather(0, 0, 0, faceH);
+  weather.setColorAt(0, QColor(255, 255, 240, 14));
+  weather.setColorAt(0.8, QColor(0, 0, 0, 0));
+  weather.setColorAt(1, QColor(30, 26, 20, 50));
+  painter_.fillRect(face, weather);
+  painter_.setPen(Qt::NoPen);
+  // A string course under each floor and a plinth.
+  painter_.setBrush(Scale(base, 0.82));
+  painter_.drawRect(QRectF(0, faceH - faceH * 0.04, faceW, faceH * 0.04));
+  if (columns > 0 && rows > 0) {
+    const double cw = faceW / columns, rh = faceH / rows;
+    const int doorColumn = door ? columns / 2 : -1;
+    for (int c = 0; c < columns; ++c) {
+      for (int row = 0; row < rows; ++row) {
+        if (row == rows - 1 && c == doorColumn) continue;
+        const QRectF window = slits
+                                  ? QRectF(cw * (c + 0.45), rh * (row + 0.3), cw * 0.1, rh * 0.4)
+                                  : QRectF(cw * (c + 0.28), rh * (row + 0.2), cw * 0.44, rh * 0.52);
+        Window(window, Dark() && random_.Chance(time == Time::Night ? 0.55 : 0.35));
+      }
+    }
+    if (door) {
+      const QRectF frame(cw * (doorColumn + 0.25), faceH - rh * 0.78, cw * 0.5, rh * 0.78);
+      painter_.setBrush(QColor(20, 20, 24, 90));
+      painter_.drawRect(frame.adjusted(-cw * 0.05, -cw * 0.05, cw * 0.05, 0));
+      static const QColor kDoors[] = {QColor(40, 60, 90), QColor(110, 30, 34), QColor(40, 70, 50),
+                                      QColor(70, 50, 36), QColor(30, 30, 32)};
+      painter_.setBrush(Dark() && random_.Chance(0.5) ? QColor(250, 200, 120)
+                                                      : Lit(kDoors[random_.Int(0, 4)], 0.9));
+      painter_.drawRect(frame.adjusted(cw * 0.04, cw * 0.04, -cw * 0.04, 0));
+      painter_.setBrush(Lit(QColor(236, 230, 216)));
+      painter_.drawRect(QRectF(frame.left() - cw * 0.08, faceH - faceH * 0.03,
+                               frame.width() + cw * 0.16, faceH * 0.03));
+    }
+  }
+  painter_.restore();
+}
+
+void Scene::Wall(const QRectF& r, const QColor& colour, int columns, int rows, double shade) {
+  Facade(Quad(r.bottomLeft(), r.topLeft(), r.topRight(), r.bottomRight()), r.width(), r.height(),
+         Scale(colour, shade), 0, columns, rows, false);
+}
+
+void Scene::Roof(const QPolygonF& slope, double length, double run, const QColor& colour,
+                 int facing) {
+  painter_.setPen(Qt::NoPen);
+  const QColor base = Face(colour, facing);
+  painter_.setBrush(base);
+  painter_.drawPolygon(slope);
+  QTransform toRoof;
+  if (length < 1 || run < 1 || !FaceTransform(slope, length, run, toRoof)) return;
+  painter_.save();
+  painter_.setTransform(toRoof, true);
+  painter_.setClipRect(QRectF(0, 0, length, run));
+  // Slates or tiles in courses from the ridge (top) to the eaves: each course a little
+  // different, each slate's lower edge dark with the shadow of the next.
+  const double course = std::clamp(run / 12.0, 1.2, 5.0 * u);
+  const bool tiles = colour.red() > colour.blue() + 30;
+  for (double y = 0; y < run; y += course) {
+    painter_.setBrush(WithAlpha(Scale(base, random_.Range(0.9, 1.08)), 0.8));
+    painter_.drawRect(QRectF(0, y, length, course));
+    painter_.setBrush(WithAlpha(Scale(base, 0.6), 0.6));
+    painter_.drawRect(QRectF(0, y + course * 0.8, length, course * 0.2));
+    const double slate = course * (tiles ? 1.1 : 1.6);
+    painter_.setBrush(WithAlpha(Scale(base, 0.7), 0.45));
+    for (double x = random_.Range(0, slate); x < length; x += slate)
+      painter_.drawRect(QRectF(x, y, std::max(0.4, course * 0.12), course));
+    if (tiles && random_.Chance(0.3)) {  // lichen
+      painter_.setBrush(WithAlpha(Lit(QColor(150, 150, 90)), 0.35));
+      painter_.drawEllipse(QPointF(random_.Range(0, length), y + course / 2), course * 2, course);
+    }
+  }
+  // Light on the ridge, shade under the eaves.
+  QLinearGradient g(0, 0, 0, run);
+  g.setColorAt(0, QColor(255, 255, 240, 30));
+  g.setColorAt(1, QColor(0, 0, 0, 40));
+  painter_.fillRect(QRectF(0, 0, length, run), g);
+  painter_.restore();
+}
+
+void Scene::GableRoof(double left, double right, double eaves, double height,
+                      const QColor& colour) {
+  // A long roof seen from its side: the near slope, hipped in a little at each end.
+  const double over = 4 * u, inset = height * 0.25;
+  Roof(Quad(QPointF(left - over, eaves), QPointF(left + inset, eaves - height),
+            QPointF(right - inset, eaves - height), QPointF(right + over, eaves)),
+       right - left, height * 1.4, colour, 2);
+  painter_.setBrush(QColor(20, 20, 24, 80));
+  painter_.drawRect(QRectF(left, eaves, right - left, std::max(1.0, height * 0.06)));
+}
+
+void Scene::Battlements(double left, double right, double top, double size, const QColor& colour) {
+  painter_.setPen(Qt::NoPen);
+  for (double x = left; x + size <= right + 0.5; x += size * 2) {
+    painter_.setBrush(Face(colour, 0));
+    painter_.drawRect(QRectF(x, top - size, size, size));
+    painter_.setBrush(Face(colour, 2));
+    painter_.drawRect(QRectF(x, top - size, size, size * 0.18));
+    painter_.setBrush(Face(colour, lightX > 0 ? -1 : 1));
+    painter_.drawRect(QRectF(lightX > 0 ? x : x + size * 0.82, top - size, size * 0.18, size));
+  }
+  painter_.setBrush(QColor(20, 20, 24, 70));
+  painter_.drawRect(QRectF(left, top, right - left, size * 0.25));
+}
+
+void Scene::Build(const Building& b) {
+  const double f = kFocal * W;
+  const QPointF vp(vanishX, horizon);
+  // Points at the depth of the back (s) and of the ridge (sm) are the front's pulled towards
+  // the vanishing point.
+  const double s = f / (f + b.depth * b.w), sm = f / (f + b.depth * b.w / 2);
+  const auto back = [&](QPointF p, double k) { return vp + (p - vp) * k; };
+  const double top = b.ground - b.h, right = b.x + b.w;
+  const QPointF fl(b.x, b.ground), fr(right, b.ground), tl(b.x, top), tr(right, top);
+  CastShadow(b.x + b.w / 2, b.ground, b.w * (1 + b.depth * 0.3), b.h * 0.9);
+  // The side face that shows: the right one left of the vanishing point, and so on.
+  const int side = right < vanishX ? 1 : b.x > vanishX ? -1 : 0;
+  const QPointF sideBase = side > 0 ? fr : fl, sideTop = side > 0 ? tr : tl;
+  const double sideW = b.depth * b.w;
+  const bool gable = b.roofKind == Building::Roof::Gable;
+  const bool pitched = gable || b.roofKind == Building::Roof::Hipped;
+  const double rise = pitched ? b.h * b.pitch : 0;
+  const int sideColumns = std::max(1, static_cast<int>(b.columns * b.depth * 0.7));
+  if (side != 0) {
+    const QPointF bb = back(sideBase, s), bt = back(sideTop, s);
+    const QPolygonF outline =
+        side > 0 ? Quad(sideBase, sideTop, bt, bb) : Quad(bb, bt, sideTop, sideBase);
+    Facade(outline, sideW, b.h, b.wall, side, sideColumns, b.rows, false, b.slits);
+    if (gable) {
+      // The gable end: a triangle of wall up to the ridge at mid-depth.
+      QPolygonF end;
+      end << sideTop << back(sideTop - QPointF(0, rise), sm) << bt;
+      painter_.setBrush(Face(b.wall, side));
+      painter_.drawPolygon(end);
+    }
+  }
+  Facade(Quad(fl, tl, tr, fr), b.w, b.h, b.wall, 0, b.columns, b.rows, b.door, b.slits);
+  if (b.roofKind == Building::Roof::Battlemented) {
+    Battlements(b.x, right, top, std::max(2.0, b.w / 14), b.wall);
+    return;
+  }
+  if (!pitched) {
+    painter_.setBrush(Face(Scale(b.wall, 0.9), 0));
+    painter_.drawRect(QRectF(b.x - 2 * u, top - 4 * u, b.w + 4 * u, 4 * u));
+    return;
+  }
+  const double over = std::max(1.0, b.w * 0.03);
+  const double hip = gable ? 0 : b.w * 0.22;
+  const QPointF ridgeL = back(QPointF(b.x - over + hip, top - rise), sm);
+  const QPointF ridgeR = back(QPointF(right + over - hip, top - rise), sm);
+  // The back slope shows when the camera looks down on the roof.
+  Roof(Quad(back(QPointF(b.x - over, top), s), ridgeL, ridgeR, back(QPointF(right + over, top), s)),
+       b.w, b.w * b.depth / 2, b.roof, 0);
+  // Chimney stacks on the ridge, lit on one side, with pots.
+  for (int c = 0; c < b.chimneys; ++c) {
+    const double t = b.chimneys == 1 ? random_.Range(0.2, 0.8) : (c == 0 ? 0.15 : 0.85);
+    const QPointF at = ridgeL + (ridgeR - ridgeL) * t;
+    const double cw = std::max(2.0, b.w * 0.07), ch = std::max(3.0, b.h * 0.32);
+    painter_.setBrush(Face(Scale(b.wall, 0.92), 0));
+    painter_.drawRect(QRectF(at.x() - cw / 2, at.y() - ch * 0.7, cw, ch));
+    painter_.setBrush(Face(Scale(b.wall, 0.92), lightX > 0 ? -1 : 1));
+    painter_.drawRect(
+        QRectF(lightX > 0 ? at.x() - cw / 2 : at.x() + cw * 0.2, at.y() - ch * 0.7, cw * 0.3, ch));
+    painter_.setBrush(Lit(QColor(150, 80, 56)));
+    painter_.drawRect(QRectF(at.x() - cw * 0.3, at.y() - ch * 0.9, cw * 0.22, ch * 0.2));
+    painter_.drawRect(QRectF(at.x() + cw * 0.08, at.y() - ch * 0.88, cw * 0.22, ch * 0.18));
+  }
+  Roof(Quad(QPointF(b.x - over, top), ridgeL, ridgeR, QPointF(right + over, top)), b.w,
+       std::max(1.0, rise), b.roof, 2);
+  if (!gable && side != 0) {
+    // The hipped end, a triangle of roof.
+    QPolygonF end;
+    end << sideTop << (side > 0 ? ridgeR : ridgeL) << back(sideTop, s);
+    painter_.setBrush(Face(b.roof, side));
+    painter_.drawPolygon(end);
+  }
+  // Shade under the eaves.
+  painter_.setBrush(QColor(20, 20, 24, 70));
+  painter_.drawRect(QRectF(b.x, top, b.w, std::max(1.0, b.h * 0.05)));
+}
+
+void Scene::House(double x, double ground, double w, double h, QColor wall, QColor roof) {
+  Building b;
+  b.x = x;
+  b.ground = ground;
+  b.w = w;
+  b.h = h;
+  b.depth = random_.Range(0.5, 1.0);
+  b.wall = wall;
+  b.roof = roof;
+  b.columns = std::max(1, static_cast<int>(w / (18 * u)));
+  b.rows = std::max(1, static_cast<int>(h / (22 * u)));
+  b.roofKind = random_.Chance(0.2) ? Building::Roof::Hipped : Building::Roof::Gable;
+  b.pitch = random_.Range(0.4, 0.6);
+  b.chimneys = random_.Int(1, 2);
+  Build(b);
+}
+
+QColor Scene::Wallpaper() {
+  static const QColor kWalls[] = {
+      QColor(236, 226, 204), QColor(220, 200, 170), QColor(200, 140, 110), QColor(236, 236, 230),
+      QColor(180, 198, 214), QColor(230, 210, 140), QColor(206, 170, 160), QColor(170, 110, 90)};
+  return kWalls[random_.Int(0, 7)];
+}
+
+QColor Scene::RoofColour() {
+  static const QColor kRoofs[] = {QColor(150, 70, 52), QColor(90, 90, 100), QColor(120, 80, 60),
+                                  QColor(184, 150, 90)};
+  return kRoofs[random_.Int(0, 3)];
+}
+
+void Scene::TowerAt(double cx, double ground, double w, double h, const QColor& stone, bool round,
+                    int top) {
+  if (!round) {
+    Building b;
+    b.x = cx - w / 2;
+    b.ground = ground;
+    b.w = w;
+    b.h = h;
+    b.depth = 1.0;
+    b.wall = stone;
+    b.columns = std::max(1, static_cast<int>(w / (30 * u)));
+    b.rows = std::max(2, static_cast<int>(h / (24 * u)));
+    b.slits = true;
+    b.roofKind = top == 0 ? Building::Roof::Battlemented : Building::Roof::Flat;
+    b.chimneys = 0;
+    b.door = false;
+    Build(b);
+  } else {
+    CastShadow(cx, ground, w, h);
+    const QRectF body(cx - w / 2, ground - h, w, h);
+    painter_.save();
+    painter_.setClipRect(body);
+    painter_.fillRect(body, Lit(stone));
+    Courses(body, Lit(stone), std::clamp(h / 40.0, 1.0, 6.0 * u), MasonryOf(stone));
+    // The round of the wall: shade on the side away from the light, a highlight near the
+    // lit edge.
+    QLinearGradient g(body.left(), 0, body.right(), 0);
+    const QColor dark(10, 14, 30, backlit ? 170 : 130), clear(0, 0, 0, 0);
+    const QColor bright(255, 250, 230, 40);
+    g.setColorAt(0, lightX > 0 ? dark : clear);
+    g.setColorAt(lightX > 0 ? 0.65 : 0.35, lightX > 0 ? bright : bright);
+    g.setColorAt(1, lightX > 0 ? clear : dark);
+    painter_.fillRect(body, g);
+    painter_.restore();
+    painter_.setPen(Qt::NoPen);
+    for (double y = ground - h * 0.8; y < ground - h * 0.15; y += h * 0.22)
+      Window(QRectF(cx - w * 0.06, y, w * 0.12, h * 0.08), Dark() && random_.Chance(0.4));
+    if (top == 0) Battlements(cx - w / 2, cx + w / 2, ground - h, w / 7, stone);
+  }
+  if (top == 1) {
+    // A spire: two faces showing, the lit and the shaded, with courses of slates.
+    const QPointF apex(cx, ground - h - w * 2.4);
+    const QPolygonF left =
+        Quad(QPointF(cx - w / 2, ground - h), apex, apex, QPointF(cx, ground - h));
+    const QPolygonF right =
+        Quad(QPointF(cx, ground - h), apex, apex, QPointF(cx + w / 2, ground - h));
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(Face(QColor(110, 112, 122), -1));
+    painter_.drawPolygon(left);
+    painter_.setBrush(Face(QColor(110, 112, 122), 1));
+    painter_.drawPolygon(right);
+    painter_.setPen(QPen(QColor(20, 20, 30, 60), std::max(0.5, 0.6 * u)));
+    for (double t = 0.06; t < 0.95; t += 0.06) {
+      const double y = ground - h - w * 2.4 * t, half = w / 2 * (1 - t);
+      painter_.drawLine(QPointF(cx - half, y), QPointF(cx + half, y));
+    }
+  } else if (top == 2) {
+    QPainterPath cone;
+    cone.moveTo(cx - w * 0.58, ground - h);
+    cone.lineTo(cx, ground - h - w * 0.95);
+    cone.lineTo(cx + w * 0.58, ground - h);
+    cone.closeSubpath();
+    QLinearGradient g(cx - w * 0.58, 0, cx + w * 0.58, 0);
+    g.setColorAt(0, Face(QColor(90, 96, 110), -1));
+    g.setColorAt(1, Face(QColor(90, 96, 110), 1));
+    painter_.fillPath(cone, g);
+    painter_.setBrush(QColor(20, 20, 24, 70));
+    painter_.setPen(Qt::NoPen);
+    painter_.drawRect(QRectF(cx - w / 2, ground - h, w, std::max(1.0, h * 0.03)));
+  }
+}
+
+void Scene::Portico(double cx, double ground, double w, double h, const QColor& stone) {
+  painter_.setPen(Qt::NoPen);
+  // The wall behind the columns, in the portico's shade, with a door.
+  painter_.setBrush(Face(Scale(stone, 0.7), 0));
+  painter_.drawRect(QRectF(cx - w / 2, ground - h * 0.95, w, h * 0.95));
+  painter_.setBrush(Dark() ? QColor(240, 190, 110) : Lit(QColor(40, 36, 34)));
+  painter_.drawRect(QRectF(cx - w * 0.08, ground - h * 0.45, w * 0.16, h * 0.42));
+  const int columns = 6;
+  const double cw = w * 0.07;
+  for (int i = 0; i < columns; ++i) {
+    const double x = cx - w / 2 + w * (i + 0.5) / columns;
+    // Each column's shadow on the wall, then the column itself, round and lit from one side.
+    painter_.setBrush(QColor(10, 14, 30, overcast ? 30 : 70));
+    painter_.drawRect(QRectF(x - cw / 2 - lightX * cw * 1.2, ground - h * 0.9, cw, h * 0.9));
+    QLinearGradient g(x - cw / 2, 0, x + cw / 2, 0);
+    g.setColorAt(0, Face(stone, -1));
+    g.setColorAt(lightX > 0 ? 0.7 : 0.3, Lit(stone, backlit ? 0.85 : 1.1));
+    g.setColorAt(1, Face(stone, 1));
+    painter_.fillRect(QRectF(x - cw / 2, ground - h * 0.9, cw, h * 0.9), g);
+    painter_.setBrush(Face(stone, 0));
+    painter_.drawRect(QRectF(x - cw * 0.7, ground - h * 0.92, cw * 1.4, h * 0.03));
+    painter_.drawRect(QRectF(x - cw * 0.65, ground - h * 0.03, cw * 1.3, h * 0.03));
+  }
+  // The entablature, the shadow under it, and the pediment with its cornice.
+  painter_.setBrush(Face(stone, 0));
+  painter_.drawRect(QRectF(cx - w / 2 - 4 * u, ground - h, w + 8 * u, h * 0.1));
+  painter_.setBrush(QColor(10, 14, 30, 60));
+  painter_.drawRect(QRectF(cx - w / 2, ground - h * 0.9, w, h * 0.03));
+  QPainterPath pediment;
+  pediment.moveTo(cx - w / 2 - 6 * u, ground - h);
+  pediment.lineTo(cx, ground - h - h * 0.35);
+  pediment.lineTo(cx + w / 2 + 6 * u, ground - h);
+  pediment.closeSubpath();
+  painter_.fillPath(pediment, Face(stone, 2));
+  QPainterPath tympanum;
+  tympanum.moveTo(cx - w / 2 + 4 * u, ground - h - 2 * u);
+  tympanum.lineTo(cx, ground - h - h * 0.35 + 5 * u);
+  tympanum.lineTo(cx + w / 2 - 4 * u, ground - h - 2 * u);
+  tympanum.closeSubpath();
+  painter_.fillPath(tympanum, Face(Scale(stone, 0.9), 0));
+  // Steps: lit treads, shaded risers.
+  for (int i = 0; i < 3; ++i) {
+    const double y = ground - h * 0.06 + i * h * 0.02;
+    const double grow = (10 + i * 6) * u;
+    painter_.setBrush(Face(stone, 2));
+    painter_.drawRect(QRectF(cx - w / 2 - grow, y, w + grow * 2, h * 0.008 + 1));
+    painter_.setBrush(Face(stone, 0));
+    painter_.drawRect(QRectF(cx - w / 2 - grow, y + h * 0.008 + 1, w + grow * 2, h * 0.012));
+  }
+}
+
+}  // namespace art
