@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPixmap>
 #include <QTextBlock>
@@ -26,6 +27,10 @@
 #include "theme/theme.h"
 
 namespace {
+
+// How long the explode and the strip's ticks take, and how often a photo was not ready in
+// time, for measuring a show: QT_LOGGING_RULES="pelmory.show.info=true".
+Q_LOGGING_CATEGORY(lcShow, "pelmory.show", QtWarningMsg)
 
 // A photo still being decoded when its time comes is asked for again this much later.
 constexpr int kPhotoPollMs = 200;
@@ -266,6 +271,7 @@ void THVShowWin::FirstPicTimerTimer() {
   FirstPicTimer.stop();
   if (StillDecoding(nextView_)) {
     ++photoWaits_;
+    qCInfo(lcShow, "photo wait, view %d", nextView_);
     if (!stopping_) FirstPicTimer.start(kPhotoPollMs);
     return;
   }
@@ -290,6 +296,7 @@ void THVShowWin::StartExplode() {
   const QPoint dot = QPoint(place.x, place.y) - stage_.MapScroll() - QPoint(1, 1);
   explodeRects_ = show::ExplodeRects(target, dot);
   emit mapFlashingStopRequested();
+  stepClock_.start();
   DrawExplodeStep(1);
   explodeStep_ = 2;
   ExplodeTimer.start(kExplodeStepMs);
@@ -321,6 +328,7 @@ void THVShowWin::ExplodeTimerTimer() {
   }
   if (explodeStep_ >= show::kExplodeRects) {
     explodeStep_ = 0;
+    qCInfo(lcShow, "explode %.2f ms", static_cast<double>(stepClock_.nsecsElapsed()) / 1e6);
     ShowNextView(true);
     return;
   }
@@ -360,6 +368,7 @@ void THVShowWin::NextPicTimerTimer() {
   NextPicTimer.stop();
   if (StillDecoding(nextView_)) {
     ++photoWaits_;
+    qCInfo(lcShow, "photo wait, view %d", nextView_);
     if (!stopping_) NextPicTimer.start(kPhotoPollMs);
     return;
   }
@@ -470,12 +479,17 @@ void THVShowWin::TextTick() {
     return;
   }
   ++scrollTicks_;
+  if (lcShow().isInfoEnabled()) stepClock_.start();
   const int target = timedScroll_ ? show::TimedTarget(scrollClock_.elapsed(), scrollDurationMs_,
                                                       scrollTicks_, measuredTicks_, scrollRange_)
                                   : show::ContinuousTarget(scrolled_, scrollStep_, scrollRange_);
   if (target > scrolled_) {
     TextScrollBox->ScrollTo(target);
     scrolled_ = target;
+    if (lcShow().isInfoEnabled()) {
+      TextScrollBox->repaint();  // measured with its painting
+      qCInfo(lcShow, "tick %.3f ms", static_cast<double>(stepClock_.nsecsElapsed()) / 1e6);
+    }
   }
   if (scrolled_ < scrollRange_) return;
   frame_.Clock().StopClock();

@@ -191,4 +191,6 @@ class THVShowWin final : public QWidget {
   int scrollTicks_ = 0;
   int scrollDurationMs_ = 0;
   QElapsedTimer scrollClock_;
+  // Times a step when the show's timings are logged.
+  QElapsedTimer stepClock_;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@
 #include "map/map_window.h"
 #include "pictures/picture_cache.h"
 #include "show/slideshow_window.h"
+#include "show/text_strip.h"
 #include "support/fixtures.h"
 #include "support/program.h"
 
@@ -261,6 +263,39 @@ TEST_F(SlideshowTest, CaptionStylesAndTheTitleScrollsMeasure) {
   ASSERT_TRUE(fixtures::WaitFor([&] { return show().CurrentView() == first; }));
   EXPECT_TRUE(show().PlacenamePanel->isVisible());
   EXPECT_EQ(show().PlacenamePanel->text(), g().ViewTitle(first));
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter final : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The product texts roll through the strip a pixel a tick; each tick repaints the strip and
+// nothing else of the window.
+TEST_F(SlideshowTest, TheStripScrollsAloneAPixelATick) {
+  g().BuildShowList(data::kShowEverywhere);
+  home().RadioButton1->setChecked(true);
+  ClickMiniMapAt(Place("Quayside, Pelmory"));
+  show().FirstPicTimer.stop();
+  ASSERT_TRUE(show().TextScrollBox->isVisible());
+  QCoreApplication::processEvents();
+  PaintCounter strip(show().TextScrollBox);
+  PaintCounter window(&show());
+  PaintCounter buttons(show().TitlePanel);
+  const int before = show().TextScrollBox->Position();
+  ASSERT_TRUE(fixtures::WaitFor([&] { return show().TextScrollBox->Position() >= before + 10; }));
+  QCoreApplication::processEvents();
+  EXPECT_GT(strip.paints, 0);
+  EXPECT_EQ(window.paints, 0);
+  EXPECT_EQ(buttons.paints, 0);
 }
 
 TEST_F(SlideshowTest, ExitCancelledStartsTheShowAfresh) {
