@@ -436,7 +436,7 @@ void THVShowWin::ShowViewCaption(int view, bool upright) {
     QTextCharFormat bold, plain;
     bold.setFontWeight(QFont::Bold);
     plain.setFontWeight(QFont::Normal);
-    cursor.insertText(g.TitleLine(view), bold);
+    cursor.insertText(g.ViewTitle(view), bold);
     cursor.insertText(QStringLiteral(" "), plain);
     cursor.insertText(g.Body(view), plain);
     CapSpace->show();

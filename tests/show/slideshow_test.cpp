@@ -237,7 +237,7 @@ TEST_F(SlideshowTest, CaptionStylesAndTheTitleScrollsMeasure) {
   EXPECT_EQ(show().CapSpace->toPlainText(), g().PlaceName(quay));
   FirstPhoto();
   ASSERT_TRUE(fixtures::WaitFor([&] { return show().CurrentView() == first; }));
-  EXPECT_TRUE(show().CapSpace->toPlainText().startsWith(g().TitleLine(first)));
+  EXPECT_TRUE(show().CapSpace->toPlainText().startsWith(g().ViewTitle(first)));
   EXPECT_TRUE(show().CapSpace->toPlainText().endsWith(g().Body(first)));
   EXPECT_EQ(show().CapSpace->y(), show().Layout().capMiddleTop);
   Press(Qt::Key_Home);
