@@ -3,6 +3,8 @@
 //   atlas-make build <source folder> <disc folder>
 //   atlas-make report <disc folder>
 //   atlas-make contact-sheet <source folder> <picture file>
+//   atlas-make --help
+// usage.cpp holds the description that --help prints and the manual page is made from.
 
 #include <unistd.h>
 #include <QCoreApplication>
@@ -14,19 +16,18 @@
 #include <QPainter>
 #include <QTextStream>
 #include <cstdio>
+#include <string_view>
 
 #include "atlas-make/disc_builder.h"
 #include "atlas-make/disc_report.h"
 #include "atlas-make/edition.h"
+#include "atlas-make/usage.h"
 #include "theme/theme.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: atlas-make build <source folder> <disc folder>\n"
-               "       atlas-make report <disc folder>\n"
-               "       atlas-make contact-sheet <source folder> <picture file>\n");
+  std::fputs(builder::UsageLines().c_str(), stderr);
   return 2;
 }
 
@@ -107,6 +108,10 @@ int ContactSheet(const QString& sourceFolder, const QString& output) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::fputs(builder::HelpText().c_str(), stdout);
+    return 0;
+  }
   // Painting and image scaling need the GUI library but no display, and a private runtime
   // folder when the session has none.
   qputenv("QT_QPA_PLATFORM", "offscreen");
