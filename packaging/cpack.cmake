@@ -8,15 +8,15 @@ set(CPACK_PACKAGE_VENDOR "Vantiqo Software Ltd")
 set(CPACK_PACKAGE_CONTACT "Vantiqo Software Ltd <support@vantiqo.example>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "photographic atlas of Pelmory on the island of Roduzir")
+# The long description below the summary line; cpack indents it and marks the empty line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "photographic atlas of Pelmory on the island of Roduzir
- An atlas for armchair travel: explore the places of one region of the
- island of Roduzir through their photographs, on a detailed map with a
- flashing dot, with captions, compass and coast steps, searches, timelines,
- tours and a full-screen slideshow with music.
- .
- The package also holds atlas-make, which builds the disc of an edition
- from its source: its places, photographs, map and music.")
+    "An atlas for armchair travel: explore the places of one region of the
+island of Roduzir through their photographs, on a detailed map with a
+flashing dot, with captions, compass and coast steps, searches, timelines,
+tours and a full-screen slideshow with music.
+
+The package also holds atlas-make, which builds the disc of an edition
+from its source: its places, photographs, map and music.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.vantiqo.example/")
