@@ -7,28 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <cmath>
 #include <cstdio>
 
-#include "art/icon.h"
+#include "app/program_icon.h"
 #include "atlas-make/usage.h"
 
 namespace {
 
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
-
-// The icon is an upright tile (55 by 70); a theme icon is square, so the tile stands in the
-// middle with clear sides.
-QImage SquareIcon(int size) {
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  const int width = static_cast<int>(std::lround(size * 55.0 / 70.0));
-  QPainter painter(&image);
-  art::PaintProgramIcon(painter, QRect((size - width) / 2, 0, width, size));
-  painter.end();
-  return image;
-}
 
 bool WriteFile(const QString& path, const std::string& text) {
   QFile file(path);
@@ -50,7 +36,8 @@ int main(int argc, char** argv) {
   for (const int size : kIconSizes) {
     const QString folder = QStringLiteral("%1/icons/hicolor/%2x%2/apps").arg(out).arg(size);
     if (!QDir().mkpath(folder) ||
-        !SquareIcon(size).save(folder + QLatin1Char('/') + iconName + QStringLiteral(".png"))) {
+        !app::ProgramIconImage(size).save(folder + QLatin1Char('/') + iconName +
+                                          QStringLiteral(".png"))) {
       std::fprintf(stderr, "packaging-assets: cannot write the %d-pixel icon\n", size);
       return 1;
     }
