@@ -152,8 +152,10 @@ class Journey {
  private:
   void Stop();
   void StartProgram();
-  Window WaitForWindow(const QString& step, const QString& title, const QRect& geometry,
-                       int timeoutMs);
+  // The active window once it has this title and geometry; with `required`, a timeout fails
+  // the step, otherwise it gives nothing.
+  std::optional<Window> WaitForWindow(const QString& step, const QString& title,
+                                      const QRect& geometry, int timeoutMs, bool required = true);
   void WaitForPhoto(const QString& step, int view, int timeoutMs);
   QImage DecodedPhoto(int view) const;
   void Click(QPoint point);
@@ -234,8 +236,8 @@ void Journey::Key(const QString& keys) {
   Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"), keys});
 }
 
-Window Journey::WaitForWindow(const QString& step, const QString& title, const QRect& geometry,
-                              int timeoutMs) {
+std::optional<Window> Journey::WaitForWindow(const QString& step, const QString& title,
+                                             const QRect& geometry, int timeoutMs, bool required) {
   const QDeadlineTimer deadline(timeoutMs);
   std::optional<Window> window;
   for (;;) {
@@ -245,6 +247,7 @@ Window Journey::WaitForWindow(const QString& step, const QString& title, const Q
     window = ActiveWindow();
     if (window && window->title == title && window->geometry == geometry) break;
     if (deadline.hasExpired()) {
+      if (!required) return std::nullopt;
       Shot(QStringLiteral("failed"));
       throw StepFailed(QStringLiteral("%1: expected \"%2\" at %3,%4 size %5x%6, found %7")
                            .arg(step, title)
@@ -258,7 +261,7 @@ Window Journey::WaitForWindow(const QString& step, const QString& title, const Q
     Pause(100);
   }
   Say(step + QStringLiteral(": ") + Describe(window));
-  return *window;
+  return window;
 }
 
 QImage Journey::DecodedPhoto(int view) const {
@@ -367,18 +370,22 @@ void Journey::Walk() {
 
   StartProgram();
 
-  // The start screen: the logo centred a little above the middle. It takes a click once the
-  // other windows are made; without one the tune plays on for half a minute.
-  const Window start =
-      WaitForWindow(QStringLiteral("start screen"), kProgramTitle,
-                    QRect((w - theme::ScaleX(w, 362)) / 2, h * 2 / 5 - theme::ScaleY(h, 201) / 2,
-                          theme::ScaleX(w, 362), theme::ScaleY(h, 201)),
-                    30000);
+  // The start screen: the logo centred a little above the middle.
+  const QRect logo((w - theme::ScaleX(w, 362)) / 2, h * 2 / 5 - theme::ScaleY(h, 201) / 2,
+                   theme::ScaleX(w, 362), theme::ScaleY(h, 201));
+  WaitForWindow(QStringLiteral("start screen"), kProgramTitle, logo, 30000);
   Shot(QStringLiteral("start"));
+  // A click on the logo ends the start sequence once the other windows are made; without one
+  // the tune plays on for 27 seconds. A click that came before they were ready (a slow
+  // machine) is given again, all within 19 seconds, so the tune's end cannot stand in for it.
   Pause(5000);
-  Click(start.geometry.center());
-
-  WaitForWindow(QStringLiteral("control screen"), kControlTitle, QRect(0, 0, w, h), 15000);
+  for (int click = 1;; ++click) {
+    Click(logo.center());
+    if (WaitForWindow(QStringLiteral("control screen"), kControlTitle, QRect(0, 0, w, h),
+                      click < 3 ? 3000 : 8000, click == 3))
+      break;
+    Say(QStringLiteral("the click on the logo did not end the start sequence yet"));
+  }
   Shot(QStringLiteral("control"));
 
   // Go To by name: the name box is second in the page's tab order, after the check box.
@@ -408,10 +415,11 @@ void Journey::Walk() {
 
   // Exit: the control screen's Exit button, then the dialog's own Exit button.
   Click(control::LayOutControl(w, h).closeButton.center());
-  const Window dialog = WaitForWindow(QStringLiteral("exit dialog"), kExitTitle,
-                                      QRect((w - 800) / 2, (h - 600) / 2, 800, 600), 10000);
+  const std::optional<Window> dialog =
+      WaitForWindow(QStringLiteral("exit dialog"), kExitTitle,
+                    QRect((w - 800) / 2, (h - 600) / 2, 800, 600), 10000);
   Shot(QStringLiteral("exit"));
-  Click(dialog.geometry.topLeft() + QPoint(304 + 46, 559 + 16));
+  Click(dialog->geometry.topLeft() + QPoint(304 + 46, 559 + 16));
 
   if (!program_.waitForFinished(20000)) {
     Shot(QStringLiteral("failed"));
