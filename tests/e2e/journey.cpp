@@ -186,8 +186,10 @@ bool Journey::StartDisplay() {
        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   QString display;
   const QDeadlineTimer deadline(10000);
-  while (display.isEmpty() && !deadline.hasExpired() && server_.waitForReadyRead(200))
+  while (display.isEmpty() && !deadline.hasExpired() && server_.state() != QProcess::NotRunning) {
+    server_.waitForReadyRead(200);
     display = QString::fromLatin1(server_.readAllStandardOutput()).trimmed();
+  }
   if (display.isEmpty()) throw StepFailed("Xvfb did not start");
   qputenv("DISPLAY", (QStringLiteral(":") + display).toLatin1());
   Say(QStringLiteral("X server :%1 at %2x%3")
