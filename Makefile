@@ -3,7 +3,7 @@
 FUZZ_SECONDS ?= 60
 JOBS ?= 2
 
-.PHONY: run build test tsan fuzz bench deps format clean
+.PHONY: run build test tsan fuzz bench deps format clean package soak
 
 deps:
 	@scripts/install-deps
@@ -44,6 +44,17 @@ bench: deps
 	      --benchmark_out=$$b.json --benchmark_out_format=json || exit 1; \
 	done
 	scripts/bench-ratios build/bench/bench/*_bench.json
+
+# The Debian package of the release build, in build/release/package/, checked with lintian.
+package: build
+	@scripts/install-deps package
+	scripts/make-package build/release
+
+# The installed release program left running under Xvfb, its resident size sampled every
+# minute; SOAK_MINUTES (default 60) long. Not part of make test.
+SOAK_MINUTES ?= 60
+soak: build
+	scripts/soak build/release $(SOAK_MINUTES)
 
 format:
 	find src tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/program_icon.h"
 #include "frame/app_name.h"
 #include "platform/dialogs.h"
 
@@ -10,6 +11,10 @@ namespace app {
 HvApplication::HvApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(frame::kProductTitle);
   setOrganizationName(QStringLiteral("Vantiqo Software Ltd"));
+  // The installed desktop entry, so that a desktop pairs the windows with its name and icon;
+  // the same icon on every window.
+  setDesktopFileName(kDesktopId);
+  setWindowIcon(ProgramIcon());
 }
 
 void HvApplication::ShowException(const char* what) {

@@ -4,6 +4,8 @@
 //   atlas-make report <disc folder>
 //   atlas-make contact-sheet [--before <photo folder>] <source folder> <picture file>
 //   atlas-make photos <source folder> <photo folder>
+//   atlas-make --help
+// usage.cpp holds the description that --help prints and the manual page is made from.
 
 #include <unistd.h>
 #include <QCoreApplication>
@@ -17,31 +19,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "atlas-make/disc_builder.h"
 #include "atlas-make/disc_report.h"
 #include "atlas-make/edition.h"
 #include "atlas-make/jpeg_writer.h"
+#include "atlas-make/usage.h"
 #include "theme/theme.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: atlas-make build <source folder> <disc folder>\n"
-               "       atlas-make report <disc folder>\n"
-               "       atlas-make contact-sheet [--before <photo folder>] <source folder> "
-               "<picture file>\n"
-               "       atlas-make photos <source folder> <photo folder>\n"
-               "\n"
-               "build          makes the disc in <disc folder> from the edition's source\n"
-               "report         describes a disc\n"
-               "contact-sheet  every photo of the edition with its caption, on one picture;\n"
-               "               with --before, a dozen views of different subjects, each as\n"
-               "               the photo folder holds it (left) beside today's painting (right)\n"
-               "photos         saves every photo as <photo code>.jpg (quality 85), e.g. to\n"
-               "               keep a \"before\" set for contact-sheet --before\n");
+  std::fputs(builder::UsageLines().c_str(), stderr);
   return 2;
 }
 
@@ -234,6 +225,10 @@ int BeforeAndAfter(const QString& beforeFolder, const QString& sourceFolder,
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::fputs(builder::HelpText().c_str(), stdout);
+    return 0;
+  }
   // Painting and image scaling need the GUI library but no display, and a private runtime
   // folder when the session has none.
   qputenv("QT_QPA_PLATFORM", "offscreen");
