@@ -66,7 +66,7 @@ void PaintCastle(Scene& s, const QString& text, bool ruined) {
     p.drawLine(QPointF(fx, fy), QPointF(fx, fy - 40 * s.u));
     p.fillRect(QRectF(fx, fy - 40 * s.u, 26 * s.u, 16 * s.u), s.Lit(QColor(200, 40, 40)));
   }
-  if (Has(text, {"tournament", "joust", "knights"})) s.People(ground + 10 * s.u, s.H, 40);
+  if (Has(text, {"tournament", "joust", "knights"})) s.People(ground + 10 * s.u, s.H, 30);
   s.Foreground(s.H * 0.9);
 }
 

@@ -117,6 +117,9 @@ class Scene {
   void Reflect(double waterline, double bottom);
   // Fields and grass from `top` down in perspective, with hedgerows between them.
   void Land(double top, double bottom, bool hedges = true);
+  // The far edge of the land at y: woods, hedgerows and now and then a roof or a spire breaking
+  // the line, softened into the sky by the haze between.
+  void FarCountry(double y);
   // Mown grass from `top` down: stripes running away from the camera.
   void Lawn(double top, double bottom);
   // Paving or a street surface from `top` down, in perspective.

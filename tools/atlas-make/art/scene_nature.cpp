@@ -380,6 +380,65 @@ void Scene::Land(double top, double bottom, bool hedges) {
     }
   }
   painter_.restore();
+  // Land reaching the horizon meets the sky along the far country's edge; where the painter
+  // has put trees or hills along it already, they break the line.
+  if (top <= horizon + 1) FarCountry(top);
+}
+
+void Scene::FarCountry(double y) {
+  const uint32_t seed = random_.Next();
+  const double far = std::clamp(DistanceAt(y) + 0.05, 0.3, 0.7);
+  const bool bare = season == Season::Winter;
+  const QColor dark = Far(bare ? QColor(96, 86, 82) : QColor(48, 74, 46), far);
+  const QColor lit = Far(bare ? QColor(124, 112, 100) : QColor(88, 118, 66), far);
+  // Nearer edges have larger trees.
+  const double scale = std::clamp(1.0 + (y - horizon) / (40 * u), 1.0, 2.5);
+  painter_.setPen(Qt::NoPen);
+  // Crowns along the line: tall where a wood stands, low along the hedges between, a gap now
+  // and then where the land shows through.
+  for (double x = -8 * u; x < W + 8 * u; x += random_.Range(2.0, 4.5) * u * scale) {
+    const double wood = Fbm(x / (110 * u), 3.7, 3, seed);
+    if (wood < 0.3) continue;
+    const double rise = wood > 0.5 ? (3 + 30 * (wood - 0.5)) * u : (1 + 3 * wood) * u;
+    const double r = random_.Range(1.8, 4.0) * u * scale * (wood > 0.5 ? 1.3 : 0.8);
+    const QPointF at(x, y - rise * scale + r * 0.5 + random_.Range(-1.5, 1.5) * u);
+    painter_.setBrush(dark);
+    painter_.drawRect(QRectF(x - r, at.y(), 2 * r, y - at.y() + 1.5 * u));
+    painter_.drawEllipse(at, r, r * 0.9);
+    painter_.setBrush(lit);
+    painter_.drawEllipse(at + QPointF(lightX * r * 0.3, -r * 0.3), r * 0.55, r * 0.45);
+  }
+  // A farm among the trees, or a church's spire.
+  for (int k = 0; k < 2; ++k) {
+    if (!random_.Chance(0.45)) continue;
+    const double x = random_.Range(0.05, 0.95) * W, w = random_.Range(8, 16) * u * scale;
+    const double h = w * 0.45;
+    const QColor wall = Far(Wallpaper(), far), roof = Far(RoofColour(), far);
+    if (random_.Chance(0.3)) {
+      painter_.setBrush(wall);
+      painter_.drawRect(QRectF(x, y - h * 2.2, w * 0.3, h * 2.2));
+      QPolygonF spire;
+      spire << QPointF(x, y - h * 2.2) << QPointF(x + w * 0.15, y - h * 4.2)
+            << QPointF(x + w * 0.3, y - h * 2.2);
+      painter_.setBrush(roof);
+      painter_.drawPolygon(spire);
+      continue;
+    }
+    painter_.setBrush(wall);
+    painter_.drawRect(QRectF(x, y - h, w, h + 1.5 * u));
+    QPolygonF ridge;
+    ridge << QPointF(x - w * 0.06, y - h) << QPointF(x + w * 0.2, y - h * 1.7)
+          << QPointF(x + w * 0.8, y - h * 1.7) << QPointF(x + w * 1.06, y - h);
+    painter_.setBrush(roof);
+    painter_.drawPolygon(ridge);
+  }
+  // The air between softens the line where land and sky meet.
+  const double reach = 22 * u * scale;
+  QLinearGradient band(0, y - reach, 0, y + reach);
+  band.setColorAt(0, WithAlpha(haze, 0));
+  band.setColorAt(0.5, WithAlpha(haze, 0.42));
+  band.setColorAt(1, WithAlpha(haze, 0));
+  painter_.fillRect(QRectF(0, y - reach, W, reach * 2), band);
 }
 
 void Scene::Lawn(double top, double bottom) {
@@ -414,6 +473,8 @@ void Scene::Lawn(double top, double bottom) {
         QPen(random_.Chance(0.5) ? blade : Lit(Scale(Grass(), 1.12)), std::max(0.6, h * 0.3)));
     painter_.drawLine(QPointF(x, y), QPointF(x + random_.Range(-0.5, 0.5) * h, y - h));
   }
+  painter_.setPen(Qt::NoPen);
+  if (top <= horizon + 1) FarCountry(top);
 }
 
 void Scene::Paving(double top, double bottom, const QColor& colour) {

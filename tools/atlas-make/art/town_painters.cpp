@@ -620,7 +620,7 @@ void PaintFestival(Scene& s, const QString& text) {
                  QPointF(x + w / 2, base - h - rise - 0.8 * m));
       p.setPen(Qt::NoPen);
     }
-    s.People(s.H * 0.72, s.H, 60);
+    s.People(s.H * 0.72, s.H, 36);
   }
   // Bunting across the picture.
   static const QColor kFlags[] = {QColor(220, 40, 40), QColor(40, 90, 200), QColor(250, 210, 40),
