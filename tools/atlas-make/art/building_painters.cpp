@@ -133,10 +133,26 @@ void PaintChurch(Scene& s, const QString& text, bool cathedral) {
                 : (Has(text, {"flint", "round tower"}) ? QColor(150, 150, 146) : s.Stone());
   const double ground = s.H * 0.76, cx = s.W * s.R().Range(0.4, 0.6);
   const double len = (cathedral ? 520 : 300) * s.u, h = (cathedral ? 120 : 70) * s.u;
-  // Nave and roof.
-  s.Wall(QRectF(cx - len / 2, ground - h, len, h), stone, 0, 0, 0.95);
+  // Nave and roof, the church turned a little from the camera; its windows and towers stand
+  // on the turned front.
+  Building nave;
+  nave.x = cx - len / 2;
+  nave.ground = ground;
+  nave.w = len;
+  nave.h = h;
+  nave.depth = cathedral ? 0.3 : 0.4;
+  nave.wall = Scale(stone, 0.95);
+  nave.roof = cathedral ? QColor(96, 110, 100) : s.RoofColour();
+  nave.columns = 0;
+  nave.rows = 0;
+  nave.pitch = 0.5;
+  nave.chimneys = 0;
+  nave.door = false;
+  nave.turn = s.R().Range(0.3, 0.5);
+  s.Build(nave);
+  p.save();
+  p.setTransform(s.FrontTurn(nave), true);
   p.setPen(Qt::NoPen);
-  p.setBrush(s.Lit(QColor(50, 54, 70)));
   const int bays = cathedral ? 9 : 4;
   for (int i = 0; i < bays; ++i) {
     const double x = cx - len / 2 + len * (i + 0.35) / bays, w = len * 0.3 / bays;
@@ -145,10 +161,11 @@ void PaintChurch(Scene& s, const QString& text, bool cathedral) {
     window.lineTo(x, ground - h * 0.65);
     window.quadTo(x + w / 2, ground - h * 0.85, x + w, ground - h * 0.65);
     window.lineTo(x + w, ground - h * 0.2);
+    // The reveal's shadow on the light's side, then the glass.
+    p.fillPath(window.translated(s.lightX > 0 ? -w * 0.12 : w * 0.12, -w * 0.08),
+               QColor(20, 20, 24, 80));
     p.fillPath(window, s.Dark() ? QColor(255, 200, 120) : s.Lit(QColor(60, 70, 90)));
   }
-  s.GableRoof(cx - len / 2, cx + len / 2, ground - h, h * 0.5,
-              cathedral ? QColor(96, 110, 100) : s.RoofColour());
   if (cathedral) {
     if (Has(text, {"dome"})) {
       // A great dome on a drum.
@@ -169,11 +186,13 @@ void PaintChurch(Scene& s, const QString& text, bool cathedral) {
       s.TowerAt(cx - len / 2 + 30 * s.u, ground, 60 * s.u, h * 1.7, stone, false, 0);
       s.TowerAt(cx - len / 2 + 100 * s.u, ground, 60 * s.u, h * 1.7, stone, false, 0);
     }
+    p.restore();
   } else {
     const bool round = Has(text, {"round tower"});
     const bool spire = !round && (Has(text, {"spire"}) || s.R().Chance(0.4));
     s.TowerAt(cx - len / 2 - 10 * s.u, ground, round ? 50 * s.u : 60 * s.u, h * 1.9, stone, round,
               spire ? 1 : (round ? 2 : 0));
+    p.restore();
     // Churchyard: a low wall, yews and stones.
     p.fillRect(QRectF(0, ground - 10 * s.u, s.W, 10 * s.u), s.Lit(Scale(stone, 0.9)));
     for (int i = 0; i < 3; ++i)
@@ -234,7 +253,11 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
   block.pitch = 0.3;
   block.chimneys = 2;
   block.door = false;
+  block.turn = s.R().Range(0.3, 0.55);
   s.Build(block);
+  // The wings, portico and crown stand on the front, turned with it.
+  p.save();
+  p.setTransform(s.FrontTurn(block), true);
   if (s.R().Chance(0.6)) {
     // Wings a little higher at both ends.
     for (int side = -1; side <= 1; side += 2) {
@@ -268,6 +291,7 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
       s.TowerAt(cx - span / 2 + span * (0.1 + 0.27 * i), ground - h, 30 * s.u, 40 * s.u, stone,
                 false, 2);
   }
+  p.restore();
   if (Has(text, {"palace", "guard", "horse guards", "royal"})) {
     // Railings and guards in red coats.
     p.setPen(QPen(s.Lit(QColor(30, 30, 34)), 1.4 * s.u));

@@ -112,13 +112,84 @@ void PaintBridge(Scene& s, const QString& text) {
   const double deck = water - (modern ? 30 : 70) * s.u, left = -20 * s.u, right = s.W + 20 * s.u;
   const QColor stone = modern ? QColor(120, 140, 150) : s.Stone();
   if (modern) {
-    // Two Gothic towers joined by high walkways, the deck below.
-    for (int t = 0; t < 2; ++t)
-      s.TowerAt(s.W * (0.32 + t * 0.36), water + 10 * s.u, 70 * s.u, 240 * s.u,
-                QColor(200, 190, 176), false, 2);
-    p.fillRect(QRectF(s.W * 0.32, water - 200 * s.u, s.W * 0.36, 14 * s.u),
-               s.Lit(QColor(90, 130, 170)));
-    p.fillRect(QRectF(left, deck, right - left, 16 * s.u), s.Lit(QColor(90, 130, 170)));
+    // The far bank: the city's roofs along the water, in the haze.
+    p.setPen(Qt::NoPen);
+    for (double x = -10 * s.u; x < s.W;) {
+      const double w = s.R().Range(14, 44) * s.u;
+      const double h = s.R().Range(40, s.R().Chance(0.15) ? 110 : 66) * s.u;
+      p.setBrush(s.Far(s.Wallpaper(), 0.42));
+      p.drawRect(QRectF(x, water - h, w + 1, h));
+      p.setBrush(s.Far(Scale(s.Wallpaper(), 0.7), 0.42));
+      p.drawRect(QRectF(x, water - h, w * 0.2, h));
+      x += w;
+    }
+    p.fillRect(QRectF(0, water - 4 * s.u, s.W, 4 * s.u), s.Far(QColor(130, 126, 118), 0.4));
+    // Two Gothic towers on piers, joined by high lattice walkways; the side spans hang from
+    // chains running down to the banks, and the deck passes between.
+    const QColor steel(84, 120, 156), towerStone(200, 190, 176);
+    const double towerW = 64 * s.u, towerH = 230 * s.u, base = water + 6 * s.u;
+    const double x0 = s.W * 0.3, x1 = s.W * 0.7;
+    const double chainTop = base - towerH * 0.72, roadDeck = water - 34 * s.u;
+    for (int side = 0; side < 2; ++side) {
+      const double from = side == 0 ? x0 - towerW / 2 : x1 + towerW / 2;
+      const double to = side == 0 ? left : right;
+      QPainterPath chain(QPointF(from, chainTop));
+      const QPointF sag((from + to) / 2, roadDeck - 6 * s.u);
+      chain.quadTo(sag, QPointF(to, roadDeck - 26 * s.u));
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(s.Face(steel, 0), 4 * s.u));
+      p.drawPath(chain);
+      p.setPen(QPen(s.Face(Scale(steel, 0.8), 0), 1.2 * s.u));
+      for (double t = 0.08; t < 1.0; t += 0.08) {
+        const QPointF at = chain.pointAtPercent(t);
+        p.drawLine(at, QPointF(at.x(), roadDeck));
+      }
+    }
+    // The deck: a girder lit along its face, in shade beneath, with a railing.
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRectF(left, roadDeck, right - left, 9 * s.u), s.Face(steel, 0));
+    p.fillRect(QRectF(left, roadDeck + 9 * s.u, right - left, 3 * s.u),
+               s.Face(Scale(steel, 0.45), 0));
+    p.setPen(QPen(s.Face(Scale(steel, 0.7), 0), 0.8 * s.u));
+    p.drawLine(QPointF(left, roadDeck - 5 * s.u), QPointF(right, roadDeck - 5 * s.u));
+    for (double x = left; x < right; x += 5 * s.u)
+      p.drawLine(QPointF(x, roadDeck - 5 * s.u), QPointF(x, roadDeck));
+    p.setPen(Qt::NoPen);
+    for (const double cx : {x0, x1}) {
+      const QRectF pier(cx - towerW * 0.7, water - 8 * s.u, towerW * 1.4, 20 * s.u);
+      p.fillRect(pier, s.Face(Scale(towerStone, 0.8), 0));
+      p.fillRect(QRectF(pier.left(), pier.top(), pier.width(), 2 * s.u), s.Face(towerStone, 2));
+      s.TowerAt(cx, base - 8 * s.u, towerW, towerH - 8 * s.u, towerStone, false, 1);
+      // Pinnacles at the corners of the tower's top.
+      for (const double dx : {-0.5, 0.5}) {
+        const double px = cx + dx * towerW, top = base - towerH;
+        QPolygonF spike;
+        spike << QPointF(px - 4 * s.u, top) << QPointF(px, top - 30 * s.u)
+              << QPointF(px + 4 * s.u, top);
+        p.setBrush(s.Face(QColor(110, 112, 122), dx * s.lightX > 0 ? 1 : -1));
+        p.drawPolygon(spike);
+      }
+      // The arch the road passes through.
+      p.setBrush(s.Lit(QColor(40, 44, 52)));
+      p.drawRoundedRect(QRectF(cx - towerW * 0.28, roadDeck - 20 * s.u, towerW * 0.56, 29 * s.u),
+                        towerW * 0.2, towerW * 0.2);
+    }
+    // The high walkways: two lattice girders, top and bottom chords and diagonals between.
+    const double walkTop = base - towerH * 0.86, walkH = 18 * s.u;
+    const double a = x0 + towerW / 2, b = x1 - towerW / 2;
+    p.fillRect(QRectF(a, walkTop + walkH, b - a, 3 * s.u), QColor(20, 24, 34, 60));
+    p.fillRect(QRectF(a, walkTop, b - a, 3 * s.u), s.Face(steel, 2));
+    p.fillRect(QRectF(a, walkTop + walkH - 3 * s.u, b - a, 3 * s.u), s.Face(steel, 0));
+    p.setPen(QPen(s.Face(steel, 0), 1.4 * s.u));
+    bool up = true;
+    for (double x = a; x + walkH * 0.6 <= b; x += walkH * 0.6, up = !up)
+      p.drawLine(QPointF(x, up ? walkTop + walkH : walkTop),
+                 QPointF(x + walkH * 0.6, up ? walkTop : walkTop + walkH));
+    p.setPen(Qt::NoPen);
+    // The bascules' leaves meet in the middle.
+    p.fillRect(QRectF(a, roadDeck - 1 * s.u, b - a, 10 * s.u), s.Face(Scale(steel, 0.9), 0));
+    p.fillRect(QRectF((a + b) / 2 - 0.5 * s.u, roadDeck - 1 * s.u, 1 * s.u, 10 * s.u),
+               QColor(20, 24, 34, 120));
   } else {
     QPainterPath bridge;
     bridge.addRect(QRectF(left, deck, right - left, water - deck + 3 * s.u));
