@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -385,14 +386,80 @@ void PaintWindmill(Scene& s, const QString& text) {
   QPainter& p = s.P();
   const double x = s.W * s.R().Range(0.35, 0.65), ground = s.H * 0.8;
   if (Has(text, {"windpump"})) {
-    p.setPen(QPen(s.Lit(QColor(70, 70, 76)), 2.5 * s.u));
-    p.drawLine(QPointF(x - 30 * s.u, ground), QPointF(x, ground - 230 * s.u));
-    p.drawLine(QPointF(x + 30 * s.u, ground), QPointF(x, ground - 230 * s.u));
-    for (int i = 0; i < 18; ++i) {
-      const double a = i * std::numbers::pi / 9;
-      p.drawLine(QPointF(x, ground - 230 * s.u),
-                 QPointF(x, ground - 230 * s.u) + QPointF(std::cos(a), std::sin(a)) * 44 * s.u);
+    // Seen close, it stands half as tall as the picture.
+    const double k = s.H * 0.5 / 226;
+    // A steel lattice tower tapering to a platform and braced in panels, a fan of many blades
+    // turned to the wind with its tail vane behind, the pump rod, and a tank at the foot.
+    const double top = ground - 210 * k, base = 34 * k, head = 7 * k;
+    s.CastShadow(x, ground, base * 2, 210 * k);
+    const QColor steel = s.Face(QColor(86, 84, 88), 0);
+    const QColor back = s.Face(QColor(86, 84, 88), s.lightX > 0 ? -1 : 1);
+    const auto leg = [&](double side, double t) {
+      return QPointF(x + side * (base + (head - base) * t), ground - (ground - top) * t);
+    };
+    p.setPen(QPen(back, 2 * k));
+    p.drawLine(QPointF(x + base * 0.35, ground - 2 * k), QPointF(x + head * 0.35, top));
+    p.setPen(QPen(steel, 2.6 * k));
+    p.drawLine(leg(-1, 0), leg(-1, 1));
+    p.drawLine(leg(1, 0), leg(1, 1));
+    static constexpr double kPanels[] = {0, 0.26, 0.47, 0.63, 0.76, 0.87, 1.0};
+    p.setPen(QPen(steel, 1.1 * k));
+    for (size_t i = 0; i + 1 < std::size(kPanels); ++i) {
+      const double t0 = kPanels[i], t1 = kPanels[i + 1];
+      p.drawLine(leg(-1, t0), leg(1, t0));
+      p.drawLine(leg(-1, t0), leg(1, t1));
+      p.drawLine(leg(1, t0), leg(-1, t1));
     }
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRectF(x - 14 * k, top - 3 * k, 28 * k, 4 * k), s.Face(QColor(70, 64, 60), 2));
+    // The pump rod down the middle, the tank beside the foot.
+    p.setPen(QPen(steel, 1.2 * k));
+    p.drawLine(QPointF(x, top), QPointF(x, ground));
+    p.setPen(Qt::NoPen);
+    const double tankX = x + (s.lightX > 0 ? -1 : 1) * 70 * k;
+    const QRectF tank(tankX - 26 * k, ground - 30 * k, 52 * k, 30 * k);
+    s.CastShadow(tank.center().x(), ground, tank.width(), tank.height());
+    QLinearGradient drum(tank.left(), 0, tank.right(), 0);
+    drum.setColorAt(0, s.Face(QColor(150, 150, 146), -1));
+    drum.setColorAt(0.5, s.Face(QColor(170, 170, 166), 0));
+    drum.setColorAt(1, s.Face(QColor(150, 150, 146), 1));
+    p.fillRect(tank, drum);
+    p.setPen(QPen(QColor(30, 30, 34, 60), 0.8 * k));
+    for (double rx = tank.left() + 3 * k; rx < tank.right(); rx += 3 * k)
+      p.drawLine(QPointF(rx, tank.top()), QPointF(rx, tank.bottom()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(s.Face(QColor(120, 120, 116), 2));
+    p.drawEllipse(QPointF(tank.center().x(), tank.top()), tank.width() / 2, 4 * k);
+    // The fan, seen a little from the side, and the vane on its boom behind.
+    const QPointF hub(x, top - 16 * k);
+    const double side = s.lightX > 0 ? 1 : -1, rx = 46 * k * 0.8, ry = 46 * k;
+    p.setPen(QPen(steel, 1.6 * k));
+    p.drawLine(hub, hub + QPointF(side * 80 * k, 2 * k));
+    p.setPen(Qt::NoPen);
+    QPolygonF vane;
+    vane << hub + QPointF(side * 62 * k, -16 * k) << hub + QPointF(side * 86 * k, -20 * k)
+         << hub + QPointF(side * 86 * k, 22 * k) << hub + QPointF(side * 62 * k, 14 * k);
+    p.setBrush(s.Face(QColor(200, 196, 186), 1));
+    p.drawPolygon(vane);
+    const QColor blade = s.Face(QColor(210, 208, 200), 0),
+                 bladeShade = s.Face(QColor(150, 148, 144), 0);
+    for (int i = 0; i < 18; ++i) {
+      const double a = i * 2 * std::numbers::pi / 18;
+      const auto at = [&](double angle, double r) {
+        return hub + QPointF(std::cos(angle) * rx * r, std::sin(angle) * ry * r);
+      };
+      QPolygonF one;
+      one << at(a - 0.06, 0.3) << at(a - 0.13, 1.0) << at(a + 0.13, 1.0) << at(a + 0.06, 0.3);
+      p.setBrush(i % 2 ? blade : bladeShade);
+      p.drawPolygon(one);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(steel, 1.2 * k));
+    p.drawEllipse(hub, rx, ry);
+    p.drawEllipse(hub, rx * 0.62, ry * 0.62);
+    p.setPen(Qt::NoPen);
+    p.setBrush(steel);
+    p.drawEllipse(hub, 5 * k, 5 * k);
     return;
   }
   // A tower mill: a tapering round tower of tarred brick or white weatherboard, a boat-shaped

@@ -143,8 +143,14 @@ void Scene::Window(const QRectF& r, bool lit) {
   const QRectF glass = r.adjusted(frame, frame, -frame, -frame);
   QLinearGradient g(glass.topLeft(), glass.bottomRight());
   if (lit) {
-    g.setColorAt(0, QColor(255, 226, 150));
-    g.setColorAt(1, QColor(230, 160, 80));
+    // Rooms lit by lamps of different warmth, some dim, some behind drawn curtains.
+    static const QRgb kRooms[][2] = {{qRgb(255, 226, 150), qRgb(230, 160, 80)},
+                                     {qRgb(255, 240, 200), qRgb(240, 200, 130)},
+                                     {qRgb(210, 150, 80), qRgb(150, 90, 50)},
+                                     {qRgb(220, 232, 240), qRgb(160, 180, 200)}};
+    const auto& room = kRooms[random_.Int(0, 3)];
+    g.setColorAt(0, QColor(room[0]));
+    g.setColorAt(1, QColor(room[1]));
   } else {
     g.setColorAt(0, MixColour(Lit(QColor(60, 70, 86)), skyLow, Dark() ? 0.1 : 0.45));
     g.setColorAt(0.5, Lit(QColor(44, 50, 62)));
@@ -152,6 +158,17 @@ void Scene::Window(const QRectF& r, bool lit) {
   }
   painter_.setBrush(g);
   painter_.drawRect(glass);
+  if (lit && random_.Chance(0.35)) {
+    painter_.setBrush(QColor(120, 60, 40, 150));
+    painter_.drawRect(QRectF(glass.left(), glass.top(), glass.width() * 0.3, glass.height()));
+    painter_.drawRect(QRectF(glass.right() - glass.width() * 0.3, glass.top(), glass.width() * 0.3,
+                             glass.height()));
+  }
+  // The recess: the head and the jamb away from the light throw shade on the glass.
+  painter_.setBrush(QColor(10, 12, 20, lit ? 50 : 80));
+  painter_.drawRect(QRectF(glass.left(), glass.top(), glass.width(), glass.height() * 0.14));
+  painter_.drawRect(QRectF(lightX > 0 ? glass.left() : glass.right() - glass.width() * 0.16,
+                           glass.top(), glass.width() * 0.16, glass.height()));
   painter_.setBrush(Lit(QColor(230, 226, 216)));
   painter_.drawRect(
       QRectF(glass.center().x() - frame * 0.3, glass.top(), frame * 0.6, glass.height()));
@@ -186,19 +203,54 @@ void Scene::Facade(const QPolygonF& outline, double faceW, double faceH, const Q
   weather.setColorAt(1, QColor(30, 26, 20, 50));
   painter_.fillRect(face, weather);
   painter_.setPen(Qt::NoPen);
+  // Stone weathers unevenly: broad patches a shade lighter or darker, and damp and moss rising
+  // from the foot where rain splashes.
+  if (faceW > 20 * u) {
+    for (int k = 0; k < 4; ++k) {
+      const QPointF at(random_.Range(0, faceW), random_.Range(0, faceH));
+      const double r = random_.Range(0.15, 0.4) * std::max(faceW, faceH);
+      QRadialGradient patch(at, r);
+      const int shade = random_.Chance(0.5) ? 255 : 30;
+      patch.setColorAt(0, QColor(shade, shade, shade - 10, 20));
+      patch.setColorAt(1, QColor(shade, shade, shade - 10, 0));
+      painter_.fillRect(face, patch);
+    }
+    const double foot = std::min(faceH * 0.12, 14 * u);
+    for (double x = 0; x < faceW; x += foot * 0.5) {
+      const double rise = foot * random_.Range(0.3, 1.0);
+      QLinearGradient damp(0, faceH - rise, 0, faceH);
+      damp.setColorAt(0, QColor(60, 70, 40, 0));
+      damp.setColorAt(1, QColor(60, 70, 40, 70));
+      painter_.fillRect(QRectF(x, faceH - rise, foot * 0.6, rise), damp);
+    }
+  }
   // A string course under each floor and a plinth.
   painter_.setBrush(Scale(base, 0.82));
   painter_.drawRect(QRectF(0, faceH - faceH * 0.04, faceW, faceH * 0.04));
   if (columns > 0 && rows > 0) {
     const double cw = faceW / columns, rh = faceH / rows;
     const int doorColumn = door ? columns / 2 : -1;
-    for (int c = 0; c < columns; ++c) {
-      for (int row = 0; row < rows; ++row) {
+    // Each building its own windows: taller or squatter, and after dark its own share of lit
+    // rooms, floor by floor.
+    const double tall = random_.Range(0.44, 0.62), wide = random_.Range(0.36, 0.5);
+    const double busy = time == Time::Night ? random_.Range(0.1, 0.8) : random_.Range(0.05, 0.5);
+    for (int row = 0; row < rows; ++row) {
+      const double floorLit = std::clamp(busy + random_.Range(-0.3, 0.3), 0.0, 1.0);
+      for (int c = 0; c < columns; ++c) {
         if (row == rows - 1 && c == doorColumn) continue;
-        const QRectF window = slits
-                                  ? QRectF(cw * (c + 0.45), rh * (row + 0.3), cw * 0.1, rh * 0.4)
-                                  : QRectF(cw * (c + 0.28), rh * (row + 0.2), cw * 0.44, rh * 0.52);
-        Window(window, Dark() && random_.Chance(time == Time::Night ? 0.55 : 0.35));
+        const QRectF window =
+            slits ? QRectF(cw * (c + 0.45), rh * (row + 0.3), cw * 0.1, rh * 0.4)
+                  : QRectF(cw * (c + 0.5 - wide / 2), rh * (row + 0.2), cw * wide, rh * tall);
+        Window(window, Dark() && random_.Chance(floorLit));
+        // Rain running off the sill leaves a darker streak below it.
+        if (window.width() > 3 * u) {
+          QLinearGradient streak(0, window.bottom(), 0, window.bottom() + rh * 0.45);
+          streak.setColorAt(0, QColor(40, 34, 28, 46));
+          streak.setColorAt(1, QColor(40, 34, 28, 0));
+          painter_.fillRect(QRectF(window.left() + window.width() * 0.1, window.bottom(),
+                                   window.width() * 0.8, rh * 0.45),
+                            streak);
+        }
       }
     }
     if (door) {

@@ -741,8 +741,20 @@ void Scene::Tree(double x, double ground, double size, bool conifer, double dist
 }
 
 void Scene::TreeRow(double ground, double x0, double x1, double size, double distance) {
-  for (double x = x0; x < x1; x += size * random_.Range(0.9, 1.6))
-    Tree(x, ground, size * random_.Range(0.8, 1.2), random_.Chance(0.15), distance);
+  // Trees of every age, closer here and farther apart there, some a little behind the others.
+  for (double x = x0; x < x1; x += size * random_.Range(0.6, 1.5))
+    Tree(x, ground - random_.Range(0, 3) * u, size * random_.Range(0.6, 1.35), random_.Chance(0.15),
+         distance);
+  // Scrub and young growth along the foot hide the gaps between the trunks.
+  painter_.setPen(Qt::NoPen);
+  const QColor scrub = season == Season::Winter ? QColor(100, 88, 76) : Scale(Grass(), 0.55);
+  for (double x = x0 - size * 0.3; x < x1 + size * 0.3; x += size * random_.Range(0.2, 0.45)) {
+    const double r = size * random_.Range(0.18, 0.42);
+    painter_.setBrush(Far(Scale(scrub, random_.Range(0.8, 1.1)), distance));
+    painter_.drawEllipse(QPointF(x, ground - r * 0.4), r, r * 0.7);
+    painter_.setBrush(Far(Scale(scrub, 1.3), distance));
+    painter_.drawEllipse(QPointF(x + lightX * r * 0.3, ground - r * 0.7), r * 0.5, r * 0.35);
+  }
 }
 
 }  // namespace art

@@ -437,9 +437,36 @@ void PaintSkyline(Scene& s, const QString& text, bool modern) {
     for (double x = -10 * s.u; x < s.W;) {
       const double w = s.R().Range(40, 90) * s.u;
       const double h = s.R().Range(40, 150) * s.u * (row == 0 ? 1.3 : 0.8);
-      s.Wall(QRectF(x, water - h, w, h + 2), row == 0 ? QColor(170, 170, 176) : s.Wallpaper(),
-             static_cast<int>(w / (12 * s.u)), static_cast<int>(h / (14 * s.u)),
-             row == 0 ? 0.85 : 1.0);
+      const QColor wall = row == 0 ? s.Far(QColor(170, 170, 176), 0.15) : s.Wallpaper();
+      s.Wall(QRectF(x, water - h, w, h + 2), wall, static_cast<int>(w / (12 * s.u)),
+             static_cast<int>(h / (14 * s.u)), row == 0 ? 0.85 : 1.0);
+      // Every roof its own: a pitched one, a lantern or spire, or a parapet with a tank on it.
+      p.setPen(Qt::NoPen);
+      const double top = water - h;
+      const double pick = s.R().Uniform();
+      if (pick < 0.3) {
+        QPolygonF roof;
+        roof << QPointF(x - 1 * s.u, top) << QPointF(x + w * 0.5, top - w * 0.3)
+             << QPointF(x + w + 1 * s.u, top);
+        p.setBrush(s.Face(s.RoofColour(), 2));
+        p.drawPolygon(roof);
+      } else if (pick < 0.42) {
+        const double cx = x + w * s.R().Range(0.3, 0.7);
+        p.setBrush(s.Face(wall, 0));
+        p.drawRect(QRectF(cx - w * 0.1, top - w * 0.3, w * 0.2, w * 0.3));
+        QPolygonF spire;
+        spire << QPointF(cx - w * 0.1, top - w * 0.3) << QPointF(cx, top - w * 0.9)
+              << QPointF(cx + w * 0.1, top - w * 0.3);
+        p.setBrush(s.Face(QColor(110, 112, 122), s.lightX > 0 ? 1 : -1));
+        p.drawPolygon(spire);
+      } else {
+        p.setBrush(s.Face(Scale(wall, 0.8), 2));
+        p.drawRect(QRectF(x - 1 * s.u, top - 3 * s.u, w + 2 * s.u, 3 * s.u));
+        if (pick > 0.8) {
+          p.setBrush(s.Face(QColor(90, 84, 80), 0));
+          p.drawRect(QRectF(x + w * 0.6, top - 12 * s.u, 10 * s.u, 9 * s.u));
+        }
+      }
       x += w + (row == 0 ? s.R().Range(0, 30) * s.u : 0);
     }
   }
@@ -480,10 +507,15 @@ void PaintSkyline(Scene& s, const QString& text, bool modern) {
   s.Reflect(water, s.H);
   if (s.Dark()) {
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 80; ++i) {
-      p.setBrush(QColor(255, 214, 140, 180));
-      p.drawRect(QRectF(s.R().Range(0, s.W), s.R().Range(water + 4, s.H), 2 * s.u,
-                        s.R().Range(4, 24) * s.u));
+    // The lights' reflections, broken by the ripples into dashes that fade as they come.
+    for (int i = 0; i < 40; ++i) {
+      const double x = s.R().Range(0, s.W);
+      const int dashes = s.R().Int(3, 8);
+      for (int k = 0; k < dashes; ++k) {
+        const double y = water + 3 * s.u + k * s.R().Range(4, 9) * s.u;
+        p.setBrush(QColor(255, 214, 140, 150 - k * 15));
+        p.drawRect(QRectF(x + s.R().Range(-3, 3) * s.u, y, s.R().Range(2, 7) * s.u, 1.2 * s.u));
+      }
     }
   }
 }
@@ -650,15 +682,31 @@ void PaintFestival(Scene& s, const QString& text) {
     static const QColor kCanvas[] = {QColor(250, 250, 246), QColor(220, 60, 60),
                                      QColor(60, 110, 190), QColor(240, 200, 60)};
     std::vector<std::pair<double, double>> tents;
-    for (int i = 0; i < 6; ++i)
-      tents.emplace_back(s.horizon + (s.H - s.horizon) * s.R().Range(0.2, 0.55),
-                         s.R().Range(0.0, 0.85) * s.W);
+    for (int i = 0; i < 5; ++i)
+      tents.emplace_back(s.horizon + (s.H - s.horizon) * s.R().Range(0.18, 0.5),
+                         s.R().Range(-0.05, 0.8) * s.W);
     std::sort(tents.begin(), tents.end());
     for (const auto& [base, x] : tents) {
       const double m = s.Metre(base);
-      const double w = s.R().Range(8, 14) * m, h = 2.6 * m, rise = 2.2 * m;
+      const double w = s.R().Range(10, 18) * m, h = 2.8 * m, rise = 2.6 * m;
       const QColor c = kCanvas[s.R().Int(0, 3)];
       s.CastShadow(x + w / 2, base, w, h + rise);
+      // The end nearer the vanishing point shows, running back towards it: a wall and the
+      // gable above it.
+      const bool endRight = x + w < s.vanishX;
+      const double cornerX = endRight ? x + w : x;
+      const QPointF vp(s.vanishX, s.horizon);
+      const auto back = [&](QPointF at, double k) { return vp + (at - vp) * k; };
+      const double k = 1.0 / (1.0 + w * 0.5 / (1.1 * s.W));
+      if (x + w < s.vanishX || x > s.vanishX) {
+        const QPointF foot(cornerX, base), eaves(cornerX, base - h);
+        QPolygonF end;
+        end << foot << eaves << back(eaves + QPointF(0, -rise), (1 + k) / 2) << back(eaves, k)
+            << back(foot, k);
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.Face(QColor(250, 250, 246), endRight ? 1 : -1));
+        p.drawPolygon(end);
+      }
       // The walls, with a lit end and scalloped valance.
       s.Facade(QPolygonF({QPointF(x, base), QPointF(x, base - h), QPointF(x + w, base - h),
                           QPointF(x + w, base)}),
@@ -689,6 +737,10 @@ void PaintFestival(Scene& s, const QString& text) {
       p.setPen(QPen(s.Lit(QColor(60, 50, 40)), std::max(0.6, 0.08 * m)));
       p.drawLine(QPointF(x + w / 2, base - h - rise),
                  QPointF(x + w / 2, base - h - rise - 0.8 * m));
+      // Guy ropes from the eaves to pegs in the grass in front.
+      p.setPen(QPen(s.Lit(QColor(200, 190, 170)), std::max(0.5, 0.04 * m)));
+      for (double gx = x + 0.5 * m; gx < x + w; gx += 2.5 * m)
+        p.drawLine(QPointF(gx, base - h), QPointF(gx - 0.3 * m, base + 0.8 * m));
       p.setPen(Qt::NoPen);
     }
     s.People(s.H * 0.72, s.H, 36);
