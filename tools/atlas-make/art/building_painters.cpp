@@ -32,7 +32,24 @@ void PaintCastle(Scene& s, const QString& text, bool ruined) {
   p.fillPath(mound, s.Lit(s.Grass(), 0.9));
   // Curtain wall with towers at the ends, the keep behind, the gatehouse in front.
   const double wallH = 70 * s.u, towerH = 120 * s.u;
-  s.Wall(QRectF(cx - span / 2, ground - wallH, span, wallH), stone, 0, 0, 0.95);
+  // The curtain turned a little from the camera, its side wall running back from the near
+  // corner; everything standing on its front turns with it.
+  Building curtain;
+  curtain.x = cx - span / 2;
+  curtain.ground = ground;
+  curtain.w = span;
+  curtain.h = wallH;
+  curtain.depth = 0.6;
+  curtain.wall = Scale(stone, 0.95);
+  curtain.columns = 0;
+  curtain.rows = 0;
+  curtain.roofKind = Building::Roof::Flat;
+  curtain.chimneys = 0;
+  curtain.door = false;
+  curtain.turn = s.R().Range(0.3, 0.5);
+  s.Build(curtain);
+  p.save();
+  p.setTransform(s.FrontTurn(curtain), true);
   s.Battlements(cx - span / 2, cx + span / 2, ground - wallH, 7 * s.u, stone);
   s.TowerAt(cx, ground - wallH + 20 * s.u, 110 * s.u, 130 * s.u, Scale(stone, 1.03), false, 0);
   s.TowerAt(cx - span / 2, ground, 48 * s.u, towerH, stone, true,
@@ -67,6 +84,7 @@ void PaintCastle(Scene& s, const QString& text, bool ruined) {
     p.drawLine(QPointF(fx, fy), QPointF(fx, fy - 40 * s.u));
     p.fillRect(QRectF(fx, fy - 40 * s.u, 26 * s.u, 16 * s.u), s.Lit(QColor(200, 40, 40)));
   }
+  p.restore();
   if (Has(text, {"tournament", "joust", "knights"})) s.People(ground + 10 * s.u, s.H, 30);
   s.Foreground(s.H * 0.9);
 }

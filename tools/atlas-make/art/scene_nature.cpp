@@ -718,6 +718,21 @@ void Scene::Tree(double x, double ground, double size, bool conifer, double dist
   }
   painter_.setBrush(Far(Scale(leaves, detailed ? 0.55 : 0.85), distance));
   for (const auto& [at, r] : masses) painter_.drawEllipse(at, r, r * 0.9);
+  if (detailed) {
+    // Boughs forking from the trunk into each mass, seen through the gaps in the leaves.
+    const QPointF fork(x, ground - size * 0.95);
+    for (const auto& [at, r] : masses) {
+      painter_.setPen(QPen(Far(Scale(QColor(70, 56, 46), 0.8), distance),
+                           std::max(0.6, size * 0.035), Qt::SolidLine, Qt::RoundCap));
+      const QPointF elbow = fork + (at - fork) * 0.55 + QPointF(random_.Range(-0.1, 0.1) * size, 0);
+      painter_.drawLine(fork, elbow);
+      painter_.setPen(QPen(Far(Scale(QColor(70, 56, 46), 0.8), distance),
+                           std::max(0.5, size * 0.02), Qt::SolidLine, Qt::RoundCap));
+      painter_.drawLine(elbow,
+                        at + QPointF(random_.Range(-0.3, 0.3) * r, random_.Range(-0.3, 0.2) * r));
+    }
+    painter_.setPen(Qt::NoPen);
+  }
   if (!detailed) {
     // Far away: just the lit side.
     painter_.setBrush(Far(Scale(leaves, 1.1), distance));
@@ -745,9 +760,19 @@ void Scene::TreeRow(double ground, double x0, double x1, double size, double dis
   for (double x = x0; x < x1; x += size * random_.Range(0.6, 1.5))
     Tree(x, ground - random_.Range(0, 3) * u, size * random_.Range(0.6, 1.35), random_.Chance(0.15),
          distance);
-  // Scrub and young growth along the foot hide the gaps between the trunks.
+  // Scrub and young growth along the foot hide the gaps between the trunks: in winter a haze
+  // of bare twigs.
+  if (season == Season::Winter) {
+    painter_.setPen(QPen(Far(QColor(96, 80, 70), distance), std::max(0.5, size * 0.02)));
+    for (double x = x0; x < x1; x += size * 0.06) {
+      const double h = size * random_.Range(0.2, 0.5);
+      painter_.drawLine(QPointF(x, ground), QPointF(x + random_.Range(-0.3, 0.3) * h, ground - h));
+    }
+    painter_.setPen(Qt::NoPen);
+    return;
+  }
   painter_.setPen(Qt::NoPen);
-  const QColor scrub = season == Season::Winter ? QColor(100, 88, 76) : Scale(Grass(), 0.55);
+  const QColor scrub = Scale(Grass(), 0.55);
   for (double x = x0 - size * 0.3; x < x1 + size * 0.3; x += size * random_.Range(0.2, 0.45)) {
     const double r = size * random_.Range(0.18, 0.42);
     painter_.setBrush(Far(Scale(scrub, random_.Range(0.8, 1.1)), distance));
