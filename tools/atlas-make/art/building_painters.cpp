@@ -119,9 +119,24 @@ void PaintRuin(Scene& s) {
   top.lineTo(cx + len / 2 + 5, ground - h - 40 * s.u);
   top.closeSubpath();
   wall = wall.subtracted(top);
+  // The ruin turned a little from the camera, about its nearer end.
+  Building nave;
+  nave.x = cx - len / 2;
+  nave.ground = ground;
+  nave.w = len;
+  nave.h = h;
+  nave.turn = s.R().Range(0.3, 0.5);
+  p.save();
+  p.setTransform(s.FrontTurn(nave), true);
   QLinearGradient g(0, ground - h, 0, ground);
   g.setColorAt(0, s.Lit(stone, 1.05));
   g.setColorAt(1, s.Lit(stone, 0.8));
+  // The wall's thickness: the tops of the broken wall and the sills catch the light, the
+  // reveals of the openings lie in shade.
+  const double thick = 7 * s.u;
+  p.fillPath(wall.translated(s.lightX > 0 ? -thick : thick, -thick * 0.4),
+             s.Face(Scale(stone, 0.9), s.lightX > 0 ? -1 : 1));
+  p.fillPath(wall.translated(0, -thick * 0.5), s.Face(stone, 2));
   p.fillPath(wall, g);
   s.Stonework(wall, s.Lit(stone), 5 * s.u);
   // The great west gable with its empty rose window.
@@ -137,6 +152,7 @@ void PaintRuin(Scene& s) {
   rose.addEllipse(QPointF(gx + 10 * s.u, ground - h * 1.05), 22 * s.u, 22 * s.u);
   p.fillPath(gable.subtracted(rose), s.Lit(stone, 0.92));
   s.Stonework(gable.subtracted(rose), s.Lit(stone, 0.92), 5 * s.u);
+  p.restore();
   s.TreeRow(ground - 4 * s.u, 0, cx - len / 2 - 60 * s.u, 40 * s.u, 0.15);
   s.Foreground(ground);
 }

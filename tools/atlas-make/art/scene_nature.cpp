@@ -764,9 +764,12 @@ void Scene::TreeRow(double ground, double x0, double x1, double size, double dis
   // of bare twigs.
   if (season == Season::Winter) {
     painter_.setPen(QPen(Far(QColor(96, 80, 70), distance), std::max(0.5, size * 0.02)));
-    for (double x = x0; x < x1; x += size * 0.06) {
-      const double h = size * random_.Range(0.2, 0.5);
-      painter_.drawLine(QPointF(x, ground), QPointF(x + random_.Range(-0.3, 0.3) * h, ground - h));
+    for (double x = x0; x < x1; x += size * random_.Range(0.05, 0.2)) {
+      const double h = size * random_.Range(0.1, 0.35);
+      const QPointF tip(x + random_.Range(-0.4, 0.4) * h, ground - h);
+      painter_.drawLine(QPointF(x, ground), tip);
+      painter_.drawLine((QPointF(x, ground) + tip) / 2,
+                        tip + QPointF(random_.Range(-0.4, 0.4) * h, h * 0.3));
     }
     painter_.setPen(Qt::NoPen);
     return;

@@ -117,9 +117,9 @@ void PaintBridge(Scene& s, const QString& text) {
     for (double x = -10 * s.u; x < s.W;) {
       const double w = s.R().Range(14, 44) * s.u;
       const double h = s.R().Range(40, s.R().Chance(0.15) ? 110 : 66) * s.u;
-      p.setBrush(s.Far(s.Wallpaper(), 0.42));
+      p.setBrush(s.Far(Scale(s.Wallpaper(), 0.8), 0.3));
       p.drawRect(QRectF(x, water - h, w + 1, h));
-      p.setBrush(s.Far(Scale(s.Wallpaper(), 0.7), 0.42));
+      p.setBrush(s.Far(Scale(s.Wallpaper(), 0.55), 0.3));
       p.drawRect(QRectF(x, water - h, w * 0.2, h));
       x += w;
     }
