@@ -340,20 +340,23 @@ void PaintRiver(Scene& s, const QString& text) {
     // A creek winding towards the camera, widening as it comes: mud banks lit on the light's
     // side, then the sky in the water.
     const double phase = s.R().Range(0, 6.3), swing = s.R().Range(0.15, 0.3) * s.W;
+    const uint32_t widthSeed = s.R().Next();
     std::vector<std::pair<QPointF, double>> course;
     for (double t = 0; t <= 1.0; t += 0.01) {
       const double y = bank + 2 * s.u + (s.H - bank) * t * t;
       const double x = s.vanishX + std::sin(t * 7 + phase) * swing * t;
-      course.emplace_back(QPointF(x, y), (1.5 + 60 * t * t) * s.u);
+      // The channel widens and narrows as the tide has cut it.
+      const double cut = 0.6 + 0.8 * Fbm(t * 9.0, 0.5, 2, widthSeed);
+      course.emplace_back(QPointF(x, y), (1.5 + 60 * t * t) * cut * s.u);
     }
     for (int pass = 0; pass < 3; ++pass) {
       for (size_t i = 1; i < course.size(); ++i) {
-        const double w = course[i].second * (pass == 2 ? 1.0 : 1.4);
+        const double w = course[i].second * (pass == 2 ? 1.0 : pass == 1 ? 1.12 : 1.25);
         const QPointF shift(pass == 1 ? s.lightX * w * 0.08 : 0, pass == 1 ? -w * 0.06 : 0);
         const QColor colour =
             pass == 0   ? s.Far(QColor(80, 68, 52), s.DistanceAt(course[i].first.y()))
             : pass == 1 ? s.Far(QColor(132, 116, 88), s.DistanceAt(course[i].first.y()))
-                        : MixColour(skyIn(course[i].first.y()), s.Lit(QColor(60, 80, 86)), 0.3);
+                        : MixColour(skyIn(course[i].first.y()), s.Lit(QColor(60, 80, 86)), 0.15);
         p.setPen(QPen(colour, w, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(course[i - 1].first + shift, course[i].first + shift);
       }

@@ -676,8 +676,44 @@ void PaintFestival(Scene& s, const QString& text) {
       s.Boat(s.R().Range(0.05, 0.95) * s.W, s.R().Range(s.horizon + 20 * s.u, s.H * 0.95),
              s.R().Range(14, 30) * s.u, QColor(240, 240, 240), true);
   } else {
+    const bool lists = Has(text, {"castle", "tournament", "joust", "knights"});
+    if (lists) {
+      // The castle the tournament is held under, on its rise beyond the trees.
+      const QColor stone = s.Stone();
+      const double cx = s.W * s.R().Range(0.3, 0.7), span = std::min(s.W * 0.6, 300 * s.u);
+      const double foot = s.horizon + 4 * s.u;
+      s.Wall(QRectF(cx - span / 2, foot - 70 * s.u, span, 70 * s.u), stone, 0, 0, 0.9);
+      s.Battlements(cx - span / 2, cx + span / 2, foot - 70 * s.u, 5 * s.u, stone);
+      s.TowerAt(cx, foot - 60 * s.u, 70 * s.u, 90 * s.u, stone, false, 0);
+      for (const double end : {-0.5, 0.5})
+        s.TowerAt(cx + end * span, foot, 34 * s.u, 100 * s.u, stone, true, 0);
+      p.setPen(QPen(s.Lit(QColor(60, 50, 40)), 1.2 * s.u));
+      p.drawLine(QPointF(cx + 20 * s.u, foot - 150 * s.u),
+                 QPointF(cx + 20 * s.u, foot - 180 * s.u));
+      p.setPen(Qt::NoPen);
+      p.fillRect(QRectF(cx + 20 * s.u, foot - 180 * s.u, 20 * s.u, 12 * s.u),
+                 s.Lit(QColor(200, 40, 40)));
+    }
     s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 34 * s.u, 0.3);
     s.Land(s.horizon + 4 * s.u, s.H, false);
+    if (lists) {
+      // The tilt: a painted barrier running away across the field, the riders' lane beside it.
+      const QPointF vp(s.vanishX, s.horizon);
+      const QPointF nearEnd(s.W * 0.15, s.H * 0.95), farEnd = vp + (nearEnd - vp) * 0.3;
+      for (double t = 0; t <= 1.0; t += 0.05) {
+        const QPointF at = nearEnd + (farEnd - nearEnd) * t;
+        const double m = s.Metre(at.y());
+        p.setPen(QPen(s.Lit(t * 20 - std::floor(t * 20) < 0.5 && static_cast<int>(t * 20) % 2
+                                ? QColor(200, 40, 40)
+                                : QColor(240, 236, 226)),
+                      std::max(0.8, 0.2 * m)));
+        p.drawLine(at, at - QPointF(0, 1.2 * m));
+      }
+      const double nearM = s.Metre(nearEnd.y()), farM = s.Metre(farEnd.y());
+      p.setPen(QPen(s.Lit(QColor(240, 236, 226)), std::max(0.8, 0.15 * nearM)));
+      p.drawLine(nearEnd - QPointF(0, 1.2 * nearM), farEnd - QPointF(0, 1.2 * farM));
+      p.setPen(Qt::NoPen);
+    }
     // Marquees: canvas walls and a pitched roof in stripes, lit on one side, with shadows.
     static const QColor kCanvas[] = {QColor(250, 250, 246), QColor(220, 60, 60),
                                      QColor(60, 110, 190), QColor(240, 200, 60)};
