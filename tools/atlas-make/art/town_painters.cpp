@@ -239,6 +239,8 @@ void PaintRailway(Scene& s, const QString& text) {
   const bool shed = Has(text, {"terminus", "shed", "canopy", "station", "arched"});
   const double ground = s.H * 0.78;
   s.Land(s.horizon, s.H, false);
+  const double tx = s.W * 0.22, rail = ground - 6 * s.u, k = s.u;
+  if (shed) s.Paving(ground, s.H, QColor(150, 144, 136));
   if (shed) {
     // An arched train shed of iron and glass.
     const double cx = s.W / 2, w = s.W * 0.9, h = s.H * 0.5;
@@ -268,31 +270,19 @@ void PaintRailway(Scene& s, const QString& text) {
                  QPointF(x, ground - h * (0.55 + 0.3 * std::sin(std::numbers::pi * i / 12.0))));
     }
     p.setPen(Qt::NoPen);
-    s.Paving(ground, s.H, QColor(150, 144, 136));
-  } else {
-    s.Hills(s.horizon - 20 * s.u, s.horizon + 10 * s.u, 16 * s.u, QColor(110, 140, 100), 0.5,
-            s.R().Next());
   }
-  // The track: sleepers and rails running to the vanishing point.
-  const double e = s.H - s.horizon;
-  const auto trackX = [&](double wx, double z) { return s.vanishX + wx / z; };
-  for (double z = 1.0; z < 30; z *= 1.08) {
-    const double y = s.horizon + e / z;
-    if (y < ground - 8 * s.u) break;
-    p.setPen(QPen(s.Lit(QColor(92, 76, 60)), std::max(0.6, 9 * s.u / z)));
-    p.drawLine(QPointF(trackX(-90 * s.u, z), y), QPointF(trackX(90 * s.u, z), y));
-  }
-  for (const double rail : {-60.0, 60.0}) {
-    p.setPen(QPen(s.Lit(QColor(150, 146, 140)), 2.5 * s.u));
-    p.drawLine(QPointF(trackX(rail * s.u, 1.0), s.H),
-               QPointF(trackX(rail * s.u, e / std::max(1.0, ground - 8 * s.u - s.horizon)),
-                       ground - 8 * s.u));
-  }
+  // The track the train stands on, across the view: ballast, sleepers and two rails, the far
+  // one a little higher.
+  p.setPen(Qt::NoPen);
+  p.fillRect(QRectF(0, rail - 4 * k, s.W, 14 * k), s.Lit(QColor(120, 112, 100)));
+  for (double x = 0; x < s.W; x += 9 * k)
+    p.fillRect(QRectF(x, rail - 3 * k, 5 * k, 11 * k), s.Lit(QColor(92, 76, 60)));
+  for (const double y : {rail - 2 * k, rail + 6 * k})
+    p.fillRect(QRectF(0, y, s.W, 2 * k), s.Lit(QColor(170, 166, 160)));
   p.setPen(Qt::NoPen);
   // The engine, side on: a round boiler lit from above, the smokebox, chimney and dome, the cab,
   // wheels with their rods; a coach with its windows behind.
   const QColor engine = Has(text, {"cream", "brown"}) ? QColor(120, 70, 40) : QColor(30, 90, 50);
-  const double tx = s.W * 0.22, rail = ground - 6 * s.u, k = s.u;
   const QRectF boiler(tx, rail - 78 * k, 150 * k, 40 * k);
   QLinearGradient round(0, boiler.top(), 0, boiler.bottom());
   round.setColorAt(0, s.Lit(engine, 0.7));
@@ -343,7 +333,7 @@ void PaintRailway(Scene& s, const QString& text) {
     p.setBrush(puff);
     p.drawEllipse(at, r, r * 0.8);
   }
-  s.People(ground, s.H, shed ? 20 : 0);
+  s.People(ground + 12 * s.u, s.H, shed ? 20 : 0);
 }
 
 void PaintMonument(Scene& s, const QString& text) {
