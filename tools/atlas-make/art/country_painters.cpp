@@ -228,6 +228,7 @@ void PaintDowns(Scene& s, const QString& text) {
   s.Hills(s.horizon - 10 * s.u, s.horizon + 80 * s.u, 60 * s.u, QColor(120, 160, 90), 0.25,
           s.R().Next());
   s.Land(s.horizon + 60 * s.u, s.H);
+  s.FarCountry(s.horizon + 60 * s.u);  // hedgerow trees where the fields meet the hill
   QPainter& p = s.P();
   if (Has(text, {"white horse"})) {
     // A galloping chalk figure on the hillside.
@@ -624,6 +625,7 @@ void PaintLandscape(Scene& s, const QString& text) {
   s.Hills(s.horizon - 50 * s.u, s.horizon + 30 * s.u, 34 * s.u, QColor(120, 150, 110), 0.55,
           s.R().Next());
   s.Land(s.horizon + 10 * s.u, s.H);
+  s.FarCountry(s.horizon + 10 * s.u);
   QPainter& p = s.P();
   // A village in the middle distance: a church tower and roofs among trees.
   const double vx = s.W * s.R().Range(0.25, 0.75), vy = s.horizon + 40 * s.u;

@@ -387,7 +387,9 @@ void Scene::Land(double top, double bottom, bool hedges) {
 
 void Scene::FarCountry(double y) {
   const uint32_t seed = random_.Next();
-  const double far = std::clamp(DistanceAt(y) + 0.05, 0.3, 0.7);
+  // Nearer edges are less veiled by the air.
+  const double nearness = std::clamp((y - horizon) / (60 * u), 0.0, 1.0);
+  const double far = std::clamp(DistanceAt(y) + 0.05, 0.3 - 0.15 * nearness, 0.7);
   const bool bare = season == Season::Winter;
   const QColor dark = Far(bare ? QColor(96, 86, 82) : QColor(48, 74, 46), far);
   const QColor lit = Far(bare ? QColor(124, 112, 100) : QColor(88, 118, 66), far);
@@ -436,7 +438,7 @@ void Scene::FarCountry(double y) {
   const double reach = 22 * u * scale;
   QLinearGradient band(0, y - reach, 0, y + reach);
   band.setColorAt(0, WithAlpha(haze, 0));
-  band.setColorAt(0.5, WithAlpha(haze, 0.42));
+  band.setColorAt(0.5, WithAlpha(haze, 0.42 * (1.0 - 0.7 * nearness)));
   band.setColorAt(1, WithAlpha(haze, 0));
   painter_.fillRect(QRectF(0, y - reach, W, reach * 2), band);
 }
