@@ -213,7 +213,7 @@ void Scene::Facade(const QPolygonF& outline, double faceW, double faceH, const Q
       const int shade = random_.Chance(0.5) ? 255 : 30;
       patch.setColorAt(0, QColor(shade, shade, shade - 10, 20));
       patch.setColorAt(1, QColor(shade, shade, shade - 10, 0));
-      painter_.fillRect(face, patch);
+      painter_.fillRect(QRectF(at - QPointF(r, r), at + QPointF(r, r)).intersected(face), patch);
     }
     const double foot = std::min(faceH * 0.12, 14 * u);
     for (double x = 0; x < faceW; x += foot * 0.5) {
