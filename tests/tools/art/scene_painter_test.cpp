@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <vector>
 
+#include "atlas-make/art/scene.h"
 #include "atlas-make/art/scene_painter.h"
 #include "atlas-make/disc_builder.h"
 
@@ -147,6 +151,40 @@ TEST(ScenePainter, TheSubjectFollowsKeywordsThenTitleThenBodyThenTopics) {
                                     {}};
     EXPECT_EQ(art::ChooseSubject(request), c.subject) << c.title << " / " << c.keywords;
   }
+}
+
+// A turned building keeps its near corner where it was placed; its far end, being farther off,
+// is shorter, nearer the horizon and pulled in. The light chooses which corner is near, so the
+// seeds try both. Unturned, its front stays square to the camera.
+TEST(ScenePainter, ATurnedBuildingRecedesFromItsNearCorner) {
+  std::set<bool> nearSides;
+  for (uint32_t seed = 1; seed <= 16; ++seed) {
+    QImage image(768, 512, QImage::Format_RGB32);
+    art::Scene scene(image, Request("hall", false, seed), art::Subject::StatelyHome);
+    art::Building b;
+    b.x = scene.vanishX - 150;
+    b.w = 300;
+    b.h = 80;
+    b.ground = scene.H * 0.75;
+    b.depth = 0.4;
+    EXPECT_TRUE(scene.FrontTurn(b).isIdentity());
+    b.turn = 0.4;
+    const QTransform turn = scene.FrontTurn(b);
+    ASSERT_FALSE(turn.isIdentity()) << seed;
+    const QPointF left = turn.map(QPointF(b.x, b.ground));
+    const QPointF right = turn.map(QPointF(b.x + b.w, b.ground));
+    const double leftH = left.y() - turn.map(QPointF(b.x, b.ground - b.h)).y();
+    const double rightH = right.y() - turn.map(QPointF(b.x + b.w, b.ground - b.h)).y();
+    const bool nearRight = std::abs(right.x() - (b.x + b.w)) < 0.01;
+    nearSides.insert(nearRight);
+    const QPointF nearFoot = nearRight ? right : left, farFoot = nearRight ? left : right;
+    EXPECT_NEAR(nearFoot.x(), nearRight ? b.x + b.w : b.x, 0.01) << seed;
+    EXPECT_NEAR(nearFoot.y(), b.ground, 0.01) << seed;
+    EXPECT_LT(nearRight ? leftH : rightH, nearRight ? rightH : leftH) << seed;
+    EXPECT_LT(farFoot.y(), b.ground) << seed;
+    EXPECT_LT(std::abs(farFoot.x() - nearFoot.x()), b.w) << seed;
+  }
+  EXPECT_EQ(nearSides.size(), 2u);
 }
 
 }  // namespace

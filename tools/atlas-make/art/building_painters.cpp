@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -31,7 +32,24 @@ void PaintCastle(Scene& s, const QString& text, bool ruined) {
   p.fillPath(mound, s.Lit(s.Grass(), 0.9));
   // Curtain wall with towers at the ends, the keep behind, the gatehouse in front.
   const double wallH = 70 * s.u, towerH = 120 * s.u;
-  s.Wall(QRectF(cx - span / 2, ground - wallH, span, wallH), stone, 0, 0, 0.95);
+  // The curtain turned a little from the camera, its side wall running back from the near
+  // corner; everything standing on its front turns with it.
+  Building curtain;
+  curtain.x = cx - span / 2;
+  curtain.ground = ground;
+  curtain.w = span;
+  curtain.h = wallH;
+  curtain.depth = 0.6;
+  curtain.wall = Scale(stone, 0.95);
+  curtain.columns = 0;
+  curtain.rows = 0;
+  curtain.roofKind = Building::Roof::Flat;
+  curtain.chimneys = 0;
+  curtain.door = false;
+  curtain.turn = s.R().Range(0.3, 0.5);
+  s.Build(curtain);
+  p.save();
+  p.setTransform(s.FrontTurn(curtain), true);
   s.Battlements(cx - span / 2, cx + span / 2, ground - wallH, 7 * s.u, stone);
   s.TowerAt(cx, ground - wallH + 20 * s.u, 110 * s.u, 130 * s.u, Scale(stone, 1.03), false, 0);
   s.TowerAt(cx - span / 2, ground, 48 * s.u, towerH, stone, true,
@@ -66,7 +84,8 @@ void PaintCastle(Scene& s, const QString& text, bool ruined) {
     p.drawLine(QPointF(fx, fy), QPointF(fx, fy - 40 * s.u));
     p.fillRect(QRectF(fx, fy - 40 * s.u, 26 * s.u, 16 * s.u), s.Lit(QColor(200, 40, 40)));
   }
-  if (Has(text, {"tournament", "joust", "knights"})) s.People(ground + 10 * s.u, s.H, 40);
+  p.restore();
+  if (Has(text, {"tournament", "joust", "knights"})) s.People(ground + 10 * s.u, s.H, 30);
   s.Foreground(s.H * 0.9);
 }
 
@@ -100,9 +119,24 @@ void PaintRuin(Scene& s) {
   top.lineTo(cx + len / 2 + 5, ground - h - 40 * s.u);
   top.closeSubpath();
   wall = wall.subtracted(top);
+  // The ruin turned a little from the camera, about its nearer end.
+  Building nave;
+  nave.x = cx - len / 2;
+  nave.ground = ground;
+  nave.w = len;
+  nave.h = h;
+  nave.turn = s.R().Range(0.3, 0.5);
+  p.save();
+  p.setTransform(s.FrontTurn(nave), true);
   QLinearGradient g(0, ground - h, 0, ground);
   g.setColorAt(0, s.Lit(stone, 1.05));
   g.setColorAt(1, s.Lit(stone, 0.8));
+  // The wall's thickness: the tops of the broken wall and the sills catch the light, the
+  // reveals of the openings lie in shade.
+  const double thick = 7 * s.u;
+  p.fillPath(wall.translated(s.lightX > 0 ? -thick : thick, -thick * 0.4),
+             s.Face(Scale(stone, 0.9), s.lightX > 0 ? -1 : 1));
+  p.fillPath(wall.translated(0, -thick * 0.5), s.Face(stone, 2));
   p.fillPath(wall, g);
   s.Stonework(wall, s.Lit(stone), 5 * s.u);
   // The great west gable with its empty rose window.
@@ -118,6 +152,7 @@ void PaintRuin(Scene& s) {
   rose.addEllipse(QPointF(gx + 10 * s.u, ground - h * 1.05), 22 * s.u, 22 * s.u);
   p.fillPath(gable.subtracted(rose), s.Lit(stone, 0.92));
   s.Stonework(gable.subtracted(rose), s.Lit(stone, 0.92), 5 * s.u);
+  p.restore();
   s.TreeRow(ground - 4 * s.u, 0, cx - len / 2 - 60 * s.u, 40 * s.u, 0.15);
   s.Foreground(ground);
 }
@@ -133,10 +168,26 @@ void PaintChurch(Scene& s, const QString& text, bool cathedral) {
                 : (Has(text, {"flint", "round tower"}) ? QColor(150, 150, 146) : s.Stone());
   const double ground = s.H * 0.76, cx = s.W * s.R().Range(0.4, 0.6);
   const double len = (cathedral ? 520 : 300) * s.u, h = (cathedral ? 120 : 70) * s.u;
-  // Nave and roof.
-  s.Wall(QRectF(cx - len / 2, ground - h, len, h), stone, 0, 0, 0.95);
+  // Nave and roof, the church turned a little from the camera; its windows and towers stand
+  // on the turned front.
+  Building nave;
+  nave.x = cx - len / 2;
+  nave.ground = ground;
+  nave.w = len;
+  nave.h = h;
+  nave.depth = cathedral ? 0.3 : 0.4;
+  nave.wall = Scale(stone, 0.95);
+  nave.roof = cathedral ? QColor(96, 110, 100) : s.RoofColour();
+  nave.columns = 0;
+  nave.rows = 0;
+  nave.pitch = 0.5;
+  nave.chimneys = 0;
+  nave.door = false;
+  nave.turn = s.R().Range(0.3, 0.5);
+  s.Build(nave);
+  p.save();
+  p.setTransform(s.FrontTurn(nave), true);
   p.setPen(Qt::NoPen);
-  p.setBrush(s.Lit(QColor(50, 54, 70)));
   const int bays = cathedral ? 9 : 4;
   for (int i = 0; i < bays; ++i) {
     const double x = cx - len / 2 + len * (i + 0.35) / bays, w = len * 0.3 / bays;
@@ -145,10 +196,11 @@ void PaintChurch(Scene& s, const QString& text, bool cathedral) {
     window.lineTo(x, ground - h * 0.65);
     window.quadTo(x + w / 2, ground - h * 0.85, x + w, ground - h * 0.65);
     window.lineTo(x + w, ground - h * 0.2);
+    // The reveal's shadow on the light's side, then the glass.
+    p.fillPath(window.translated(s.lightX > 0 ? -w * 0.12 : w * 0.12, -w * 0.08),
+               QColor(20, 20, 24, 80));
     p.fillPath(window, s.Dark() ? QColor(255, 200, 120) : s.Lit(QColor(60, 70, 90)));
   }
-  s.GableRoof(cx - len / 2, cx + len / 2, ground - h, h * 0.5,
-              cathedral ? QColor(96, 110, 100) : s.RoofColour());
   if (cathedral) {
     if (Has(text, {"dome"})) {
       // A great dome on a drum.
@@ -169,11 +221,13 @@ void PaintChurch(Scene& s, const QString& text, bool cathedral) {
       s.TowerAt(cx - len / 2 + 30 * s.u, ground, 60 * s.u, h * 1.7, stone, false, 0);
       s.TowerAt(cx - len / 2 + 100 * s.u, ground, 60 * s.u, h * 1.7, stone, false, 0);
     }
+    p.restore();
   } else {
     const bool round = Has(text, {"round tower"});
     const bool spire = !round && (Has(text, {"spire"}) || s.R().Chance(0.4));
     s.TowerAt(cx - len / 2 - 10 * s.u, ground, round ? 50 * s.u : 60 * s.u, h * 1.9, stone, round,
               spire ? 1 : (round ? 2 : 0));
+    p.restore();
     // Churchyard: a low wall, yews and stones.
     p.fillRect(QRectF(0, ground - 10 * s.u, s.W, 10 * s.u), s.Lit(Scale(stone, 0.9)));
     for (int i = 0; i < 3; ++i)
@@ -234,7 +288,11 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
   block.pitch = 0.3;
   block.chimneys = 2;
   block.door = false;
+  block.turn = s.R().Range(0.3, 0.55);
   s.Build(block);
+  // The wings, portico and crown stand on the front, turned with it.
+  p.save();
+  p.setTransform(s.FrontTurn(block), true);
   if (s.R().Chance(0.6)) {
     // Wings a little higher at both ends.
     for (int side = -1; side <= 1; side += 2) {
@@ -268,6 +326,7 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
       s.TowerAt(cx - span / 2 + span * (0.1 + 0.27 * i), ground - h, 30 * s.u, 40 * s.u, stone,
                 false, 2);
   }
+  p.restore();
   if (Has(text, {"palace", "guard", "horse guards", "royal"})) {
     // Railings and guards in red coats.
     p.setPen(QPen(s.Lit(QColor(30, 30, 34)), 1.4 * s.u));
@@ -361,14 +420,80 @@ void PaintWindmill(Scene& s, const QString& text) {
   QPainter& p = s.P();
   const double x = s.W * s.R().Range(0.35, 0.65), ground = s.H * 0.8;
   if (Has(text, {"windpump"})) {
-    p.setPen(QPen(s.Lit(QColor(70, 70, 76)), 2.5 * s.u));
-    p.drawLine(QPointF(x - 30 * s.u, ground), QPointF(x, ground - 230 * s.u));
-    p.drawLine(QPointF(x + 30 * s.u, ground), QPointF(x, ground - 230 * s.u));
-    for (int i = 0; i < 18; ++i) {
-      const double a = i * std::numbers::pi / 9;
-      p.drawLine(QPointF(x, ground - 230 * s.u),
-                 QPointF(x, ground - 230 * s.u) + QPointF(std::cos(a), std::sin(a)) * 44 * s.u);
+    // Seen close, it stands half as tall as the picture.
+    const double k = s.H * 0.5 / 226;
+    // A steel lattice tower tapering to a platform and braced in panels, a fan of many blades
+    // turned to the wind with its tail vane behind, the pump rod, and a tank at the foot.
+    const double top = ground - 210 * k, base = 34 * k, head = 7 * k;
+    s.CastShadow(x, ground, base * 2, 210 * k);
+    const QColor steel = s.Face(QColor(86, 84, 88), 0);
+    const QColor back = s.Face(QColor(86, 84, 88), s.lightX > 0 ? -1 : 1);
+    const auto leg = [&](double side, double t) {
+      return QPointF(x + side * (base + (head - base) * t), ground - (ground - top) * t);
+    };
+    p.setPen(QPen(back, 2 * k));
+    p.drawLine(QPointF(x + base * 0.35, ground - 2 * k), QPointF(x + head * 0.35, top));
+    p.setPen(QPen(steel, 2.6 * k));
+    p.drawLine(leg(-1, 0), leg(-1, 1));
+    p.drawLine(leg(1, 0), leg(1, 1));
+    static constexpr double kPanels[] = {0, 0.26, 0.47, 0.63, 0.76, 0.87, 1.0};
+    p.setPen(QPen(steel, 1.1 * k));
+    for (size_t i = 0; i + 1 < std::size(kPanels); ++i) {
+      const double t0 = kPanels[i], t1 = kPanels[i + 1];
+      p.drawLine(leg(-1, t0), leg(1, t0));
+      p.drawLine(leg(-1, t0), leg(1, t1));
+      p.drawLine(leg(1, t0), leg(-1, t1));
     }
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRectF(x - 14 * k, top - 3 * k, 28 * k, 4 * k), s.Face(QColor(70, 64, 60), 2));
+    // The pump rod down the middle, the tank beside the foot.
+    p.setPen(QPen(steel, 1.2 * k));
+    p.drawLine(QPointF(x, top), QPointF(x, ground));
+    p.setPen(Qt::NoPen);
+    const double tankX = x + (s.lightX > 0 ? -1 : 1) * 70 * k;
+    const QRectF tank(tankX - 26 * k, ground - 30 * k, 52 * k, 30 * k);
+    s.CastShadow(tank.center().x(), ground, tank.width(), tank.height());
+    QLinearGradient drum(tank.left(), 0, tank.right(), 0);
+    drum.setColorAt(0, s.Face(QColor(150, 150, 146), -1));
+    drum.setColorAt(0.5, s.Face(QColor(170, 170, 166), 0));
+    drum.setColorAt(1, s.Face(QColor(150, 150, 146), 1));
+    p.fillRect(tank, drum);
+    p.setPen(QPen(QColor(30, 30, 34, 60), 0.8 * k));
+    for (double rx = tank.left() + 3 * k; rx < tank.right(); rx += 3 * k)
+      p.drawLine(QPointF(rx, tank.top()), QPointF(rx, tank.bottom()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(s.Face(QColor(120, 120, 116), 2));
+    p.drawEllipse(QPointF(tank.center().x(), tank.top()), tank.width() / 2, 4 * k);
+    // The fan, seen a little from the side, and the vane on its boom behind.
+    const QPointF hub(x, top - 16 * k);
+    const double side = s.lightX > 0 ? 1 : -1, rx = 46 * k * 0.8, ry = 46 * k;
+    p.setPen(QPen(steel, 1.6 * k));
+    p.drawLine(hub, hub + QPointF(side * 80 * k, 2 * k));
+    p.setPen(Qt::NoPen);
+    QPolygonF vane;
+    vane << hub + QPointF(side * 62 * k, -16 * k) << hub + QPointF(side * 86 * k, -20 * k)
+         << hub + QPointF(side * 86 * k, 22 * k) << hub + QPointF(side * 62 * k, 14 * k);
+    p.setBrush(s.Face(QColor(200, 196, 186), 1));
+    p.drawPolygon(vane);
+    const QColor blade = s.Face(QColor(210, 208, 200), 0),
+                 bladeShade = s.Face(QColor(150, 148, 144), 0);
+    for (int i = 0; i < 18; ++i) {
+      const double a = i * 2 * std::numbers::pi / 18;
+      const auto at = [&](double angle, double r) {
+        return hub + QPointF(std::cos(angle) * rx * r, std::sin(angle) * ry * r);
+      };
+      QPolygonF one;
+      one << at(a - 0.06, 0.3) << at(a - 0.13, 1.0) << at(a + 0.13, 1.0) << at(a + 0.06, 0.3);
+      p.setBrush(i % 2 ? blade : bladeShade);
+      p.drawPolygon(one);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(steel, 1.2 * k));
+    p.drawEllipse(hub, rx, ry);
+    p.drawEllipse(hub, rx * 0.62, ry * 0.62);
+    p.setPen(Qt::NoPen);
+    p.setBrush(steel);
+    p.drawEllipse(hub, 5 * k, 5 * k);
     return;
   }
   // A tower mill: a tapering round tower of tarred brick or white weatherboard, a boat-shaped

@@ -228,6 +228,7 @@ void PaintDowns(Scene& s, const QString& text) {
   s.Hills(s.horizon - 10 * s.u, s.horizon + 80 * s.u, 60 * s.u, QColor(120, 160, 90), 0.25,
           s.R().Next());
   s.Land(s.horizon + 60 * s.u, s.H);
+  s.FarCountry(s.horizon + 60 * s.u);  // hedgerow trees where the fields meet the hill
   QPainter& p = s.P();
   if (Has(text, {"white horse"})) {
     // A galloping chalk figure on the hillside.
@@ -301,34 +302,94 @@ void PaintRiver(Scene& s, const QString& text) {
   s.Hills(s.horizon - 20 * s.u, bank, 14 * s.u, QColor(110, 140, 100), 0.5, s.R().Next());
   if (Has(text,
           {"salt", "marsh", "saltings", "decoy", "geese", "hide", "terns", "reed", "creek"})) {
-    // Flat marsh cut by winding channels, reeds in front.
+    // Saltmarsh on a flat plane: drifts of grass, sea lavender and samphire lying across the
+    // view and thinning to lines with distance, pools holding the sky, a creek winding through.
+    QLinearGradient ground(0, bank, 0, s.H);
+    ground.setColorAt(0, s.Far(QColor(150, 150, 100), 0.45));
+    ground.setColorAt(1, s.Lit(QColor(128, 130, 80)));
+    p.fillRect(QRectF(0, bank, s.W, s.H - bank), ground);
+    static const QColor kMarsh[] = {QColor(150, 150, 96), QColor(118, 136, 82),
+                                    QColor(146, 126, 140), QColor(172, 152, 100),
+                                    QColor(100, 116, 74)};
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 320; ++i) {
+      const double t = s.R().Uniform();
+      const double y = bank + (s.H - bank) * t * t;  // as many drifts to each depth
+      const double m = s.Metre(y);
+      p.setBrush(s.Far(kMarsh[s.R().Int(0, 4)], s.DistanceAt(y)));
+      p.drawEllipse(QPointF(s.R().Range(-0.1, 1.1) * s.W, y), s.R().Range(6, 30) * m,
+                    s.R().Range(0.3, 1.2) * m);
+    }
     QPainterPath marsh;
     marsh.addRect(QRectF(0, bank, s.W, s.H - bank));
-    p.fillPath(marsh, s.Lit(QColor(150, 150, 100)));
     s.Texture(marsh, Surface::Turf);
-    // A creek winding towards the camera, widening as it comes: mud banks, then the sky in it.
+    // A ground circle is flattened by the camera's height over its distance.
+    const auto flatten = [&](double y) { return std::max(0.03, (y - s.horizon) / (1.1 * s.W)); };
+    const auto skyIn = [&](double y) {  // nearer water mirrors the sky higher up
+      return MixColour(s.skyLow, s.skyTop, std::clamp((y - bank) / (s.H - bank), 0.0, 1.0) * 0.7);
+    };
+    for (int i = 0; i < 9; ++i) {
+      const double t = s.R().Range(0.08, 0.85);
+      const double y = bank + (s.H - bank) * t * t, m = s.Metre(y);
+      const QPointF at(s.R().Range(0, s.W), y);
+      const double rx = s.R().Range(4, 14) * m, ry = rx * flatten(y);
+      p.setBrush(s.Far(QColor(92, 80, 60), s.DistanceAt(y)));
+      p.drawEllipse(at + QPointF(0, -ry * 0.1), rx * 1.03, ry * 1.1);
+      p.setBrush(skyIn(y));
+      p.drawEllipse(at, rx, ry);
+    }
+    // A creek winding towards the camera, widening as it comes: mud banks lit on the light's
+    // side, then the sky in the water.
     const double phase = s.R().Range(0, 6.3), swing = s.R().Range(0.15, 0.3) * s.W;
+    const uint32_t widthSeed = s.R().Next();
     std::vector<std::pair<QPointF, double>> course;
     for (double t = 0; t <= 1.0; t += 0.01) {
       const double y = bank + 2 * s.u + (s.H - bank) * t * t;
       const double x = s.vanishX + std::sin(t * 7 + phase) * swing * t;
-      course.emplace_back(QPointF(x, y), (1.5 + 60 * t * t) * s.u);
+      // The channel widens and narrows as the tide has cut it.
+      const double cut = 0.6 + 0.8 * Fbm(t * 9.0, 0.5, 2, widthSeed);
+      course.emplace_back(QPointF(x, y), (1.5 + 60 * t * t) * cut * s.u);
     }
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < 3; ++pass) {
       for (size_t i = 1; i < course.size(); ++i) {
-        const double w = course[i].second * (pass == 0 ? 1.35 : 1.0);
-        p.setPen(QPen(pass == 0 ? s.Lit(QColor(96, 84, 64))
-                                : MixColour(s.skyLow, s.Lit(QColor(60, 90, 100)), 0.5),
-                      w, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(course[i - 1].first, course[i].first);
+        const double w = course[i].second * (pass == 2 ? 1.0 : pass == 1 ? 1.12 : 1.25);
+        const QPointF shift(pass == 1 ? s.lightX * w * 0.08 : 0, pass == 1 ? -w * 0.06 : 0);
+        const QColor colour =
+            pass == 0   ? s.Far(QColor(80, 68, 52), s.DistanceAt(course[i].first.y()))
+            : pass == 1 ? s.Far(QColor(132, 116, 88), s.DistanceAt(course[i].first.y()))
+                        : MixColour(skyIn(course[i].first.y()), s.Lit(QColor(60, 80, 86)), 0.15);
+        p.setPen(QPen(colour, w, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(course[i - 1].first + shift, course[i].first + shift);
       }
     }
-    p.setPen(QPen(s.Lit(QColor(170, 150, 90)), 1.3 * s.u));
-    for (int i = 0; i < 300; ++i) {
-      const double x = s.R().Range(0, s.W), y = s.R().Range(s.H * 0.8, s.H);
-      p.drawLine(QPointF(x, y),
-                 QPointF(x + s.R().Range(-5, 5) * s.u, y - s.R().Range(10, 30) * s.u));
+    s.FarCountry(bank);
+    // Reeds in front: clumps of thin leaning stems, the back ones in shade, feathery plumes on
+    // some.
+    for (int i = 0; i < 110; ++i) {
+      const double x = s.R().Range(-10, s.W + 10), y = s.R().Range(s.H * 0.82, s.H + 8 * s.u);
+      const double h = s.R().Range(24, 60) * s.u * (y - s.H * 0.66) / (s.H * 0.34);
+      const double lean = s.R().Range(-0.3, 0.3);
+      for (int k = 0; k < 9; ++k) {
+        const double bend = lean + s.R().Range(-0.15, 0.15);
+        const QPointF root(x + s.R().Range(-5, 5) * s.u, y);
+        const QPointF tip = root + QPointF(bend * h, -h * s.R().Range(0.6, 1.1));
+        const QPointF knee = root + QPointF(bend * h * 0.3, -h * 0.55);
+        const double tone = k < 4 ? 0.6 : s.R().Range(0.9, 1.25);
+        p.setPen(QPen(s.Lit(Scale(k % 2 ? QColor(176, 154, 92) : QColor(136, 140, 80), tone)),
+                      std::max(0.6, 0.9 * s.u), Qt::SolidLine, Qt::RoundCap));
+        QPainterPath stem(root);
+        stem.quadTo(knee, tip);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(stem);
+        if (k == 5 && s.R().Chance(0.5)) {
+          p.setPen(Qt::NoPen);
+          p.setBrush(s.Lit(QColor(150, 122, 96), tone));
+          for (int f = 0; f < 4; ++f)
+            p.drawEllipse(tip + QPointF(bend * f * 2 * s.u, f * 2.2 * s.u), 1.6 * s.u, 2.6 * s.u);
+        }
+      }
     }
+    p.setPen(Qt::NoPen);
     if (Has(text, {"geese", "birds", "terns", "waders", "fowl"})) {
       p.setPen(QPen(s.Lit(QColor(50, 50, 50)), 1.4 * s.u));
       for (int i = 0; i < 18; ++i) {
@@ -564,6 +625,7 @@ void PaintLandscape(Scene& s, const QString& text) {
   s.Hills(s.horizon - 50 * s.u, s.horizon + 30 * s.u, 34 * s.u, QColor(120, 150, 110), 0.55,
           s.R().Next());
   s.Land(s.horizon + 10 * s.u, s.H);
+  s.FarCountry(s.horizon + 10 * s.u);
   QPainter& p = s.P();
   // A village in the middle distance: a church tower and roofs among trees.
   const double vx = s.W * s.R().Range(0.25, 0.75), vy = s.horizon + 40 * s.u;

@@ -16,6 +16,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -47,7 +48,9 @@ enum class Masonry { Stone, Brick, Render };
 enum class Surface { Rock, Sand, Turf, Hedge };
 
 // A building seen in three-quarter view: its front face square to the camera, one side face
-// running towards the vanishing point, a roof and its chimneys.
+// running towards the vanishing point, a roof and its chimneys; or, when `turn` is set, turned
+// away from the camera about its near corner, front and side each running to a vanishing point
+// of its own.
 struct Building {
   double x = 0, ground = 0;  // the front face's lower left corner
   double w = 100, h = 60;    // the front face
@@ -59,6 +62,7 @@ struct Building {
   double pitch = 0.45;  // roof height for the front's height
   int chimneys = 1;
   bool door = true;
+  double turn = 0;  // radians the front is turned from square to the camera
 };
 
 // Everything one picture is painted with: its canvas, light, season and random choices. The
@@ -117,6 +121,9 @@ class Scene {
   void Reflect(double waterline, double bottom);
   // Fields and grass from `top` down in perspective, with hedgerows between them.
   void Land(double top, double bottom, bool hedges = true);
+  // The far edge of the land at y: woods, hedgerows and now and then a roof or a spire breaking
+  // the line, softened into the sky by the haze between.
+  void FarCountry(double y);
   // Mown grass from `top` down: stripes running away from the camera.
   void Lawn(double top, double bottom);
   // Paving or a street surface from `top` down, in perspective.
@@ -148,6 +155,10 @@ class Scene {
   void Battlements(double left, double right, double top, double size, const QColor& colour);
   void House(double x, double ground, double w, double h, QColor wall, QColor roof);
   void Build(const Building& b);
+  // The transform from a turned building's front, as if drawn square to the camera at (x,
+  // ground) and w wide, to the front as Build turned it: for porticoes, wings and towers set on
+  // that front. The identity when the building is not turned.
+  QTransform FrontTurn(const Building& b);
   QColor Wallpaper();
   QColor RoofColour();
   // A square or round tower, crenellated, with a spire or a cone when asked.
@@ -174,6 +185,8 @@ class Scene {
   // Courses of `kind` over r in the (lit) colour of the wall.
   void Courses(const QRectF& r, const QColor& colour, double course, Masonry kind);
   void Window(const QRectF& r, bool lit);
+  // Build for a turned building; false when the turn cannot show a side.
+  bool BuildTurned(const Building& b);
   void Roof(const QPolygonF& slope, double length, double run, const QColor& colour, int facing);
   // Waves on water already painted from `top` to `bottom`, mirroring the sky: 1 for open sea,
   // less for calmer water.

@@ -21,6 +21,24 @@ QColor WithAlpha(QColor c, double alpha) {
   return c;
 }
 
+// A building turned about its near corner, in the camera's space: a point `along` the front
+// from the near corner, `back` along the side and `up` from the ground, in pixels at the near
+// corner's distance, and where it falls in the picture.
+struct Turned {
+  double vanishX, horizon, focal;
+  double cornerX, ground;  // the near corner's foot
+  int side;                // 1 when the near corner is the front's right end
+  double c, s;             // the turn's cosine and sine
+
+  QPointF At(double along, double back, double up) const {
+    const double x = cornerX - vanishX - side * along * c + side * back * s;
+    const double z = focal + along * s + back * c;
+    return {vanishX + focal * x / z, horizon + focal * (ground - up - horizon) / z};
+  }
+  // How many pixels a pixel at the near corner becomes at that point.
+  double ScaleAt(double along, double back) const { return focal / (focal + along * s + back * c); }
+};
+
 // A face's corners in the order the Facade and Roof calls take them: lower left, upper left,
 // upper right, lower right.
 QPolygonF Quad(QPointF lowerLeft, QPointF upperLeft, QPointF upperRight, QPointF lowerRight) {
@@ -34,6 +52,23 @@ bool FaceTransform(const QPolygonF& outline, double faceW, double faceH, QTransf
   QPolygonF face;
   face << QPointF(0, faceH) << QPointF(0, 0) << QPointF(faceW, 0) << QPointF(faceW, faceH);
   return QTransform::quadToQuad(face, outline, out);
+}
+
+// How a building turns about its near corner: the corner at the end whose side face the light
+// falls on, if that side can be seen from the camera, else the other; false when neither can.
+bool TurnOf(const Scene& scene, const Building& b, Turned& out) {
+  if (b.turn <= 0 || b.roofKind == Building::Roof::Battlemented) return false;
+  const double focal = kFocal * scene.W;
+  const double c = std::cos(b.turn), s = std::sin(b.turn);
+  const int preferred = scene.lightX > 0 ? 1 : -1;
+  for (const int side : {preferred, -preferred}) {
+    const double cornerX = side > 0 ? b.x + b.w : b.x;
+    // The side face shows while the corner lies short of the side's vanishing point.
+    if (side * (cornerX - scene.vanishX) > 0.6 * focal * s / c) continue;
+    out = Turned{scene.vanishX, scene.horizon, focal, cornerX, b.ground, side, c, s};
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -108,8 +143,14 @@ void Scene::Window(const QRectF& r, bool lit) {
   const QRectF glass = r.adjusted(frame, frame, -frame, -frame);
   QLinearGradient g(glass.topLeft(), glass.bottomRight());
   if (lit) {
-    g.setColorAt(0, QColor(255, 226, 150));
-    g.setColorAt(1, QColor(230, 160, 80));
+    // Rooms lit by lamps of different warmth, some dim, some behind drawn curtains.
+    static const QRgb kRooms[][2] = {{qRgb(255, 226, 150), qRgb(230, 160, 80)},
+                                     {qRgb(255, 240, 200), qRgb(240, 200, 130)},
+                                     {qRgb(210, 150, 80), qRgb(150, 90, 50)},
+                                     {qRgb(220, 232, 240), qRgb(160, 180, 200)}};
+    const auto& room = kRooms[random_.Int(0, 3)];
+    g.setColorAt(0, QColor(room[0]));
+    g.setColorAt(1, QColor(room[1]));
   } else {
     g.setColorAt(0, MixColour(Lit(QColor(60, 70, 86)), skyLow, Dark() ? 0.1 : 0.45));
     g.setColorAt(0.5, Lit(QColor(44, 50, 62)));
@@ -117,6 +158,17 @@ void Scene::Window(const QRectF& r, bool lit) {
   }
   painter_.setBrush(g);
   painter_.drawRect(glass);
+  if (lit && random_.Chance(0.35)) {
+    painter_.setBrush(QColor(120, 60, 40, 150));
+    painter_.drawRect(QRectF(glass.left(), glass.top(), glass.width() * 0.3, glass.height()));
+    painter_.drawRect(QRectF(glass.right() - glass.width() * 0.3, glass.top(), glass.width() * 0.3,
+                             glass.height()));
+  }
+  // The recess: the head and the jamb away from the light throw shade on the glass.
+  painter_.setBrush(QColor(10, 12, 20, lit ? 50 : 80));
+  painter_.drawRect(QRectF(glass.left(), glass.top(), glass.width(), glass.height() * 0.14));
+  painter_.drawRect(QRectF(lightX > 0 ? glass.left() : glass.right() - glass.width() * 0.16,
+                           glass.top(), glass.width() * 0.16, glass.height()));
   painter_.setBrush(Lit(QColor(230, 226, 216)));
   painter_.drawRect(
       QRectF(glass.center().x() - frame * 0.3, glass.top(), frame * 0.6, glass.height()));
@@ -151,19 +203,54 @@ void Scene::Facade(const QPolygonF& outline, double faceW, double faceH, const Q
   weather.setColorAt(1, QColor(30, 26, 20, 50));
   painter_.fillRect(face, weather);
   painter_.setPen(Qt::NoPen);
+  // Stone weathers unevenly: broad patches a shade lighter or darker, and damp and moss rising
+  // from the foot where rain splashes.
+  if (faceW > 20 * u) {
+    for (int k = 0; k < 4; ++k) {
+      const QPointF at(random_.Range(0, faceW), random_.Range(0, faceH));
+      const double r = random_.Range(0.15, 0.4) * std::max(faceW, faceH);
+      QRadialGradient patch(at, r);
+      const int shade = random_.Chance(0.5) ? 255 : 30;
+      patch.setColorAt(0, QColor(shade, shade, shade - 10, 20));
+      patch.setColorAt(1, QColor(shade, shade, shade - 10, 0));
+      painter_.fillRect(QRectF(at - QPointF(r, r), at + QPointF(r, r)).intersected(face), patch);
+    }
+    const double foot = std::min(faceH * 0.12, 14 * u);
+    for (double x = 0; x < faceW; x += foot * 0.5) {
+      const double rise = foot * random_.Range(0.3, 1.0);
+      QLinearGradient damp(0, faceH - rise, 0, faceH);
+      damp.setColorAt(0, QColor(60, 70, 40, 0));
+      damp.setColorAt(1, QColor(60, 70, 40, 70));
+      painter_.fillRect(QRectF(x, faceH - rise, foot * 0.6, rise), damp);
+    }
+  }
   // A string course under each floor and a plinth.
   painter_.setBrush(Scale(base, 0.82));
   painter_.drawRect(QRectF(0, faceH - faceH * 0.04, faceW, faceH * 0.04));
   if (columns > 0 && rows > 0) {
     const double cw = faceW / columns, rh = faceH / rows;
     const int doorColumn = door ? columns / 2 : -1;
-    for (int c = 0; c < columns; ++c) {
-      for (int row = 0; row < rows; ++row) {
+    // Each building its own windows: taller or squatter, and after dark its own share of lit
+    // rooms, floor by floor.
+    const double tall = random_.Range(0.44, 0.62), wide = random_.Range(0.36, 0.5);
+    const double busy = time == Time::Night ? random_.Range(0.1, 0.8) : random_.Range(0.05, 0.5);
+    for (int row = 0; row < rows; ++row) {
+      const double floorLit = std::clamp(busy + random_.Range(-0.3, 0.3), 0.0, 1.0);
+      for (int c = 0; c < columns; ++c) {
         if (row == rows - 1 && c == doorColumn) continue;
-        const QRectF window = slits
-                                  ? QRectF(cw * (c + 0.45), rh * (row + 0.3), cw * 0.1, rh * 0.4)
-                                  : QRectF(cw * (c + 0.28), rh * (row + 0.2), cw * 0.44, rh * 0.52);
-        Window(window, Dark() && random_.Chance(time == Time::Night ? 0.55 : 0.35));
+        const QRectF window =
+            slits ? QRectF(cw * (c + 0.45), rh * (row + 0.3), cw * 0.1, rh * 0.4)
+                  : QRectF(cw * (c + 0.5 - wide / 2), rh * (row + 0.2), cw * wide, rh * tall);
+        Window(window, Dark() && random_.Chance(floorLit));
+        // Rain running off the sill leaves a darker streak below it.
+        if (window.width() > 3 * u) {
+          QLinearGradient streak(0, window.bottom(), 0, window.bottom() + rh * 0.45);
+          streak.setColorAt(0, QColor(40, 34, 28, 46));
+          streak.setColorAt(1, QColor(40, 34, 28, 0));
+          painter_.fillRect(QRectF(window.left() + window.width() * 0.1, window.bottom(),
+                                   window.width() * 0.8, rh * 0.45),
+                            streak);
+        }
       }
     }
     if (door) {
@@ -250,7 +337,92 @@ void Scene::Battlements(double left, double right, double top, double size, cons
   painter_.drawRect(QRectF(left, top, right - left, size * 0.25));
 }
 
+QTransform Scene::FrontTurn(const Building& b) {
+  Turned t;
+  QTransform out;
+  if (!TurnOf(*this, b, t)) return out;
+  const auto front = [&](double fromLeft, double up) {
+    return t.At(t.side > 0 ? b.w - fromLeft : fromLeft, 0, up);
+  };
+  QPolygonF square;
+  square << QPointF(b.x, b.ground) << QPointF(b.x, b.ground - b.h)
+         << QPointF(b.x + b.w, b.ground - b.h) << QPointF(b.x + b.w, b.ground);
+  if (!QTransform::quadToQuad(
+          square, Quad(front(0, 0), front(0, b.h), front(b.w, b.h), front(b.w, 0)), out))
+    out.reset();
+  return out;
+}
+
+bool Scene::BuildTurned(const Building& b) {
+  Turned t;
+  if (!TurnOf(*this, b, t)) return false;
+  const int side = t.side;
+  const double w = b.w, h = b.h, d = b.depth * b.w;
+  // Points of the front and its eaves from the picture's left to right.
+  const auto front = [&](double fromLeft, double up) {
+    return t.At(side > 0 ? w - fromLeft : fromLeft, 0, up);
+  };
+  const auto eave = [&](double fromLeft, double back) {
+    return t.At(side > 0 ? w - fromLeft : fromLeft, back, h);
+  };
+  CastShadow(b.x + b.w / 2, b.ground, b.w * (1 + b.depth * 0.3), b.h * 0.9);
+  const bool gable = b.roofKind == Building::Roof::Gable;
+  const bool pitched = gable || b.roofKind == Building::Roof::Hipped;
+  const double rise = pitched ? b.h * b.pitch : 0;
+  // The side face at the near corner, and its gable.
+  const QPointF nb = t.At(0, 0, 0), nt = t.At(0, 0, h), bb = t.At(0, d, 0), bt = t.At(0, d, h);
+  Facade(side > 0 ? Quad(nb, nt, bt, bb) : Quad(bb, bt, nt, nb), d, h, b.wall, side,
+         std::max(1, static_cast<int>(b.columns * b.depth * 0.7)), b.rows, false, b.slits);
+  painter_.setPen(Qt::NoPen);
+  if (gable) {
+    QPolygonF end;
+    end << nt << t.At(0, d / 2, h + rise) << bt;
+    painter_.setBrush(Face(b.wall, side));
+    painter_.drawPolygon(end);
+  }
+  Facade(Quad(front(0, 0), front(0, h), front(w, h), front(w, 0)), w, h, b.wall, 0, b.columns,
+         b.rows, b.door, b.slits);
+  if (!pitched) {
+    painter_.setBrush(Face(Scale(b.wall, 0.9), 0));
+    painter_.drawPolygon(Quad(front(-2 * u, h), front(-2 * u, h + 4 * u),
+                              front(w + 2 * u, h + 4 * u), front(w + 2 * u, h)));
+    return true;
+  }
+  const double over = std::max(1.0, w * 0.03), hip = gable ? 0 : w * 0.22;
+  const QPointF ridgeNear = t.At(-over + hip, d / 2, h + rise);
+  const QPointF ridgeFar = t.At(w + over - hip, d / 2, h + rise);
+  const QPointF ridgeL = side > 0 ? ridgeFar : ridgeNear, ridgeR = side > 0 ? ridgeNear : ridgeFar;
+  // The back slope, then the chimneys on the ridge, then the front slope.
+  Roof(Quad(eave(-over, d), ridgeL, ridgeR, eave(w + over, d)), w, d / 2, b.roof, 0);
+  const double k = t.ScaleAt(w / 2, d / 2);
+  for (int c = 0; c < b.chimneys; ++c) {
+    const double at01 = b.chimneys == 1 ? random_.Range(0.2, 0.8) : (c == 0 ? 0.15 : 0.85);
+    const QPointF at = ridgeL + (ridgeR - ridgeL) * at01;
+    const double cw = std::max(2.0, w * 0.07 * k), ch = std::max(3.0, h * 0.32 * k);
+    painter_.setBrush(Face(Scale(b.wall, 0.92), 0));
+    painter_.drawRect(QRectF(at.x() - cw / 2, at.y() - ch * 0.7, cw, ch));
+    painter_.setBrush(Face(Scale(b.wall, 0.92), side));
+    painter_.drawRect(
+        QRectF(side > 0 ? at.x() + cw * 0.2 : at.x() - cw / 2, at.y() - ch * 0.7, cw * 0.3, ch));
+    painter_.setBrush(Lit(QColor(150, 80, 56)));
+    painter_.drawRect(QRectF(at.x() - cw * 0.3, at.y() - ch * 0.9, cw * 0.22, ch * 0.2));
+    painter_.drawRect(QRectF(at.x() + cw * 0.08, at.y() - ch * 0.88, cw * 0.22, ch * 0.18));
+  }
+  Roof(Quad(eave(-over, 0), ridgeL, ridgeR, eave(w + over, 0)), w, std::max(1.0, rise), b.roof, 2);
+  if (!gable) {
+    QPolygonF end;
+    end << nt << ridgeNear << bt;
+    painter_.setBrush(Face(b.roof, side));
+    painter_.drawPolygon(end);
+  }
+  // Shade under the eaves.
+  painter_.setBrush(QColor(20, 20, 24, 70));
+  painter_.drawPolygon(Quad(front(0, h * 0.95), front(0, h), front(w, h), front(w, h * 0.95)));
+  return true;
+}
+
 void Scene::Build(const Building& b) {
+  if (BuildTurned(b)) return;
   const double f = kFocal * W;
   const QPointF vp(vanishX, horizon);
   // Points at the depth of the back (s) and of the ridge (sm) are the front's pulled towards

@@ -10,6 +10,14 @@
 #include "atlas-make/art/scene.h"
 
 namespace art {
+namespace {
+
+QColor WithAlpha(QColor c, double alpha) {
+  c.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+  return c;
+}
+
+}  // namespace
 
 void Scene::Boat(double x, double water, double size, const QColor& hull, bool sail) {
   painter_.setPen(Qt::NoPen);
@@ -145,16 +153,47 @@ void Scene::Person(double x, double feet, double height, const QColor& coat) {
 }
 
 void Scene::People(double y0, double y1, int count) {
-  static const QColor kCoats[] = {QColor(180, 40, 40), QColor(40, 60, 140),   QColor(230, 200, 60),
-                                  QColor(60, 120, 70), QColor(240, 240, 240), QColor(90, 60, 100),
-                                  QColor(60, 60, 64),  QColor(170, 130, 90)};
-  // The far ones first, so the near ones stand in front of them.
-  std::vector<std::pair<double, double>> places;
-  for (int i = 0; i < count; ++i) places.emplace_back(random_.Range(y0, y1), random_.Range(0, W));
-  std::sort(places.begin(), places.end());
-  for (const auto& [y, x] : places) {
-    const double height = std::clamp(1.7 * Metre(y) * random_.Range(0.9, 1.08), 4 * u, 110 * u);
-    Person(x, y, height, kCoats[random_.Int(0, 7)]);
+  // Clothes in the muted colours most people wear, a bright one here and there.
+  static const QColor kCoats[] = {QColor(150, 60, 56), QColor(52, 64, 100),   QColor(196, 176, 96),
+                                  QColor(70, 100, 74), QColor(226, 222, 210), QColor(90, 70, 96),
+                                  QColor(56, 56, 60),  QColor(150, 120, 90),  QColor(120, 124, 130),
+                                  QColor(200, 60, 50), QColor(96, 84, 70),    QColor(70, 96, 130)};
+  // People stand about in twos and threes, seldom alone. The far ones first, so the near ones
+  // stand in front of them.
+  struct Someone {
+    double y, x;
+    QColor coat;
+  };
+  std::vector<Someone> people;
+  while (static_cast<int>(people.size()) < count) {
+    const double y = random_.Range(y0, y1), x = random_.Range(0, W);
+    const int group = std::min(count - static_cast<int>(people.size()), random_.Int(1, 4));
+    const double m = Metre(y);
+    for (int k = 0; k < group; ++k)
+      people.push_back({y + random_.Range(-0.6, 0.6) * m * 0.25,
+                        x + (k - (group - 1) / 2.0) * m * random_.Range(0.6, 0.9),
+                        kCoats[random_.Int(0, 11)]});
+  }
+  std::sort(people.begin(), people.end(),
+            [](const Someone& a, const Someone& b) { return a.y < b.y; });
+  for (const Someone& one : people) {
+    const double height = std::clamp(1.7 * Metre(one.y) * random_.Range(0.9, 1.08), 3 * u, 110 * u);
+    if (height < 9 * u) {
+      // Too far off to make out: a soft dab of clothes with a paler head, fading with distance.
+      const double fade = DistanceAt(one.y);
+      painter_.setPen(Qt::NoPen);
+      painter_.setBrush(QColor(20, 24, 34, overcast ? 24 : 50));
+      painter_.drawEllipse(QPointF(one.x - lightX * height * 0.3, one.y), height * 0.3,
+                           height * 0.06);
+      painter_.setBrush(WithAlpha(Far(Scale(one.coat, 0.85), fade), 0.85));
+      painter_.drawRoundedRect(
+          QRectF(one.x - height * 0.12, one.y - height * 0.84, height * 0.24, height * 0.84),
+          height * 0.1, height * 0.1);
+      painter_.setBrush(WithAlpha(Far(QColor(200, 170, 150), fade), 0.8));
+      painter_.drawEllipse(QPointF(one.x, one.y - height * 0.9), height * 0.08, height * 0.09);
+      continue;
+    }
+    Person(one.x, one.y, height, one.coat);
   }
 }
 

@@ -380,6 +380,67 @@ void Scene::Land(double top, double bottom, bool hedges) {
     }
   }
   painter_.restore();
+  // Land reaching the horizon meets the sky along the far country's edge; where the painter
+  // has put trees or hills along it already, they break the line.
+  if (top <= horizon + 1) FarCountry(top);
+}
+
+void Scene::FarCountry(double y) {
+  const uint32_t seed = random_.Next();
+  // Nearer edges are less veiled by the air.
+  const double nearness = std::clamp((y - horizon) / (60 * u), 0.0, 1.0);
+  const double far = std::clamp(DistanceAt(y) + 0.05, 0.3 - 0.15 * nearness, 0.7);
+  const bool bare = season == Season::Winter;
+  const QColor dark = Far(bare ? QColor(96, 86, 82) : QColor(48, 74, 46), far);
+  const QColor lit = Far(bare ? QColor(124, 112, 100) : QColor(88, 118, 66), far);
+  // Nearer edges have larger trees.
+  const double scale = std::clamp(1.0 + (y - horizon) / (40 * u), 1.0, 2.5);
+  painter_.setPen(Qt::NoPen);
+  // Crowns along the line: tall where a wood stands, low along the hedges between, a gap now
+  // and then where the land shows through.
+  for (double x = -8 * u; x < W + 8 * u; x += random_.Range(2.0, 4.5) * u * scale) {
+    const double wood = Fbm(x / (110 * u), 3.7, 3, seed);
+    if (wood < 0.3) continue;
+    const double rise = wood > 0.5 ? (3 + 30 * (wood - 0.5)) * u : (1 + 3 * wood) * u;
+    const double r = random_.Range(1.8, 4.0) * u * scale * (wood > 0.5 ? 1.3 : 0.8);
+    const QPointF at(x, y - rise * scale + r * 0.5 + random_.Range(-1.5, 1.5) * u);
+    painter_.setBrush(dark);
+    painter_.drawRect(QRectF(x - r, at.y(), 2 * r, y - at.y() + 1.5 * u));
+    painter_.drawEllipse(at, r, r * 0.9);
+    painter_.setBrush(lit);
+    painter_.drawEllipse(at + QPointF(lightX * r * 0.3, -r * 0.3), r * 0.55, r * 0.45);
+  }
+  // A farm among the trees, or a church's spire.
+  for (int k = 0; k < 2; ++k) {
+    if (!random_.Chance(0.45)) continue;
+    const double x = random_.Range(0.05, 0.95) * W, w = random_.Range(8, 16) * u * scale;
+    const double h = w * 0.45;
+    const QColor wall = Far(Wallpaper(), far), roof = Far(RoofColour(), far);
+    if (random_.Chance(0.3)) {
+      painter_.setBrush(wall);
+      painter_.drawRect(QRectF(x, y - h * 2.2, w * 0.3, h * 2.2));
+      QPolygonF spire;
+      spire << QPointF(x, y - h * 2.2) << QPointF(x + w * 0.15, y - h * 4.2)
+            << QPointF(x + w * 0.3, y - h * 2.2);
+      painter_.setBrush(roof);
+      painter_.drawPolygon(spire);
+      continue;
+    }
+    painter_.setBrush(wall);
+    painter_.drawRect(QRectF(x, y - h, w, h + 1.5 * u));
+    QPolygonF ridge;
+    ridge << QPointF(x - w * 0.06, y - h) << QPointF(x + w * 0.2, y - h * 1.7)
+          << QPointF(x + w * 0.8, y - h * 1.7) << QPointF(x + w * 1.06, y - h);
+    painter_.setBrush(roof);
+    painter_.drawPolygon(ridge);
+  }
+  // The air between softens the line where land and sky meet.
+  const double reach = 22 * u * scale;
+  QLinearGradient band(0, y - reach, 0, y + reach);
+  band.setColorAt(0, WithAlpha(haze, 0));
+  band.setColorAt(0.5, WithAlpha(haze, 0.42 * (1.0 - 0.7 * nearness)));
+  band.setColorAt(1, WithAlpha(haze, 0));
+  painter_.fillRect(QRectF(0, y - reach, W, reach * 2), band);
 }
 
 void Scene::Lawn(double top, double bottom) {
@@ -414,6 +475,8 @@ void Scene::Lawn(double top, double bottom) {
         QPen(random_.Chance(0.5) ? blade : Lit(Scale(Grass(), 1.12)), std::max(0.6, h * 0.3)));
     painter_.drawLine(QPointF(x, y), QPointF(x + random_.Range(-0.5, 0.5) * h, y - h));
   }
+  painter_.setPen(Qt::NoPen);
+  if (top <= horizon + 1) FarCountry(top);
 }
 
 void Scene::Paving(double top, double bottom, const QColor& colour) {
@@ -657,6 +720,21 @@ void Scene::Tree(double x, double ground, double size, bool conifer, double dist
   }
   painter_.setBrush(Far(Scale(leaves, detailed ? 0.55 : 0.85), distance));
   for (const auto& [at, r] : masses) painter_.drawEllipse(at, r, r * 0.9);
+  if (detailed) {
+    // Boughs forking from the trunk into each mass, seen through the gaps in the leaves.
+    const QPointF fork(x, ground - size * 0.95);
+    for (const auto& [at, r] : masses) {
+      painter_.setPen(QPen(Far(Scale(QColor(70, 56, 46), 0.8), distance),
+                           std::max(0.6, size * 0.035), Qt::SolidLine, Qt::RoundCap));
+      const QPointF elbow = fork + (at - fork) * 0.55 + QPointF(random_.Range(-0.1, 0.1) * size, 0);
+      painter_.drawLine(fork, elbow);
+      painter_.setPen(QPen(Far(Scale(QColor(70, 56, 46), 0.8), distance),
+                           std::max(0.5, size * 0.02), Qt::SolidLine, Qt::RoundCap));
+      painter_.drawLine(elbow,
+                        at + QPointF(random_.Range(-0.3, 0.3) * r, random_.Range(-0.3, 0.2) * r));
+    }
+    painter_.setPen(Qt::NoPen);
+  }
   if (!detailed) {
     // Far away: just the lit side.
     painter_.setBrush(Far(Scale(leaves, 1.1), distance));
@@ -680,8 +758,33 @@ void Scene::Tree(double x, double ground, double size, bool conifer, double dist
 }
 
 void Scene::TreeRow(double ground, double x0, double x1, double size, double distance) {
-  for (double x = x0; x < x1; x += size * random_.Range(0.9, 1.6))
-    Tree(x, ground, size * random_.Range(0.8, 1.2), random_.Chance(0.15), distance);
+  // Trees of every age, closer here and farther apart there, some a little behind the others.
+  for (double x = x0; x < x1; x += size * random_.Range(0.6, 1.5))
+    Tree(x, ground - random_.Range(0, 3) * u, size * random_.Range(0.6, 1.35), random_.Chance(0.15),
+         distance);
+  // Scrub and young growth along the foot hide the gaps between the trunks: in winter a haze
+  // of bare twigs.
+  if (season == Season::Winter) {
+    painter_.setPen(QPen(Far(QColor(96, 80, 70), distance), std::max(0.5, size * 0.02)));
+    for (double x = x0; x < x1; x += size * random_.Range(0.05, 0.2)) {
+      const double h = size * random_.Range(0.1, 0.35);
+      const QPointF tip(x + random_.Range(-0.4, 0.4) * h, ground - h);
+      painter_.drawLine(QPointF(x, ground), tip);
+      painter_.drawLine((QPointF(x, ground) + tip) / 2,
+                        tip + QPointF(random_.Range(-0.4, 0.4) * h, h * 0.3));
+    }
+    painter_.setPen(Qt::NoPen);
+    return;
+  }
+  painter_.setPen(Qt::NoPen);
+  const QColor scrub = Scale(Grass(), 0.55);
+  for (double x = x0 - size * 0.3; x < x1 + size * 0.3; x += size * random_.Range(0.2, 0.45)) {
+    const double r = size * random_.Range(0.18, 0.42);
+    painter_.setBrush(Far(Scale(scrub, random_.Range(0.8, 1.1)), distance));
+    painter_.drawEllipse(QPointF(x, ground - r * 0.4), r, r * 0.7);
+    painter_.setBrush(Far(Scale(scrub, 1.3), distance));
+    painter_.drawEllipse(QPointF(x + lightX * r * 0.3, ground - r * 0.7), r * 0.5, r * 0.35);
+  }
 }
 
 }  // namespace art

@@ -112,13 +112,84 @@ void PaintBridge(Scene& s, const QString& text) {
   const double deck = water - (modern ? 30 : 70) * s.u, left = -20 * s.u, right = s.W + 20 * s.u;
   const QColor stone = modern ? QColor(120, 140, 150) : s.Stone();
   if (modern) {
-    // Two Gothic towers joined by high walkways, the deck below.
-    for (int t = 0; t < 2; ++t)
-      s.TowerAt(s.W * (0.32 + t * 0.36), water + 10 * s.u, 70 * s.u, 240 * s.u,
-                QColor(200, 190, 176), false, 2);
-    p.fillRect(QRectF(s.W * 0.32, water - 200 * s.u, s.W * 0.36, 14 * s.u),
-               s.Lit(QColor(90, 130, 170)));
-    p.fillRect(QRectF(left, deck, right - left, 16 * s.u), s.Lit(QColor(90, 130, 170)));
+    // The far bank: the city's roofs along the water, in the haze.
+    p.setPen(Qt::NoPen);
+    for (double x = -10 * s.u; x < s.W;) {
+      const double w = s.R().Range(14, 44) * s.u;
+      const double h = s.R().Range(40, s.R().Chance(0.15) ? 110 : 66) * s.u;
+      p.setBrush(s.Far(Scale(s.Wallpaper(), 0.8), 0.3));
+      p.drawRect(QRectF(x, water - h, w + 1, h));
+      p.setBrush(s.Far(Scale(s.Wallpaper(), 0.55), 0.3));
+      p.drawRect(QRectF(x, water - h, w * 0.2, h));
+      x += w;
+    }
+    p.fillRect(QRectF(0, water - 4 * s.u, s.W, 4 * s.u), s.Far(QColor(130, 126, 118), 0.4));
+    // Two Gothic towers on piers, joined by high lattice walkways; the side spans hang from
+    // chains running down to the banks, and the deck passes between.
+    const QColor steel(84, 120, 156), towerStone(200, 190, 176);
+    const double towerW = 64 * s.u, towerH = 230 * s.u, base = water + 6 * s.u;
+    const double x0 = s.W * 0.3, x1 = s.W * 0.7;
+    const double chainTop = base - towerH * 0.72, roadDeck = water - 34 * s.u;
+    for (int side = 0; side < 2; ++side) {
+      const double from = side == 0 ? x0 - towerW / 2 : x1 + towerW / 2;
+      const double to = side == 0 ? left : right;
+      QPainterPath chain(QPointF(from, chainTop));
+      const QPointF sag((from + to) / 2, roadDeck - 6 * s.u);
+      chain.quadTo(sag, QPointF(to, roadDeck - 26 * s.u));
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(s.Face(steel, 0), 4 * s.u));
+      p.drawPath(chain);
+      p.setPen(QPen(s.Face(Scale(steel, 0.8), 0), 1.2 * s.u));
+      for (double t = 0.08; t < 1.0; t += 0.08) {
+        const QPointF at = chain.pointAtPercent(t);
+        p.drawLine(at, QPointF(at.x(), roadDeck));
+      }
+    }
+    // The deck: a girder lit along its face, in shade beneath, with a railing.
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRectF(left, roadDeck, right - left, 9 * s.u), s.Face(steel, 0));
+    p.fillRect(QRectF(left, roadDeck + 9 * s.u, right - left, 3 * s.u),
+               s.Face(Scale(steel, 0.45), 0));
+    p.setPen(QPen(s.Face(Scale(steel, 0.7), 0), 0.8 * s.u));
+    p.drawLine(QPointF(left, roadDeck - 5 * s.u), QPointF(right, roadDeck - 5 * s.u));
+    for (double x = left; x < right; x += 5 * s.u)
+      p.drawLine(QPointF(x, roadDeck - 5 * s.u), QPointF(x, roadDeck));
+    p.setPen(Qt::NoPen);
+    for (const double cx : {x0, x1}) {
+      const QRectF pier(cx - towerW * 0.7, water - 8 * s.u, towerW * 1.4, 20 * s.u);
+      p.fillRect(pier, s.Face(Scale(towerStone, 0.8), 0));
+      p.fillRect(QRectF(pier.left(), pier.top(), pier.width(), 2 * s.u), s.Face(towerStone, 2));
+      s.TowerAt(cx, base - 8 * s.u, towerW, towerH - 8 * s.u, towerStone, false, 1);
+      // Pinnacles at the corners of the tower's top.
+      for (const double dx : {-0.5, 0.5}) {
+        const double px = cx + dx * towerW, top = base - towerH;
+        QPolygonF spike;
+        spike << QPointF(px - 4 * s.u, top) << QPointF(px, top - 30 * s.u)
+              << QPointF(px + 4 * s.u, top);
+        p.setBrush(s.Face(QColor(110, 112, 122), dx * s.lightX > 0 ? 1 : -1));
+        p.drawPolygon(spike);
+      }
+      // The arch the road passes through.
+      p.setBrush(s.Lit(QColor(40, 44, 52)));
+      p.drawRoundedRect(QRectF(cx - towerW * 0.28, roadDeck - 20 * s.u, towerW * 0.56, 29 * s.u),
+                        towerW * 0.2, towerW * 0.2);
+    }
+    // The high walkways: two lattice girders, top and bottom chords and diagonals between.
+    const double walkTop = base - towerH * 0.86, walkH = 18 * s.u;
+    const double a = x0 + towerW / 2, b = x1 - towerW / 2;
+    p.fillRect(QRectF(a, walkTop + walkH, b - a, 3 * s.u), QColor(20, 24, 34, 60));
+    p.fillRect(QRectF(a, walkTop, b - a, 3 * s.u), s.Face(steel, 2));
+    p.fillRect(QRectF(a, walkTop + walkH - 3 * s.u, b - a, 3 * s.u), s.Face(steel, 0));
+    p.setPen(QPen(s.Face(steel, 0), 1.4 * s.u));
+    bool up = true;
+    for (double x = a; x + walkH * 0.6 <= b; x += walkH * 0.6, up = !up)
+      p.drawLine(QPointF(x, up ? walkTop + walkH : walkTop),
+                 QPointF(x + walkH * 0.6, up ? walkTop : walkTop + walkH));
+    p.setPen(Qt::NoPen);
+    // The bascules' leaves meet in the middle.
+    p.fillRect(QRectF(a, roadDeck - 1 * s.u, b - a, 10 * s.u), s.Face(Scale(steel, 0.9), 0));
+    p.fillRect(QRectF((a + b) / 2 - 0.5 * s.u, roadDeck - 1 * s.u, 1 * s.u, 10 * s.u),
+               QColor(20, 24, 34, 120));
   } else {
     QPainterPath bridge;
     bridge.addRect(QRectF(left, deck, right - left, water - deck + 3 * s.u));
@@ -168,6 +239,8 @@ void PaintRailway(Scene& s, const QString& text) {
   const bool shed = Has(text, {"terminus", "shed", "canopy", "station", "arched"});
   const double ground = s.H * 0.78;
   s.Land(s.horizon, s.H, false);
+  const double tx = s.W * 0.22, rail = ground - 6 * s.u, k = s.u;
+  if (shed) s.Paving(ground, s.H, QColor(150, 144, 136));
   if (shed) {
     // An arched train shed of iron and glass.
     const double cx = s.W / 2, w = s.W * 0.9, h = s.H * 0.5;
@@ -197,31 +270,19 @@ void PaintRailway(Scene& s, const QString& text) {
                  QPointF(x, ground - h * (0.55 + 0.3 * std::sin(std::numbers::pi * i / 12.0))));
     }
     p.setPen(Qt::NoPen);
-    s.Paving(ground, s.H, QColor(150, 144, 136));
-  } else {
-    s.Hills(s.horizon - 20 * s.u, s.horizon + 10 * s.u, 16 * s.u, QColor(110, 140, 100), 0.5,
-            s.R().Next());
   }
-  // The track: sleepers and rails running to the vanishing point.
-  const double e = s.H - s.horizon;
-  const auto trackX = [&](double wx, double z) { return s.vanishX + wx / z; };
-  for (double z = 1.0; z < 30; z *= 1.08) {
-    const double y = s.horizon + e / z;
-    if (y < ground - 8 * s.u) break;
-    p.setPen(QPen(s.Lit(QColor(92, 76, 60)), std::max(0.6, 9 * s.u / z)));
-    p.drawLine(QPointF(trackX(-90 * s.u, z), y), QPointF(trackX(90 * s.u, z), y));
-  }
-  for (const double rail : {-60.0, 60.0}) {
-    p.setPen(QPen(s.Lit(QColor(150, 146, 140)), 2.5 * s.u));
-    p.drawLine(QPointF(trackX(rail * s.u, 1.0), s.H),
-               QPointF(trackX(rail * s.u, e / std::max(1.0, ground - 8 * s.u - s.horizon)),
-                       ground - 8 * s.u));
-  }
+  // The track the train stands on, across the view: ballast, sleepers and two rails, the far
+  // one a little higher.
+  p.setPen(Qt::NoPen);
+  p.fillRect(QRectF(0, rail - 4 * k, s.W, 14 * k), s.Lit(QColor(120, 112, 100)));
+  for (double x = 0; x < s.W; x += 9 * k)
+    p.fillRect(QRectF(x, rail - 3 * k, 5 * k, 11 * k), s.Lit(QColor(92, 76, 60)));
+  for (const double y : {rail - 2 * k, rail + 6 * k})
+    p.fillRect(QRectF(0, y, s.W, 2 * k), s.Lit(QColor(170, 166, 160)));
   p.setPen(Qt::NoPen);
   // The engine, side on: a round boiler lit from above, the smokebox, chimney and dome, the cab,
   // wheels with their rods; a coach with its windows behind.
   const QColor engine = Has(text, {"cream", "brown"}) ? QColor(120, 70, 40) : QColor(30, 90, 50);
-  const double tx = s.W * 0.22, rail = ground - 6 * s.u, k = s.u;
   const QRectF boiler(tx, rail - 78 * k, 150 * k, 40 * k);
   QLinearGradient round(0, boiler.top(), 0, boiler.bottom());
   round.setColorAt(0, s.Lit(engine, 0.7));
@@ -272,7 +333,7 @@ void PaintRailway(Scene& s, const QString& text) {
     p.setBrush(puff);
     p.drawEllipse(at, r, r * 0.8);
   }
-  s.People(ground, s.H, shed ? 20 : 0);
+  s.People(ground + 12 * s.u, s.H, shed ? 20 : 0);
 }
 
 void PaintMonument(Scene& s, const QString& text) {
@@ -366,9 +427,36 @@ void PaintSkyline(Scene& s, const QString& text, bool modern) {
     for (double x = -10 * s.u; x < s.W;) {
       const double w = s.R().Range(40, 90) * s.u;
       const double h = s.R().Range(40, 150) * s.u * (row == 0 ? 1.3 : 0.8);
-      s.Wall(QRectF(x, water - h, w, h + 2), row == 0 ? QColor(170, 170, 176) : s.Wallpaper(),
-             static_cast<int>(w / (12 * s.u)), static_cast<int>(h / (14 * s.u)),
-             row == 0 ? 0.85 : 1.0);
+      const QColor wall = row == 0 ? s.Far(QColor(170, 170, 176), 0.15) : s.Wallpaper();
+      s.Wall(QRectF(x, water - h, w, h + 2), wall, static_cast<int>(w / (12 * s.u)),
+             static_cast<int>(h / (14 * s.u)), row == 0 ? 0.85 : 1.0);
+      // Every roof its own: a pitched one, a lantern or spire, or a parapet with a tank on it.
+      p.setPen(Qt::NoPen);
+      const double top = water - h;
+      const double pick = s.R().Uniform();
+      if (pick < 0.3) {
+        QPolygonF roof;
+        roof << QPointF(x - 1 * s.u, top) << QPointF(x + w * 0.5, top - w * 0.3)
+             << QPointF(x + w + 1 * s.u, top);
+        p.setBrush(s.Face(s.RoofColour(), 2));
+        p.drawPolygon(roof);
+      } else if (pick < 0.42) {
+        const double cx = x + w * s.R().Range(0.3, 0.7);
+        p.setBrush(s.Face(wall, 0));
+        p.drawRect(QRectF(cx - w * 0.1, top - w * 0.3, w * 0.2, w * 0.3));
+        QPolygonF spire;
+        spire << QPointF(cx - w * 0.1, top - w * 0.3) << QPointF(cx, top - w * 0.9)
+              << QPointF(cx + w * 0.1, top - w * 0.3);
+        p.setBrush(s.Face(QColor(110, 112, 122), s.lightX > 0 ? 1 : -1));
+        p.drawPolygon(spire);
+      } else {
+        p.setBrush(s.Face(Scale(wall, 0.8), 2));
+        p.drawRect(QRectF(x - 1 * s.u, top - 3 * s.u, w + 2 * s.u, 3 * s.u));
+        if (pick > 0.8) {
+          p.setBrush(s.Face(QColor(90, 84, 80), 0));
+          p.drawRect(QRectF(x + w * 0.6, top - 12 * s.u, 10 * s.u, 9 * s.u));
+        }
+      }
       x += w + (row == 0 ? s.R().Range(0, 30) * s.u : 0);
     }
   }
@@ -409,10 +497,15 @@ void PaintSkyline(Scene& s, const QString& text, bool modern) {
   s.Reflect(water, s.H);
   if (s.Dark()) {
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 80; ++i) {
-      p.setBrush(QColor(255, 214, 140, 180));
-      p.drawRect(QRectF(s.R().Range(0, s.W), s.R().Range(water + 4, s.H), 2 * s.u,
-                        s.R().Range(4, 24) * s.u));
+    // The lights' reflections, broken by the ripples into dashes that fade as they come.
+    for (int i = 0; i < 40; ++i) {
+      const double x = s.R().Range(0, s.W);
+      const int dashes = s.R().Int(3, 8);
+      for (int k = 0; k < dashes; ++k) {
+        const double y = water + 3 * s.u + k * s.R().Range(4, 9) * s.u;
+        p.setBrush(QColor(255, 214, 140, 150 - k * 15));
+        p.drawRect(QRectF(x + s.R().Range(-3, 3) * s.u, y, s.R().Range(2, 7) * s.u, 1.2 * s.u));
+      }
     }
   }
 }
@@ -573,21 +666,73 @@ void PaintFestival(Scene& s, const QString& text) {
       s.Boat(s.R().Range(0.05, 0.95) * s.W, s.R().Range(s.horizon + 20 * s.u, s.H * 0.95),
              s.R().Range(14, 30) * s.u, QColor(240, 240, 240), true);
   } else {
+    const bool lists = Has(text, {"castle", "tournament", "joust", "knights"});
+    if (lists) {
+      // The castle the tournament is held under, on its rise beyond the trees.
+      const QColor stone = s.Stone();
+      const double cx = s.W * s.R().Range(0.3, 0.7), span = std::min(s.W * 0.6, 300 * s.u);
+      const double foot = s.horizon + 4 * s.u;
+      s.Wall(QRectF(cx - span / 2, foot - 70 * s.u, span, 70 * s.u), stone, 0, 0, 0.9);
+      s.Battlements(cx - span / 2, cx + span / 2, foot - 70 * s.u, 5 * s.u, stone);
+      s.TowerAt(cx, foot - 60 * s.u, 70 * s.u, 90 * s.u, stone, false, 0);
+      for (const double end : {-0.5, 0.5})
+        s.TowerAt(cx + end * span, foot, 34 * s.u, 100 * s.u, stone, true, 0);
+      p.setPen(QPen(s.Lit(QColor(60, 50, 40)), 1.2 * s.u));
+      p.drawLine(QPointF(cx + 20 * s.u, foot - 150 * s.u),
+                 QPointF(cx + 20 * s.u, foot - 180 * s.u));
+      p.setPen(Qt::NoPen);
+      p.fillRect(QRectF(cx + 20 * s.u, foot - 180 * s.u, 20 * s.u, 12 * s.u),
+                 s.Lit(QColor(200, 40, 40)));
+    }
     s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 34 * s.u, 0.3);
     s.Land(s.horizon + 4 * s.u, s.H, false);
+    if (lists) {
+      // The tilt: a painted barrier running away across the field, the riders' lane beside it.
+      const QPointF vp(s.vanishX, s.horizon);
+      const QPointF nearEnd(s.W * 0.15, s.H * 0.95), farEnd = vp + (nearEnd - vp) * 0.3;
+      for (double t = 0; t <= 1.0; t += 0.05) {
+        const QPointF at = nearEnd + (farEnd - nearEnd) * t;
+        const double m = s.Metre(at.y());
+        p.setPen(QPen(s.Lit(t * 20 - std::floor(t * 20) < 0.5 && static_cast<int>(t * 20) % 2
+                                ? QColor(200, 40, 40)
+                                : QColor(240, 236, 226)),
+                      std::max(0.8, 0.2 * m)));
+        p.drawLine(at, at - QPointF(0, 1.2 * m));
+      }
+      const double nearM = s.Metre(nearEnd.y()), farM = s.Metre(farEnd.y());
+      p.setPen(QPen(s.Lit(QColor(240, 236, 226)), std::max(0.8, 0.15 * nearM)));
+      p.drawLine(nearEnd - QPointF(0, 1.2 * nearM), farEnd - QPointF(0, 1.2 * farM));
+      p.setPen(Qt::NoPen);
+    }
     // Marquees: canvas walls and a pitched roof in stripes, lit on one side, with shadows.
     static const QColor kCanvas[] = {QColor(250, 250, 246), QColor(220, 60, 60),
                                      QColor(60, 110, 190), QColor(240, 200, 60)};
     std::vector<std::pair<double, double>> tents;
-    for (int i = 0; i < 6; ++i)
-      tents.emplace_back(s.horizon + (s.H - s.horizon) * s.R().Range(0.2, 0.55),
-                         s.R().Range(0.0, 0.85) * s.W);
+    for (int i = 0; i < 5; ++i)
+      tents.emplace_back(s.horizon + (s.H - s.horizon) * s.R().Range(0.18, 0.5),
+                         s.R().Range(-0.05, 0.8) * s.W);
     std::sort(tents.begin(), tents.end());
     for (const auto& [base, x] : tents) {
       const double m = s.Metre(base);
-      const double w = s.R().Range(8, 14) * m, h = 2.6 * m, rise = 2.2 * m;
+      const double w = s.R().Range(10, 18) * m, h = 2.8 * m, rise = 2.6 * m;
       const QColor c = kCanvas[s.R().Int(0, 3)];
       s.CastShadow(x + w / 2, base, w, h + rise);
+      // The end nearer the vanishing point shows, running back towards it: a wall and the
+      // gable above it.
+      const bool endRight = x + w < s.vanishX;
+      const double cornerX = endRight ? x + w : x;
+      const QPointF vp(s.vanishX, s.horizon);
+      const auto back = [&](QPointF at, double k) { return vp + (at - vp) * k; };
+      const double k = 1.0 / (1.0 + w * 0.5 / (1.1 * s.W));
+      if (x + w < s.vanishX || x > s.vanishX) {
+        const QPointF foot(cornerX, base), eaves(cornerX, base - h);
+        QPolygonF end;
+        end << foot << eaves << back(eaves + QPointF(0, -rise), (1 + k) / 2) << back(eaves, k)
+            << back(foot, k);
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.Face(QColor(250, 250, 246), endRight ? 1 : -1));
+        p.drawPolygon(end);
+      }
       // The walls, with a lit end and scalloped valance.
       s.Facade(QPolygonF({QPointF(x, base), QPointF(x, base - h), QPointF(x + w, base - h),
                           QPointF(x + w, base)}),
@@ -618,9 +763,13 @@ void PaintFestival(Scene& s, const QString& text) {
       p.setPen(QPen(s.Lit(QColor(60, 50, 40)), std::max(0.6, 0.08 * m)));
       p.drawLine(QPointF(x + w / 2, base - h - rise),
                  QPointF(x + w / 2, base - h - rise - 0.8 * m));
+      // Guy ropes from the eaves to pegs in the grass in front.
+      p.setPen(QPen(s.Lit(QColor(200, 190, 170)), std::max(0.5, 0.04 * m)));
+      for (double gx = x + 0.5 * m; gx < x + w; gx += 2.5 * m)
+        p.drawLine(QPointF(gx, base - h), QPointF(gx - 0.3 * m, base + 0.8 * m));
       p.setPen(Qt::NoPen);
     }
-    s.People(s.H * 0.72, s.H, 60);
+    s.People(s.H * 0.72, s.H, 36);
   }
   // Bunting across the picture.
   static const QColor kFlags[] = {QColor(220, 40, 40), QColor(40, 90, 200), QColor(250, 210, 40),
