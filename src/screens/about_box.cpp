@@ -22,8 +22,8 @@ THVAboutBox::THVAboutBox(frame::AppFrame& frame) : QDialog(nullptr), frame_(fram
   ProductName = BoxLine(panel, QStringLiteral("Vantiqo Pelmory"), {92, 28}, bold);
   Version = BoxLine(panel, QStringLiteral("Version 1.3"), {258, 28}, font());
   StaticText1 = BoxText(panel,
-                        QStringLiteral("Upgrade to Vantiqo Roduzir and explore every city, town "
-                                       "and mile of coast of mainland Roduzir."),
+                        QStringLiteral("Explore the whole of mainland Roduzir: upgrade to "
+                                       "Vantiqo Roduzir."),
                         QRect(16, 88, 315, 49), true);
   const Contact contact =
       ContactLine(panel, 140, 192, kRight,
@@ -33,8 +33,8 @@ THVAboutBox::THVAboutBox(frame::AppFrame& frame) : QDialog(nullptr), frame_(fram
   Label1->setObjectName(QStringLiteral("Label1"));
   LinkClicks(*Label1, [this] { Label1Click(); });
   Copyright = BoxText(panel,
-                      QStringLiteral("Copyright \u00A9 2026 Vantiqo Software Ltd. "
-                                     "Photographs, captions and maps: all rights reserved."),
+                      QStringLiteral("Copyright \u00A9 2026 Vantiqo Software Ltd.\nAll rights "
+                                     "reserved."),
                       QRect(16, 172, 315, 48), true);
   MachineTitle = BoxLine(panel, QStringLiteral("Machine:"), {16, 228}, font());
   MachineDesc = BoxText(panel, QString(), QRect(12, 252, 325, 20), true);
