@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QMenu>
+#include <QToolButton>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
@@ -160,10 +161,19 @@ void WindowSet::ConnectWindows() {
   connect(MapWin, &TMapWin::helpRequested, HVHelpWin, &THVHelpWin::Toggle);
   connect(HVHelpWin, &THVHelpWin::keyPressed, this, &WindowSet::KeyDown);
   connect(HVHelpWin, &THVHelpWin::keyReleased, this, &WindowSet::KeyUp);
-  connect(HVExplore, &THVExplore::aboutRequested, this, [this] {
-    HVAboutBox->setWindowModality(Qt::ApplicationModal);
-    HVAboutBox->show();
+  // Every screen's "About..." shows the about box; its web link and the upgrade box's put
+  // the program on the task bar first, and the about box's stops a running slideshow too.
+  connect(HVExplore, &THVExplore::aboutRequested, this, &WindowSet::ShowAboutBox);
+  connect(HVHomeWin, &THVHomeWin::aboutRequested, this, &WindowSet::ShowAboutBox);
+  connect(MapWin, &TMapWin::aboutRequested, this, &WindowSet::ShowAboutBox);
+  connect(HVAboutBox, &THVAboutBox::minimiseRequested, this, [this] {
+    if (SlideshowVisible()) {
+      HVShowWin->StopButton->click();
+      QCoreApplication::processEvents();
+    }
+    HVExplore->EMinimiseClick();
   });
+  connect(UpgradeBox, &TUpgradeBox::minimiseRequested, HVExplore, &THVExplore::EMinimiseClick);
   connect(HVExplore, &THVExplore::minimiseRequested, this, &WindowSet::MinimiseApplication);
   connect(MapWin, &TMapWin::upgradeRequested, this, &WindowSet::ShowUpgradeBox);
 
@@ -382,8 +392,10 @@ void WindowSet::CloseDown() {
 }
 
 void WindowSet::MinimiseApplication() {
+  // A box whose web link minimised the program goes too, or it would float over the browser.
   for (QWidget* window : {static_cast<QWidget*>(HVExplore), static_cast<QWidget*>(HVHomeWin),
-                          static_cast<QWidget*>(HVShowWin)}) {
+                          static_cast<QWidget*>(HVShowWin), static_cast<QWidget*>(HVAboutBox),
+                          static_cast<QWidget*>(UpgradeBox)}) {
     if (window != nullptr && window->isVisible()) window->showMinimized();
   }
 }
@@ -405,6 +417,10 @@ void WindowSet::KeyUp(QKeyEvent* event) {
   if (!SlideshowVisible()) HVExplore->FormKeyUp(event);
 }
 
+void WindowSet::ShowAboutBox() {
+  frame_.Dialogs().ExecModal(*HVAboutBox);
+}
+
 void WindowSet::ShowUpgradeBox() {
   frame_.Dialogs().ExecModal(*UpgradeBox);
 }
@@ -419,8 +435,16 @@ bool WindowSet::eventFilter(QObject* watched, QEvent* event) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     const auto* widget = static_cast<QWidget*>(watched);
     if (widget->isWindow() && (change->oldState() & Qt::WindowMinimized) &&
-        !(widget->windowState() & Qt::WindowMinimized))
+        !(widget->windowState() & Qt::WindowMinimized)) {
+      // A modal box minimised with the program comes back with it, or the screens would wait
+      // for a box nobody can see.
+      for (QWidget* box : {static_cast<QWidget*>(HVAboutBox), static_cast<QWidget*>(UpgradeBox)}) {
+        if (box != nullptr && box != widget && box->isVisible() &&
+            (box->windowState() & Qt::WindowMinimized))
+          box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+      }
       BringUtilityWindowsToFront();
+    }
   }
   return QObject::eventFilter(watched, event);
 }

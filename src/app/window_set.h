@@ -94,6 +94,7 @@ class WindowSet final : public QObject, public show::ShowStage {
   void KeyDown(QKeyEvent* event);
   void KeyUp(QKeyEvent* event);
   bool SlideshowVisible() const;
+  void ShowAboutBox();
   void ShowUpgradeBox();
   void BringUtilityWindowsToFront();
 

@@ -165,9 +165,9 @@ void THVHomeWin::CreateMenu() {
   Help->setShortcut(Qt::Key_F1);
   HomeMenu->addSeparator();
   PrinterSetup = HomeMenu->addAction(QStringLiteral("Printer Set&up..."));
-  // The about box and printing arrive with their own windows; until then their items are
-  // shown greyed, as on the other screens' menus.
-  for (QAction* later : {About, PrinterSetup}) later->setEnabled(false);
+  // Printing arrives with its own dialogs; until then its item is shown greyed, as on the
+  // other screens' menus.
+  PrinterSetup->setEnabled(false);
   addAction(Help);
 }
 

@@ -234,9 +234,9 @@ void THVExplore::CreateMenu() {
   EPrinterSetup = EPopupMenu->addAction(QStringLiteral("Printer Set&up..."));
   for (QAction* hidden : {EMinimise, separate1, ECopyImage, ECopyCaption})
     hidden->setVisible(false);
-  // Printing and the about box arrive with their own windows; until then their items are
-  // shown greyed, as on the map's menu.
-  for (QAction* later : {About, EPrint, EPrinterSetup}) later->setEnabled(false);
+  // Printing arrives with its own dialogs; until then its items are shown greyed, as on the
+  // map's menu.
+  for (QAction* later : {EPrint, EPrinterSetup}) later->setEnabled(false);
   // F1 works wherever the focus is on this screen.
   addAction(EHelp);
 }

@@ -49,7 +49,7 @@ TMapWin::TMapWin(frame::AppFrame& frame, frame::ExploreState& state, PlaceHints&
   QAction* minimise = MapPopupMenu->addAction(QStringLiteral("Mi&nimise"));
   minimise->setVisible(false);
   MapPopupMenu->addSeparator()->setVisible(false);
-  About = MapPopupMenu->addAction(QStringLiteral("&About..."));
+  About = MapPopupMenu->addAction(QStringLiteral("&About..."), this, &TMapWin::aboutRequested);
   Help = MapPopupMenu->addAction(QStringLiteral("&Help..."), this, &TMapWin::helpRequested);
   Help->setShortcut(QKeySequence(Qt::Key_F1));
   MapPopupMenu->addSeparator();
@@ -57,9 +57,9 @@ TMapWin::TMapWin(frame::AppFrame& frame, frame::ExploreState& state, PlaceHints&
   copy->setVisible(false);
   PrintMap = MapPopupMenu->addAction(QStringLiteral("Print &Map"));
   PrintSetup = MapPopupMenu->addAction(QStringLiteral("Print Set&up..."));
-  // The about box and printing arrive with their own screens; until then their entries are
-  // shown but cannot be chosen.
-  for (QAction* entry : {About, PrintMap, PrintSetup}) entry->setEnabled(false);
+  // Printing arrives with its own dialogs; until then its entries are shown but cannot be
+  // chosen.
+  for (QAction* entry : {PrintMap, PrintSetup}) entry->setEnabled(false);
 }
 
 void TMapWin::FormCreate() {

@@ -119,6 +119,8 @@ class TMapWin final : public QAbstractScrollArea {
   // "Help..." or F1: the help window shows or hides.
   void helpRequested();
   void keyReleased(QKeyEvent* event);
+  // The context menu's "About...".
+  void aboutRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

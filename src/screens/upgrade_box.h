@@ -23,6 +23,10 @@ class TUpgradeBox final : public QDialog {
   // Set while the box is on screen, so that the map keeps it in front.
   bool UpgradeBoxShowing() const { return showing_; }
 
+  // The web address: the program goes to the task bar and the browser opens the site's
+  // buying page.
+  void Label4Click();
+
   QLabel* ProductName = nullptr;
   QLabel* StaticText1 = nullptr;
   QLabel* StaticText2 = nullptr;
@@ -31,6 +35,10 @@ class TUpgradeBox final : public QDialog {
   QLabel* Label3 = nullptr;
   QLabel* Label4 = nullptr;  // the web address
   QPushButton* OKButton = nullptr;
+
+ signals:
+  // The program's screens are to go to the task bar, before the browser comes up.
+  void minimiseRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -24,8 +24,10 @@
 #include "frame/explore_state.h"
 #include "map/map_window.h"
 #include "pictures/picture_cache.h"
+#include "screens/about_box.h"
 #include "show/slideshow_window.h"
 #include "show/text_strip.h"
+#include "support/browser_stand_in.h"
 #include "support/fixtures.h"
 #include "support/program.h"
 
@@ -313,6 +315,34 @@ TEST_F(SlideshowTest, ExitCancelledStartsTheShowAfresh) {
   EXPECT_FALSE(show().Stopping());
   EXPECT_EQ(show().MapPlace(), quay);
   EXPECT_TRUE(show().FirstPicTimer.isActive());
+}
+
+// The about box's web link, chosen from the menu during a show: the show stops and hands over
+// to the explore screen at the place on the map, which goes to the task bar with the rest of
+// the program, and the browser opens the maker's site.
+TEST_F(SlideshowTest, TheAboutLinkStopsTheShowMinimisesAndOpensTheSite) {
+  fixtures::BrowserStandIn desktop;
+  desktop.Register("http", desktop.QuotedScript() + " %u");
+  g().BuildShowList(data::kShowEverywhere);
+  const int start = Place("Quayside, Pelmory");
+  ClickMiniMapAt(start);
+  ASSERT_TRUE(show().isVisible());
+  THVAboutBox& about = *run_.windows->HVAboutBox;
+  run_.dialogs.modal = [&](QDialog& dialog) {
+    dialog.show();
+    about.Label1Click();
+    dialog.hide();
+    return QDialog::Rejected;
+  };
+  home().About->trigger();
+  EXPECT_EQ(run_.dialogs.modalCount, 1);
+  EXPECT_FALSE(show().isVisible());
+  EXPECT_FALSE(show().FirstPicTimer.isActive());
+  THVExplore& explore = *run_.windows->HVExplore;
+  EXPECT_TRUE(explore.isVisible());
+  EXPECT_TRUE(explore.windowState() & Qt::WindowMinimized);
+  EXPECT_EQ(run_.explore->CurrentPlace(), start);
+  EXPECT_EQ(desktop.RecordedArguments(), QStringList{"www.vantiqo.example"});
 }
 
 }  // namespace
