@@ -182,9 +182,11 @@ void WindowSet::ConnectWindows() {
   connect(MapWin, &TMapWin::cityBoxInView, this, [this](bool whole) {
     if (whole != HVLondon->isVisible()) HVLondon->setVisible(whole);
   });
-  connect(MapWin, &TMapWin::boxesToFrontRequested, this, [this] {
-    RaiseShowing({HVHelpWin, HVAboutBox, UpgradeBox});
+  connect(MapWin, &TMapWin::boxesToFrontRequested, this, [this](bool helpToo) {
+    RaiseShowing({helpToo ? HVHelpWin : nullptr, HVAboutBox, UpgradeBox});
   });
+  connect(MapWin, &TMapWin::floatingWindowsToFrontRequested, this,
+          &WindowSet::BringUtilityWindowsToFront);
   connect(MapWin, &TMapWin::insetRingToggled, HVLondon, &THVLondon::ToggleInsetRing);
   connect(MapWin, &TMapWin::nowAt, this, [this](const QString& name) {
     if (!SlideshowVisible()) MapKey->SetNowAt(name);

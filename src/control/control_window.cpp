@@ -164,10 +164,11 @@ void THVHomeWin::CreateMenu() {
   Help = HomeMenu->addAction(QStringLiteral("&Help..."), this, &THVHomeWin::helpRequested);
   Help->setShortcut(Qt::Key_F1);
   HomeMenu->addSeparator();
-  PrinterSetup = HomeMenu->addAction(QStringLiteral("Printer Set&up..."));
-  // The about box and printing arrive with their own windows; until then their items are
-  // shown greyed, as on the other screens' menus.
-  for (QAction* later : {About, PrinterSetup}) later->setEnabled(false);
+  PrinterSetup = HomeMenu->addAction(QStringLiteral("Printer Set&up..."), this,
+                                     [this] { frame_.PrinterSetupBox(); });
+  // The about box arrives with its own window; until then its item is shown greyed, as on
+  // the other screens' menus.
+  About->setEnabled(false);
   addAction(Help);
 }
 
