@@ -165,6 +165,14 @@ void WindowSet::ConnectWindows() {
     HVAboutBox->show();
   });
   connect(HVExplore, &THVExplore::minimiseRequested, this, &WindowSet::MinimiseApplication);
+  connect(HVExplore, &THVExplore::printKeyPressed, this, [this] {
+    if (MapWin->isVisible())
+      MapWin->PrintMapClick();
+    else
+      HVExplore->EPrintClick();
+  });
+  connect(HVExplore, &THVExplore::floatingWindowsToFrontRequested, this,
+          &WindowSet::BringUtilityWindowsToFront);
   connect(MapWin, &TMapWin::upgradeRequested, this, &WindowSet::ShowUpgradeBox);
 
   // The map with its key and inset.
