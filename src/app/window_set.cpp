@@ -173,6 +173,8 @@ void WindowSet::ConnectWindows() {
   });
   connect(HVExplore, &THVExplore::floatingWindowsToFrontRequested, this,
           &WindowSet::BringUtilityWindowsToFront);
+  connect(HVHelpWin, &THVHelpWin::floatingWindowsToFrontRequested, this,
+          &WindowSet::BringUtilityWindowsToFront);
   connect(MapWin, &TMapWin::upgradeRequested, this, &WindowSet::ShowUpgradeBox);
 
   // The map with its key and inset.
