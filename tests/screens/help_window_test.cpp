@@ -93,6 +93,44 @@ TEST_F(HelpWindowTest, TheStartUpChoiceIsKeptWhenTheWindowCloses) {
   EXPECT_FALSE(run_.frame->StateBits().GetStateBit(frame::OptionBits::kNoHelpAtStart));
 }
 
+// Where the help text may print on a page of the printer rendered at `dpi`.
+QRect TextAreaOnPage(QPrinter& printer, int dpi) {
+  const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+  const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
+  const platform::HelpMargins margins = platform::HelpPageMargins(
+      {printer.width(), printer.height(), printer.widthMM(), printer.heightMM(), paper.width(),
+       paper.height(), printable.left() - paper.left(), printable.top() - paper.top()});
+  return fixtures::OnRenderedPage(
+      printer, QRect(margins.left, margins.top, margins.textWidth, margins.pageLimit - margins.top),
+      dpi);
+}
+
+// The extent of the dark pixels on a rendered page, and of its first line of text.
+QRect InkOf(const QImage& page, QRect* firstLine) {
+  QRect ink, first;
+  bool inFirst = false, firstDone = false;
+  for (int y = 0; y < page.height(); ++y) {
+    int left = -1, right = -1;
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, y)) > 160) continue;
+      if (left < 0) left = x;
+      right = x;
+    }
+    if (left < 0) {
+      firstDone = inFirst;
+      continue;
+    }
+    const QRect row(left, y, right - left + 1, 1);
+    ink = ink.united(row);
+    if (!firstDone) {
+      inFirst = true;
+      first = first.united(row);
+    }
+  }
+  if (firstLine != nullptr) *firstLine = first;
+  return ink;
+}
+
 // A press of the Print button, with the given mouse button.
 void PressPrint(THVHelpWin& help, Qt::MouseButton button) {
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), button, button,
@@ -124,45 +162,34 @@ TEST_F(HelpWindowTest, PrintsTheTextWithinItsMarginsAndTheTitleCentred) {
     EXPECT_TRUE(text.contains(heading)) << heading.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("Copying To Other Applications")));
 
-  QPrinter& printer = run_.frame->Printer();
-  const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
-  const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
-  const platform::HelpMargins margins = platform::HelpPageMargins(
-      {printer.width(), printer.height(), printer.widthMM(), printer.heightMM(), paper.width(),
-       paper.height(), printable.left() - paper.left(), printable.top() - paper.top()});
   constexpr int kDpi = 100;
   const QImage page = fixtures::RenderPdfPage(pdf, 1, kDpi);
   ASSERT_FALSE(page.isNull());
-  const QRect textArea = fixtures::OnRenderedPage(
-      printer, QRect(margins.left, margins.top, margins.textWidth, margins.pageLimit - margins.top),
-      kDpi);
-  // The ink's extent on the page, and the first line's.
-  QRect ink, title;
-  bool inTitle = false, titleDone = false;
-  for (int y = 0; y < page.height(); ++y) {
-    int left = -1, right = -1;
-    for (int x = 0; x < page.width(); ++x) {
-      if (qGray(page.pixel(x, y)) > 160) continue;
-      if (left < 0) left = x;
-      right = x;
-    }
-    if (left < 0) {
-      if (inTitle) titleDone = true;
-      continue;
-    }
-    const QRect row(left, y, right - left + 1, 1);
-    ink = ink.united(row);
-    if (!titleDone) {
-      inTitle = true;
-      title = title.united(row);
-    }
-  }
+  const QRect textArea = TextAreaOnPage(run_.frame->Printer(), kDpi);
+  QRect title;
+  const QRect ink = InkOf(page, &title);
   ASSERT_FALSE(ink.isEmpty());
-  EXPECT_GE(ink.left(), textArea.left() - 1);
-  EXPECT_LE(ink.right(), textArea.right() + 1);
-  EXPECT_GE(ink.top(), textArea.top() - 1);
-  EXPECT_LE(ink.bottom(), textArea.bottom() + 1);
+  EXPECT_TRUE(textArea.adjusted(-1, -1, 1, 1).contains(ink));
   EXPECT_NEAR(title.center().x(), textArea.center().x(), 3);
+  EXPECT_EQ(fixtures::PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+
+  // On small paper the text runs on over several pages, each within the margins.
+  const QString small = run_.Folder() + QStringLiteral("/help-a6.pdf");
+  run_.dialogs.printDialog = [&](QPrinter& printer) {
+    fixtures::PrintToPdf(printer, small, QPageSize::A6, QPageLayout::Portrait);
+    return true;
+  };
+  PressPrint(help(), Qt::LeftButton);
+  const int pages = fixtures::PdfInfo(small, QStringLiteral("Pages")).toInt();
+  EXPECT_GE(pages, 3);
+  const QRect smallArea = TextAreaOnPage(run_.frame->Printer(), kDpi);
+  for (int n = 1; n <= pages; ++n) {
+    const QRect smallInk = InkOf(fixtures::RenderPdfPage(small, n, kDpi), nullptr);
+    EXPECT_TRUE(smallArea.adjusted(-1, -1, 1, 1).contains(smallInk)) << n;
+  }
+  const QString smallText = fixtures::PdfText(small);
+  for (const QString& heading : THVHelpWin::kHeadings)
+    EXPECT_TRUE(smallText.contains(heading)) << heading.toStdString();
 }
 
 TEST(HelpAtStartTest, TheSequenceEndsWithTheHelpUnlessItWasTurnedOff) {
