@@ -23,6 +23,8 @@ class SilentDialogs final : public platform::Dialogs {
   int ExecModal(QDialog&) override { return 0; }
   void Beep() override {}
   QString GetOpenFileName(const QString&, const QString&, const QString&) override { return {}; }
+  bool ExecPrintDialog(QPrinter&) override { return false; }
+  bool ExecPageSetupDialog(QPrinter&) override { return false; }
 };
 
 // The indices every place or view query is asked about: the whole table, and beyond it.

@@ -175,6 +175,16 @@ void WindowSet::ConnectWindows() {
   });
   connect(UpgradeBox, &TUpgradeBox::minimiseRequested, HVExplore, &THVExplore::EMinimiseClick);
   connect(HVExplore, &THVExplore::minimiseRequested, this, &WindowSet::MinimiseApplication);
+  connect(HVExplore, &THVExplore::printKeyPressed, this, [this] {
+    if (MapWin->isVisible())
+      MapWin->PrintMapClick();
+    else
+      HVExplore->EPrintClick();
+  });
+  connect(HVExplore, &THVExplore::floatingWindowsToFrontRequested, this,
+          &WindowSet::BringUtilityWindowsToFront);
+  connect(HVHelpWin, &THVHelpWin::floatingWindowsToFrontRequested, this,
+          &WindowSet::BringUtilityWindowsToFront);
   connect(MapWin, &TMapWin::upgradeRequested, this, &WindowSet::ShowUpgradeBox);
 
   // The map with its key and inset.
@@ -192,9 +202,11 @@ void WindowSet::ConnectWindows() {
   connect(MapWin, &TMapWin::cityBoxInView, this, [this](bool whole) {
     if (whole != HVLondon->isVisible()) HVLondon->setVisible(whole);
   });
-  connect(MapWin, &TMapWin::boxesToFrontRequested, this, [this] {
-    RaiseShowing({HVHelpWin, HVAboutBox, UpgradeBox});
+  connect(MapWin, &TMapWin::boxesToFrontRequested, this, [this](bool helpToo) {
+    RaiseShowing({helpToo ? HVHelpWin : nullptr, HVAboutBox, UpgradeBox});
   });
+  connect(MapWin, &TMapWin::floatingWindowsToFrontRequested, this,
+          &WindowSet::BringUtilityWindowsToFront);
   connect(MapWin, &TMapWin::insetRingToggled, HVLondon, &THVLondon::ToggleInsetRing);
   connect(MapWin, &TMapWin::nowAt, this, [this](const QString& name) {
     if (!SlideshowVisible()) MapKey->SetNowAt(name);

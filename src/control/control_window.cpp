@@ -164,10 +164,8 @@ void THVHomeWin::CreateMenu() {
   Help = HomeMenu->addAction(QStringLiteral("&Help..."), this, &THVHomeWin::helpRequested);
   Help->setShortcut(Qt::Key_F1);
   HomeMenu->addSeparator();
-  PrinterSetup = HomeMenu->addAction(QStringLiteral("Printer Set&up..."));
-  // Printing arrives with its own dialogs; until then its item is shown greyed, as on the
-  // other screens' menus.
-  PrinterSetup->setEnabled(false);
+  PrinterSetup = HomeMenu->addAction(QStringLiteral("Printer Set&up..."), this,
+                                     [this] { frame_.PrinterSetupBox(); });
   addAction(Help);
 }
 

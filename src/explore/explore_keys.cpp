@@ -4,8 +4,9 @@ namespace explore {
 
 KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers, bool roundTheCoast) {
   if (modifiers & Qt::AltModifier) {
-    // Alt+P and Alt+U come with printing.
     if (key == Qt::Key_A) return {KeyAction::kAbout};
+    if (key == Qt::Key_P) return {KeyAction::kPrint};
+    if (key == Qt::Key_U) return {KeyAction::kPrinterSetup};
     if (key == Qt::Key_H) return {KeyAction::kHelp};
     return {};
   }

@@ -10,7 +10,9 @@ enum class KeyAction {
   kNothing,
   kAbout,
   kHelp,
-  kViewTab,  // the tab the digit names
+  kPrint,         // Alt+P: the photo, or the map when it is up
+  kPrinterSetup,  // Alt+U
+  kViewTab,       // the tab the digit names
   kStepNorth,
   kStepSouth,
   kStepEast,

@@ -2,15 +2,21 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <algorithm>
+#include <cerrno>
+#include <vector>
 
 #include "art/button_glyphs.h"
 #include "control/control_layout.h"
@@ -23,8 +29,11 @@
 #include "frame/app_frame.h"
 #include "frame/app_name.h"
 #include "frame/explore_state.h"
+#include "frame/text_box_lines.h"
 #include "frame/window_style.h"
 #include "pictures/picture_cache.h"
+#include "platform/print_layout.h"
+#include "platform/printing.h"
 
 namespace {
 
@@ -228,15 +237,15 @@ void THVExplore::CreateMenu() {
   EHelp = EPopupMenu->addAction(QStringLiteral("&Help..."), this, &THVExplore::helpRequested);
   EHelp->setShortcut(Qt::Key_F1);
   EPopupMenu->addSeparator();
-  ECopyImage = EPopupMenu->addAction(QStringLiteral("&Copy Image"));
-  ECopyCaption = EPopupMenu->addAction(QStringLiteral("Copy Cap&tion"));
-  EPrint = EPopupMenu->addAction(QStringLiteral("&Print Image"));
-  EPrinterSetup = EPopupMenu->addAction(QStringLiteral("Printer Set&up..."));
+  ECopyImage =
+      EPopupMenu->addAction(QStringLiteral("&Copy Image"), this, &THVExplore::ECopyImageClick);
+  ECopyCaption =
+      EPopupMenu->addAction(QStringLiteral("Copy Cap&tion"), this, &THVExplore::ECopyCaptionClick);
+  EPrint = EPopupMenu->addAction(QStringLiteral("&Print Image"), this, &THVExplore::EPrintClick);
+  EPrinterSetup = EPopupMenu->addAction(QStringLiteral("Printer Set&up..."), this,
+                                        &THVExplore::EPrinterSetupClick);
   for (QAction* hidden : {EMinimise, separate1, ECopyImage, ECopyCaption})
     hidden->setVisible(false);
-  // Printing arrives with its own dialogs; until then its items are shown greyed, as on the
-  // map's menu.
-  for (QAction* later : {EPrint, EPrinterSetup}) later->setEnabled(false);
   // F1 works wherever the focus is on this screen.
   addAction(EHelp);
 }
@@ -669,6 +678,143 @@ void THVExplore::ShowCaption(int view, bool portrait) {
   captionView_ = view;
 }
 
+// ---------------------------------------------------------------------------------------
+// Printing and copying
+
+namespace {
+
+// The text drawn with its top at y, from x, as the printer's text output places it.
+void DrawTextAt(QPainter& page, int x, int y, const QString& text) {
+  page.drawText(x, y + page.fontMetrics().ascent(), text);
+}
+
+void DrawCentredAt(QPainter& page, int centre, int y, const QString& text) {
+  DrawTextAt(page, centre - page.fontMetrics().horizontalAdvance(text) / 2, y, text);
+}
+
+}  // namespace
+
+void THVExplore::EPrintClick() {
+  if (captionView_ == -1) return;
+  if (!frame_.PrintBox()) return;
+  platform::Printing& printing = frame_.Printing();
+  if (!printing.TakesBitmaps()) {
+    frame_.ShowPrinterTakesNoBitmapsBox();
+    return;
+  }
+  const bool portrait = PortCap->isEnabled();
+  const int cw = LanPicture->width();
+  const int ch = portrait ? PortPicture->height() : IconImage->geometry().bottom() + 1;
+
+  // The screen as it is captured: white behind the picture, without the controls and the
+  // caption boxes (which paint their own blue), so that only the picture and the title panel
+  // remain. It is put back whatever happens.
+  std::vector<QWidget*> hidden;
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{StepPanel, NextPButton, SShowButton, PicTabPanel, MapButton,
+                                       CloseBtn, LanCap, PortCap}) {
+    if (control->isHidden()) continue;
+    control->hide();
+    hidden.push_back(control);
+  }
+  frame::SetWindowColours(*this, Qt::white);
+  struct Restore {
+    THVExplore& screen;
+    std::vector<QWidget*>& controls;
+    ~Restore() {
+      for (QWidget* control : controls) control->show();
+      frame::SetWindowColours(screen, theme::kWindowBlue);
+      emit screen.floatingWindowsToFrontRequested();
+    }
+  } restore{*this, hidden};
+
+  QPrinter& printer = frame_.Printer();
+  const platform::PageArea area = platform::FitOnPage(printer.width(), printer.height(), cw, ch);
+  const QImage capture = grab(QRect(0, 0, cw, ch)).toImage();
+  printer.setDocName(QStringLiteral("Vantiqo: Photo"));
+  int error = 0;
+  QPainter page;
+  if (page.begin(&printer)) {
+    const bool vertical = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    error = platform::SendInStrips(printing, page, capture, area, vertical);
+    if (error == 0) PrintCaption(page, area, QSize(cw, ch), portrait);
+    page.end();
+  } else {
+    error = EIO;
+  }
+  if (error != 0) frame_.ShowPrintingStoppedBox(error);
+}
+
+void THVExplore::PrintCaption(QPainter& page, const platform::PageArea& area, QSize capture,
+                              bool portrait) {
+  const data::Gazetteer& g = frame_.Gazetteer();
+  const int cw = capture.width(), ch = capture.height();
+  // Sizes are found by measuring at a first size and scaling to the room there is.
+  constexpr double kFirstPoints = 10;
+  QFont font = IconImage->font();
+  font.setBold(true);
+  font.setPointSizeF(kFirstPoints);
+  page.setPen(Qt::black);
+  const auto useFont = [&](bool bold, double points) {
+    font.setBold(bold);
+    font.setPointSizeF(std::max(1.0, points));
+    page.setFont(font);
+  };
+  useFont(true, kFirstPoints);
+
+  if (portrait) {
+    const int x = PortCap->x() * area.Width() / cw + area.left;
+    int y = PortCap->y() * area.Height() / ch + area.top;
+    const std::vector<platform::DisplayLine> lines = frame::DisplayLines(*PortCap->document());
+    if (lines.empty()) return;
+    const int firstHeight = std::max(1, page.fontMetrics().height());
+    const double points = kFirstPoints * area.Height() * 19 / (firstHeight * 600.0);
+    useFont(true, points);
+    int lineHeight = page.fontMetrics().height();
+    for (const platform::DisplayLine& line : lines) {
+      DrawTextAt(page, x, y, line.text);
+      if (line.text.isEmpty()) {
+        // The title lines are bold; the body after the empty line plain and a little smaller.
+        useFont(false, points * 9 / 10);
+        lineHeight = page.fontMetrics().height();
+      }
+      y += lineHeight;
+    }
+    return;
+  }
+
+  const QString a = g.ViewTitle(captionView_);
+  const platform::CaptionLines body = platform::SplitCaptionBody(g.Body(captionView_).toLatin1());
+  const int centre = (cw + TitlePanel->width()) * area.Width() / (2 * cw) + area.left;
+  int y = LanPicture->height() * area.Height() / ch + area.top;
+  const int heightA = std::max(1, page.fontMetrics().height());
+  const double points = kFirstPoints * (area.bottom - y) / (heightA * 4.0);
+  useFont(true, points);
+  DrawCentredAt(page, centre, y, a);
+  y += page.fontMetrics().height();
+  useFont(false, points * 9 / 10);
+  const int lineHeight = page.fontMetrics().height();
+  for (const QByteArray& line : {body.b, body.c, body.d}) {
+    DrawCentredAt(page, centre, y, QString::fromLatin1(line));
+    y += lineHeight;
+  }
+}
+
+void THVExplore::EPrinterSetupClick() {
+  frame_.PrinterSetupBox();
+}
+
+void THVExplore::ECopyImageClick() {
+  const bool portrait = PortCap->isEnabled();
+  QGuiApplication::clipboard()->setPixmap((portrait ? PortPicture : LanPicture)->Shown());
+}
+
+void THVExplore::ECopyCaptionClick() {
+  const data::Gazetteer& g = frame_.Gazetteer();
+  if (!g.HasView(captionView_)) return;
+  QGuiApplication::clipboard()->setText(g.ViewTitle(captionView_) + u'\n' + g.Body(captionView_));
+}
+
 void THVExplore::TabBtnClick(int tab) {
   DropFocus();
   if (tab != state_.CurrentTab()) ShowView(tab);
@@ -970,6 +1116,12 @@ void THVExplore::FormKeyDown(QKeyEvent* event) {
       return;
     case explore::KeyAction::kHelp:
       EHelp->trigger();
+      return;
+    case explore::KeyAction::kPrint:
+      emit printKeyPressed();
+      return;
+    case explore::KeyAction::kPrinterSetup:
+      EPrinterSetupClick();
       return;
     case explore::KeyAction::kViewTab:
       if (TabButton(command.tab) != nullptr) Press(TabButton(command.tab));

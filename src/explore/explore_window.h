@@ -19,6 +19,7 @@ class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class QPainter;
 class QPushButton;
 class QToolButton;
 
@@ -28,6 +29,9 @@ class ExploreState;
 }  // namespace frame
 namespace pictures {
 class PictureCache;
+}
+namespace platform {
+struct PageArea;
 }
 
 namespace explore {
@@ -104,6 +108,11 @@ class THVExplore final : public QWidget {
   void FormKeyUp(QKeyEvent* event);
   // The context menu's hidden "Minimise": the timers and the local slideshow stop first.
   void EMinimiseClick();
+  // The context menu's printing and copying: the view on display, picture and caption.
+  void EPrintClick();
+  void EPrinterSetupClick();
+  void ECopyImageClick();
+  void ECopyCaptionClick();
 
   // Period of the local slideshow and base of the arrival delays, in ms.
   int ShowInterval() const { return showInterval_; }
@@ -179,6 +188,10 @@ class THVExplore final : public QWidget {
   void aboutRequested();
   void helpRequested();
   void minimiseRequested();
+  // Alt+P: the photo is printed, or the map when it is up.
+  void printKeyPressed();
+  // After printing: every floating window comes to the front again, in their order.
+  void floatingWindowsToFrontRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -205,6 +218,9 @@ class THVExplore final : public QWidget {
   void RecordResume();
   void SetStepButtons(int16_t place);
   void ShowCaption(int view, bool portrait);
+  // Prints the caption of the view on display under or beside its picture in `area`, the
+  // page's place of the captured `capture` (width and height of the capture).
+  void PrintCaption(QPainter& page, const platform::PageArea& area, QSize capture, bool portrait);
   void CaptionSelectionChange(explore::CaptionBox& box, bool landscape);
   bool Decoding() const;
   void DropFocus();

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QPrinter>
 
 #include "data/gazetteer.h"
 #include "frame/app_name.h"
 #include "platform/data_path.h"
 #include "platform/dialogs.h"
 #include "platform/instance_lock.h"
+#include "platform/printing.h"
 #include "platform/system_facts.h"
 #include "platform/termination_signals.h"
 
@@ -22,12 +24,49 @@ constexpr uint64_t kTooLittleMemoryBytes = 12'582'912;
 
 AppFrame::AppFrame(platform::SystemFacts& system, platform::Dialogs& dialogs,
                    platform::SettingsStore& settings, data::Gazetteer& gazetteer)
-    : system_(system), dialogs_(dialogs), state_(settings), gazetteer_(gazetteer) {
+    : system_(system),
+      dialogs_(dialogs),
+      state_(settings),
+      gazetteer_(gazetteer),
+      ownPrinting_(std::make_unique<platform::Printing>()),
+      printing_(ownPrinting_.get()) {
   if (qApp != nullptr) qApp->installEventFilter(this);
 }
 
 AppFrame::~AppFrame() {
   if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+QPrinter& AppFrame::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+void AppFrame::SetPrinting(platform::Printing* printing) {
+  printing_ = printing != nullptr ? printing : ownPrinting_.get();
+}
+
+bool AppFrame::PrintBox() {
+  printDialogOpen_ = true;
+  const bool print = dialogs_.ExecPrintDialog(Printer());
+  printDialogOpen_ = false;
+  return print;
+}
+
+void AppFrame::PrinterSetupBox() {
+  setupDialogOpen_ = true;
+  dialogs_.ExecPageSetupDialog(Printer());
+  setupDialogOpen_ = false;
+}
+
+void AppFrame::ShowPrinterTakesNoBitmapsBox() {
+  dialogs_.ShowMessage(platform::Dialogs::Icon::Error, kNationalTitle + QStringLiteral(" Error"),
+                       QStringLiteral("Printer does not print bitmaps"));
+}
+
+void AppFrame::ShowPrintingStoppedBox(int errorCode) {
+  dialogs_.ShowMessage(platform::Dialogs::Icon::Error, kNationalTitle + QStringLiteral(" Error"),
+                       QStringLiteral("Printing stopped with error code %1").arg(errorCode));
 }
 
 void AppFrame::EnsureEnvironmentChecked() {

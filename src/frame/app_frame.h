@@ -12,12 +12,15 @@
 #include "pictures/picture_cache.h"
 #include "platform/animation_clock.h"
 
+class QPrinter;
+
 namespace data {
 class Gazetteer;
 }
 namespace platform {
 class Dialogs;
 class InstanceLock;
+class Printing;
 class SystemFacts;
 class TerminationSignals;
 }  // namespace platform
@@ -110,6 +113,23 @@ class AppFrame final : public QObject, public pictures::PictureHost {
   OptionBits& StateBits() { return state_; }
   platform::Dialogs& Dialogs() { return dialogs_; }
   data::Gazetteer& Gazetteer() { return gazetteer_; }
+  // The printer that every print job and the printer set-up share, made when first needed:
+  // a choice made in one dialog holds for the next print.
+  QPrinter& Printer();
+  // How pictures reach that printer; a test puts its own in place (nullptr: the usual one).
+  platform::Printing& Printing() { return *printing_; }
+  void SetPrinting(platform::Printing* printing);
+  // The print dialog (PrintBox) on the shared printer: true when the user chose to print.
+  // PrintDialogOpen is set while it shows.
+  bool PrintBox();
+  // The printer set-up dialog (PrinterSetupBox); SetupDialogOpen is set while it shows.
+  void PrinterSetupBox();
+  bool PrintDialogOpen() const { return printDialogOpen_; }
+  bool SetupDialogOpen() const { return setupDialogOpen_; }
+  // The two boxes printing ends with: the printer takes no pictures, or a strip failed.
+  void ShowPrinterTakesNoBitmapsBox();
+  void ShowPrintingStoppedBox(int errorCode);
+
   // The program's one animation clock, for the intro and the slideshow's moving texts.
   platform::AnimationClock& Clock() { return clock_; }
 
@@ -141,6 +161,11 @@ class AppFrame final : public QObject, public pictures::PictureHost {
   bool startSequenceOver_ = false;
   bool hintsEnabled_ = true;
   std::function<bool()> slideshowVisible_;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<platform::Printing> ownPrinting_;
+  platform::Printing* printing_ = nullptr;
+  bool printDialogOpen_ = false;
+  bool setupDialogOpen_ = false;
 };
 
 }  // namespace frame

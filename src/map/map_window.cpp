@@ -1,12 +1,16 @@
 #include "map/map_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QPrinter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "art/city_pictures.h"
@@ -20,6 +24,8 @@
 #include "map/map_pointer.h"
 #include "map/place_hints.h"
 #include "map/tile_check.h"
+#include "platform/print_layout.h"
+#include "platform/printing.h"
 
 TMapWin::TMapWin(frame::AppFrame& frame, frame::ExploreState& state, PlaceHints& hints)
     : frame_(frame), state_(state), hints_(hints) {
@@ -53,13 +59,11 @@ TMapWin::TMapWin(frame::AppFrame& frame, frame::ExploreState& state, PlaceHints&
   Help = MapPopupMenu->addAction(QStringLiteral("&Help..."), this, &TMapWin::helpRequested);
   Help->setShortcut(QKeySequence(Qt::Key_F1));
   MapPopupMenu->addSeparator();
-  QAction* copy = MapPopupMenu->addAction(QStringLiteral("&Copy Map"));
-  copy->setVisible(false);
-  PrintMap = MapPopupMenu->addAction(QStringLiteral("Print &Map"));
-  PrintSetup = MapPopupMenu->addAction(QStringLiteral("Print Set&up..."));
-  // Printing arrives with its own dialogs; until then its entries are shown but cannot be
-  // chosen.
-  for (QAction* entry : {PrintMap, PrintSetup}) entry->setEnabled(false);
+  MCopyMap = MapPopupMenu->addAction(QStringLiteral("&Copy Map"), this, &TMapWin::MCopyMapClick);
+  MCopyMap->setVisible(false);
+  PrintMap = MapPopupMenu->addAction(QStringLiteral("Print &Map"), this, &TMapWin::PrintMapClick);
+  PrintSetup =
+      MapPopupMenu->addAction(QStringLiteral("Print Set&up..."), this, &TMapWin::PrintSetupClick);
 }
 
 void TMapWin::FormCreate() {
@@ -215,7 +219,7 @@ void TMapWin::paintEvent(QPaintEvent* /*event*/) {
   const QSize view = viewport()->size();
   if (state_.InsetActive())
     emit cityBoxInView(QRect(ScrollPosition(), view).contains(data::CityBox::kRect));
-  emit boxesToFrontRequested();
+  emit boxesToFrontRequested(!frame_.PrintDialogOpen() && !frame_.SetupDialogOpen());
   EnsureComposed();
   QPainter painter(viewport());
   painter.drawImage(0, 0, canvas_);
@@ -229,6 +233,52 @@ void TMapWin::DrawOverView(const std::function<void(QPainter&)>& draw) {
     draw(painter);
   }
   viewport()->repaint();
+}
+
+QImage TMapWin::ClientAreaImage() {
+  EnsureComposed();
+  QImage image = canvas_.copy();
+  // The flash is the dot recoloured on the canvas between paints; the picture shows the dot.
+  if (flashPhase_ && frame_.Gazetteer().HasPlace(flashPlace_)) {
+    const data::PlaceRecord& place = frame_.Gazetteer().Place(flashPlace_);
+    RecolourDot(image, QPoint(place.x, place.y) - ScrollPosition(), data::kFlashColour,
+                data::kPlaceDotYellow);
+  }
+  return image;
+}
+
+void TMapWin::PrintMapClick() {
+  if (!frame_.PrintBox()) return;
+  platform::Printing& printing = frame_.Printing();
+  if (!printing.TakesBitmaps()) {
+    frame_.ShowPrinterTakesNoBitmapsBox();
+    return;
+  }
+  const QImage source = ClientAreaImage();
+  QPrinter& printer = frame_.Printer();
+  const platform::PageArea area =
+      platform::FitOnPage(printer.width(), printer.height(), source.width(), source.height());
+  printer.setDocName(QStringLiteral("Vantiqo: Map"));
+  int error = 0;
+  QPainter page;
+  if (page.begin(&printer)) {
+    const bool vertical = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    error = platform::SendInStrips(printing, page, source, area, vertical);
+    // The document ends with what was printed, also after a failed strip.
+    page.end();
+  } else {
+    error = EIO;
+  }
+  if (error != 0) frame_.ShowPrintingStoppedBox(error);
+  emit floatingWindowsToFrontRequested();
+}
+
+void TMapWin::PrintSetupClick() {
+  frame_.PrinterSetupBox();
+}
+
+void TMapWin::MCopyMapClick() {
+  QGuiApplication::clipboard()->setImage(ClientAreaImage());
 }
 
 void TMapWin::ShowMap() {

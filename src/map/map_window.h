@@ -79,6 +79,14 @@ class TMapWin final : public QAbstractScrollArea {
   // explode). The drawing lasts until the view is composed again: a scroll, new marks, the map
   // hidden.
   void DrawOverView(const std::function<void(QPainter&)>& draw);
+  // The client area as the window paints it, with the flashing dot in its own colour: what is
+  // printed and copied.
+  QImage ClientAreaImage();
+
+  // The popup menu's printing and copying.
+  void PrintMapClick();
+  void PrintSetupClick();
+  void MCopyMapClick();
   QImage MiniLonImage1;
   QImage MiniLonImage2;
   // The city inset's picture, painted with the miniature at set-up; the inset takes it.
@@ -92,6 +100,7 @@ class TMapWin final : public QAbstractScrollArea {
   QAction* Help = nullptr;
   QAction* PrintMap = nullptr;
   QAction* PrintSetup = nullptr;
+  QAction* MCopyMap = nullptr;
 
  signals:
   // A click chose a place: the explorer moves there.
@@ -108,8 +117,11 @@ class TMapWin final : public QAbstractScrollArea {
   void mapHidden();
   // Painting: the whole city box is or is not in view while the inset is in use.
   void cityBoxInView(bool whole);
-  // Painting: the boxes kept in front of the map (help, about, upgrade) are raised.
-  void boxesToFrontRequested();
+  // Painting: the boxes kept in front of the map (help, about, upgrade) are raised; the help
+  // window not while a printer dialog is open, which it would cover.
+  void boxesToFrontRequested(bool helpToo);
+  // After printing: every floating window comes to the front again, in their order.
+  void floatingWindowsToFrontRequested();
   // The ring round the flashing place on the inset changes with the dot's phase.
   void insetRingToggled(int place);
   // The "Now at" line of the map key.

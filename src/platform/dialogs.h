@@ -5,6 +5,7 @@
 #include <QString>
 
 class QDialog;
+class QPrinter;
 
 namespace platform {
 
@@ -28,6 +29,11 @@ class Dialogs {
   // "Description (*.a *.b)" form); empty when the user cancels.
   virtual QString GetOpenFileName(const QString& title, const QString& folder,
                                   const QString& filter) = 0;
+  // The print dialog for `printer`; true when the user chose to print (the dialog has set the
+  // printer up), false when they cancelled.
+  virtual bool ExecPrintDialog(QPrinter& printer) = 0;
+  // The page set-up dialog for `printer`; true when the user accepted the changes.
+  virtual bool ExecPageSetupDialog(QPrinter& printer) = 0;
 };
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 
 namespace platform {
 
@@ -34,6 +36,18 @@ void MessageDialogs::Beep() {
 QString MessageDialogs::GetOpenFileName(const QString& title, const QString& folder,
                                         const QString& filter) {
   return QFileDialog::getOpenFileName(nullptr, title, folder, filter);
+}
+
+bool MessageDialogs::ExecPrintDialog(QPrinter& printer) {
+  QPrintDialog dialog(&printer);
+  dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool MessageDialogs::ExecPageSetupDialog(QPrinter& printer) {
+  QPageSetupDialog dialog(&printer);
+  dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace platform

@@ -15,6 +15,8 @@ class MessageDialogs final : public Dialogs {
   void Beep() override;
   QString GetOpenFileName(const QString& title, const QString& folder,
                           const QString& filter) override;
+  bool ExecPrintDialog(QPrinter& printer) override;
+  bool ExecPageSetupDialog(QPrinter& printer) override;
 };
 
 }  // namespace platform

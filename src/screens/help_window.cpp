@@ -2,17 +2,24 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "frame/app_frame.h"
 #include "frame/app_name.h"
 #include "frame/option_bits.h"
+#include "frame/text_box_lines.h"
 #include "frame/window_style.h"
+#include "platform/print_layout.h"
 #include "screens/help_text.h"
 #include "theme/theme.h"
 
@@ -66,8 +73,8 @@ THVHelpWin::THVHelpWin(frame::AppFrame& frame) : frame_(frame) {
   PrintBtn->setToolTip(QStringLiteral("Print help text"));
   PrintBtn->setGeometry(5, 3, 75, 25);
   PrintBtn->setFocusPolicy(Qt::NoFocus);
-  // Printing the help text comes with printing.
-  PrintBtn->setEnabled(false);
+  // Printing starts as the button goes down, with the left or the middle button.
+  PrintBtn->installEventFilter(this);
   NoHelpBox = new QCheckBox(QStringLiteral("Don't show this window at startup"), toolBar);
   NoHelpBox->setObjectName(QStringLiteral("NoHelpBox"));
   NoHelpBox->setGeometry(112, 8, 217, 17);
@@ -129,7 +136,69 @@ void THVHelpWin::Toggle() {
   if (isVisible()) raise();
 }
 
+void THVHelpWin::PrintBtnMouseDown() {
+  if (frame_.PrintBox()) {
+    QPrinter& printer = frame_.Printer();
+    PrintRichText(printer, windowTitle(), std::max(1, printer.copyCount()));
+  }
+  PrintBtn->clearFocus();
+  emit floatingWindowsToFrontRequested();
+}
+
+void THVHelpWin::PrintRichText(QPrinter& printer, const QString& title, int copies) {
+  const std::vector<platform::HelpParagraph> paragraphs =
+      platform::CollectParagraphs(frame::DisplayLines(*HelpText->document()));
+  const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+  const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
+  const platform::HelpMargins margins = platform::HelpPageMargins(
+      {printer.width(), printer.height(), printer.widthMM(), printer.heightMM(), paper.width(),
+       paper.height(), printable.left() - paper.left(), printable.top() - paper.top()});
+  printer.setCopyCount(copies);
+  printer.setDocName(title);
+  QPainter page;
+  if (!page.begin(&printer)) return;
+  page.setPen(Qt::black);
+  int y = margins.top;
+  for (const platform::HelpParagraph& paragraph : paragraphs) {
+    QFont font = HelpText->font();
+    font.setBold(paragraph.bold);
+    font.setItalic(paragraph.italic);
+    font.setPointSize(std::max(1, paragraph.points));
+    page.setFont(font);
+    const QFontMetrics metrics = page.fontMetrics();
+    const int h = metrics.height();
+    const int before = y + paragraph.emptyLinesBefore * h;
+    if (before >= margins.pageLimit) {
+      printer.newPage();
+      y = margins.top;
+    } else {
+      y = before;
+    }
+    const auto measure = [&](QStringView text) {
+      return metrics.horizontalAdvance(text.toString());
+    };
+    for (const platform::TextLine& line :
+         platform::BreakIntoLines(paragraph.text, margins.textWidth, measure)) {
+      if (y + h >= margins.pageLimit) {
+        printer.newPage();
+        y = margins.top;
+      }
+      const QString text = paragraph.text.mid(line.start, line.length);
+      int x = margins.left;
+      if (paragraph.centred) x += (margins.textWidth - metrics.horizontalAdvance(text)) / 2;
+      page.drawText(x, y + metrics.ascent(), text);
+      y += h;
+    }
+  }
+  page.end();
+}
+
 bool THVHelpWin::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PrintBtn) {
+    if (event->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(watched, event);
+    if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) PrintBtnMouseDown();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress) {
     keyPressEvent(static_cast<QKeyEvent*>(event));
     return true;

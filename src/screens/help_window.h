@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QKeyEvent;
+class QPrinter;
 class QPushButton;
 class QTextEdit;
 
@@ -26,6 +27,9 @@ class THVHelpWin final : public QWidget {
   void FormCreate();
   // F1 from any screen: the help window shows if hidden and hides if shown.
   void Toggle();
+  // The Print button pressed with the left or middle mouse button: the print dialog, then
+  // the text printed with its own paragraph layout.
+  void PrintBtnMouseDown();
 
   QPushButton* PrintBtn = nullptr;
   QCheckBox* NoHelpBox = nullptr;
@@ -35,6 +39,8 @@ class THVHelpWin final : public QWidget {
   // Keys other than F1 belong to the screen under the help window.
   void keyPressed(QKeyEvent* event);
   void keyReleased(QKeyEvent* event);
+  // After printing: every floating window comes to the front again, in their order.
+  void floatingWindowsToFrontRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +50,9 @@ class THVHelpWin final : public QWidget {
 
  private:
   void FormatText();
+  // The text as the box shows it, paragraph by paragraph, on pages with margins of 12 mm and
+  // 10 mm at the foot.
+  void PrintRichText(QPrinter& printer, const QString& title, int copies);
 
   frame::AppFrame& frame_;
 };

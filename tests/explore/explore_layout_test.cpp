@@ -158,6 +158,8 @@ TEST(ExploreKeysTest, EachKeyAsksForWhatItsButtonDoes) {
       {"Shift", Qt::Key_Shift, Qt::ShiftModifier, false, KeyAction::kHoldMap, 0},
       {"Alt+A", Qt::Key_A, Qt::AltModifier, false, KeyAction::kAbout, 0},
       {"Alt+H", Qt::Key_H, Qt::AltModifier, false, KeyAction::kHelp, 0},
+      {"Alt+P", Qt::Key_P, Qt::AltModifier, false, KeyAction::kPrint, 0},
+      {"Alt+U", Qt::Key_U, Qt::AltModifier, true, KeyAction::kPrinterSetup, 0},
       {"Alt with another key", Qt::Key_Right, Qt::AltModifier, false, KeyAction::kNothing, 0},
       {"Alt alone", Qt::Key_Alt, Qt::AltModifier, false, KeyAction::kNothing, 0},
       {"Caps Lock", Qt::Key_CapsLock, Qt::NoModifier, false, KeyAction::kNothing, 0},

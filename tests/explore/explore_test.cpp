@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -21,9 +24,13 @@
 #include "frame/explore_state.h"
 #include "map/map_window.h"
 #include "pictures/picture_cache.h"
+#include "platform/print_layout.h"
+#include "support/fake_printing.h"
 #include "support/fifo.h"
 #include "support/fixtures.h"
+#include "support/pdf_pages.h"
 #include "support/program.h"
+#include "theme/theme.h"
 
 namespace {
 
@@ -518,6 +525,141 @@ TEST_F(ExploreTest, HomeBeforeAnyPlaceStartsNearestTheHomePoint) {
   EXPECT_FALSE(control.isVisible());
   EXPECT_EQ(Tab(), 0);
   EXPECT_TRUE(run_.windows->MapWin->isVisible());
+}
+
+// Prints the view on display to a PDF file on A4 paper lying as given.
+class ExplorePrintTest : public ExploreTest {
+ protected:
+  QString Print(const QString& name, QPageLayout::Orientation orientation) {
+    const QString pdf = run_.Folder() + u'/' + name;
+    run_.dialogs.printDialog = [pdf, orientation](QPrinter& printer) {
+      fixtures::PrintToPdf(printer, pdf, QPageSize::A4, orientation);
+      return true;
+    };
+    explore().EPrint->trigger();
+    return pdf;
+  }
+  // The screen is as it was before printing.
+  void ExpectRestored(bool portrait) {
+    for (QWidget* control :
+         {explore().StepPanel, static_cast<QWidget*>(explore().NextPButton),
+          static_cast<QWidget*>(explore().SShowButton), explore().PicTabPanel,
+          static_cast<QWidget*>(explore().MapButton), static_cast<QWidget*>(explore().CloseBtn)})
+      EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+    EXPECT_TRUE((portrait ? explore().PortCap : explore().LanCap)->isVisible());
+    EXPECT_FALSE((portrait ? explore().LanCap : explore().PortCap)->isVisible());
+    EXPECT_EQ(explore().palette().color(QPalette::Window), theme::kWindowBlue);
+  }
+};
+
+// A landscape view on upright paper (strips one below the other) and a portrait view on paper
+// lying down (strips side by side): the photo where the page fit puts the captured screen,
+// white round it, and the caption's words in the document.
+TEST_F(ExplorePrintTest, PrintsThePhotoWhereThePageFitSaysWithItsCaption) {
+  if (!fixtures::HavePdfTools()) GTEST_SKIP() << "poppler-utils is not installed";
+  const int p = Place("Saltcote, Pelmory");
+  Explore(p);
+  const int first = g().FirstViewOf(p);
+  struct Case {
+    bool portrait;
+    QPageLayout::Orientation orientation;
+    QStringList words;
+  };
+  const Case cases[] = {
+      {false, QPageLayout::Portrait, {"Saltcote, Pelmory: View", "Fennick", "behind."}},
+      {true, QPageLayout::Landscape, {"Saltcote, Pelmory:", "View 2", "Fennick", "behind."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.portrait);
+    explore().NextPButton->click();
+    Settle();
+    const int v = first + (c.portrait ? 1 : 0);
+    ASSERT_TRUE(Shows(v));
+    const QString pdf = Print(QStringLiteral("photo%1.pdf").arg(c.portrait ? 1 : 0), c.orientation);
+    EXPECT_TRUE(run_.dialogs.messages.empty());
+    ExpectRestored(c.portrait);
+    EXPECT_EQ(fixtures::PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Vantiqo: Photo"));
+    const QString text = fixtures::PdfText(pdf).simplified();
+    for (const QString& word : c.words) EXPECT_TRUE(text.contains(word)) << word.toStdString();
+
+    QPrinter& printer = run_.frame->Printer();
+    const int cw = explore().LanPicture->width();
+    const int ch =
+        c.portrait ? explore().PortPicture->height() : explore().IconImage->geometry().bottom() + 1;
+    const platform::PageArea fit = platform::FitOnPage(printer.width(), printer.height(), cw, ch);
+    constexpr int kDpi = 60;
+    const QImage page = fixtures::RenderPdfPage(pdf, 1, kDpi);
+    ASSERT_FALSE(page.isNull());
+    const QRect area = fixtures::OnRenderedPage(
+        printer, QRect(fit.left, fit.top, fit.Width(), fit.Height()), kDpi);
+    const auto onPage = [&](QPoint screen) {
+      return fixtures::OnPrintedPicture(area, QSize(cw, ch),
+                                        c.orientation == QPageLayout::Landscape, screen);
+    };
+    const QWidget* picture = c.portrait ? static_cast<QWidget*>(explore().PortPicture)
+                                        : static_cast<QWidget*>(explore().LanPicture);
+    EXPECT_TRUE(fixtures::Near(page.pixel(onPage(picture->geometry().center())),
+                               fixtures::PhotoColour(v).rgb()));
+    // The window's blue is white on paper: beside the portrait picture, below the landscape
+    // one (where the caption box was), and at the foot of the capture.
+    const QPoint besideOrBelow = c.portrait ? QPoint(picture->geometry().right() + 30, ch - 4)
+                                            : QPoint(cw - 10, picture->geometry().bottom() + 4);
+    EXPECT_EQ(page.pixel(onPage(besideOrBelow)), qRgb(255, 255, 255));
+  }
+}
+
+TEST_F(ExplorePrintTest, NothingPrintsWithoutAViewOrWhenCancelledAndAFailingStripStopsIt) {
+  if (!fixtures::HavePdfTools()) GTEST_SKIP() << "poppler-utils is not installed";
+  Explore(Place("Saltcote, Pelmory"));
+  explore().EPrint->trigger();  // no view shown yet
+  EXPECT_EQ(run_.dialogs.printDialogs, 0);
+
+  explore().NextPButton->click();
+  Settle();
+  explore().EPrint->trigger();  // cancelled
+  EXPECT_EQ(run_.dialogs.printDialogs, 1);
+  ExpectRestored(false);
+
+  fixtures::FakePrinting printing;
+  run_.frame->SetPrinting(&printing);
+  printing.takesBitmaps = false;
+  const QString none = Print(QStringLiteral("none.pdf"), QPageLayout::Portrait);
+  EXPECT_FALSE(QFile::exists(none));
+  ASSERT_EQ(run_.dialogs.messages.size(), 1U);
+  EXPECT_EQ(run_.dialogs.messages[0].text, QStringLiteral("Printer does not print bitmaps"));
+
+  printing.takesBitmaps = true;
+  printing.failAt = 2;
+  printing.error = 5;
+  const QString part = Print(QStringLiteral("part.pdf"), QPageLayout::Portrait);
+  run_.frame->SetPrinting(nullptr);
+  ASSERT_EQ(run_.dialogs.messages.size(), 2U);
+  EXPECT_EQ(run_.dialogs.messages[1].title, QStringLiteral("Vantiqo Roduzir Error"));
+  EXPECT_EQ(run_.dialogs.messages[1].text, QStringLiteral("Printing stopped with error code 5"));
+  // The document was ended without the caption.
+  EXPECT_EQ(fixtures::PdfInfo(part, QStringLiteral("Pages")), QStringLiteral("1"));
+  EXPECT_FALSE(fixtures::PdfText(part).contains(QStringLiteral("Fennick")));
+  ExpectRestored(false);
+}
+
+TEST_F(ExploreTest, CopiesThePhotoAndTheCaptionAndTheKeysPrint) {
+  const int p = Place("Saltcote, Pelmory");
+  Explore(p);
+  // Alt+P with the map up asks the map's print dialog (cancelled here); Alt+U the set-up.
+  ASSERT_TRUE(run_.windows->MapWin->isVisible());
+  Key(Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(run_.dialogs.printDialogs, 1);
+  Key(Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(run_.dialogs.pageSetupDialogs, 1);
+
+  explore().NextPButton->click();
+  Settle();
+  explore().ECopyImage->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+            explore().LanPicture->Shown().toImage().convertToFormat(QImage::Format_RGB32));
+  explore().ECopyCaption->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            QStringLiteral("Saltcote, Pelmory: View\nThe lane to Fennick leaves London behind."));
 }
 
 }  // namespace

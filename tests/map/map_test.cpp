@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -17,8 +20,11 @@
 #include "map/map_key.h"
 #include "map/map_window.h"
 #include "map/place_hints.h"
+#include "platform/print_layout.h"
 #include "screens/upgrade_box.h"
+#include "support/fake_printing.h"
 #include "support/fixtures.h"
+#include "support/pdf_pages.h"
 #include "support/program.h"
 
 namespace {
@@ -402,6 +408,127 @@ TEST_F(MapTest, AClickOnTheMapReachesTheExploreStateAndTheScreens) {
   if (QApplication::activeWindow() != nullptr) {
     EXPECT_EQ(QApplication::activeWindow(), &screen);
   }
+}
+
+// The map is printed while its dot shows the flash colour: the page holds the client area
+// scaled onto it as the page fit says, strips across or down as the paper lies, the dot in its
+// own colour, under the job title the print queue shows.
+TEST_F(MapTest, PrintsTheMapWithoutTheFlashWhereThePageFitSays) {
+  if (!fixtures::HavePdfTools()) GTEST_SKIP() << "poppler-utils is not installed";
+  Start();
+  const int p = Place(fixtures::PlaceName(22));
+  map().ShowPlaceOnMap(p);
+  map().ShowMap();
+  ASSERT_TRUE(fixtures::WaitFor([&] { return map().FlashPhase(); }));
+  map().FlashTimer.stop();
+  const QPoint dot = At(p) - map().ScrollPosition();
+  ASSERT_EQ(map().Canvas().pixel(dot), data::kFlashColour);
+  const QImage picture = map().ClientAreaImage();
+  EXPECT_EQ(picture.pixel(dot), data::kPlaceDotYellow);
+
+  for (const QPageLayout::Orientation orientation :
+       {QPageLayout::Portrait, QPageLayout::Landscape}) {
+    SCOPED_TRACE(orientation);
+    const QString pdf =
+        run_.Folder() + QStringLiteral("/map%1.pdf").arg(static_cast<int>(orientation));
+    bool dialogMarked = false;
+    run_.dialogs.printDialog = [&](QPrinter& printer) {
+      dialogMarked = run_.frame->PrintDialogOpen();
+      fixtures::PrintToPdf(printer, pdf, QPageSize::A4, orientation);
+      return true;
+    };
+    map().PrintMapClick();
+    EXPECT_TRUE(dialogMarked);
+    EXPECT_FALSE(run_.frame->PrintDialogOpen());
+    EXPECT_TRUE(run_.dialogs.messages.empty());
+    EXPECT_EQ(fixtures::PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Vantiqo: Map"));
+
+    QPrinter& printer = run_.frame->Printer();
+    const platform::PageArea fit =
+        platform::FitOnPage(printer.width(), printer.height(), picture.width(), picture.height());
+    constexpr int kDpi = 100;
+    const QImage page = fixtures::RenderPdfPage(pdf, 1, kDpi);
+    ASSERT_FALSE(page.isNull());
+    const QRect area = fixtures::OnRenderedPage(
+        printer, QRect(fit.left, fit.top, fit.Width(), fit.Height()), kDpi);
+    const auto onPage = [&](QPoint client) {
+      return fixtures::OnPrintedPicture(area, picture.size(), orientation == QPageLayout::Landscape,
+                                        client);
+    };
+    // Inside the area the map, outside white paper.
+    for (const QPoint client : {QPoint(100, 100), QPoint(600, 400), dot})
+      EXPECT_TRUE(fixtures::Near(page.pixel(onPage(client)), picture.pixel(client))) << client.x();
+    // A4 is relatively taller than the map either way up: paper above it. The first strip
+    // starts with the strips' overshoot in white (14 rows or columns of the client area here).
+    EXPECT_TRUE(fixtures::Near(page.pixel(area.topLeft() + QPoint(area.width() / 2, -4)),
+                               qRgb(255, 255, 255), 8));
+    const bool vertical = orientation == QPageLayout::Landscape;
+    EXPECT_EQ(platform::PlanStrips(vertical ? picture.width() : picture.height()).overlap, 14);
+    EXPECT_TRUE(fixtures::Near(
+        page.pixel(area.topLeft() +
+                   (vertical ? QPoint(4, area.height() / 2) : QPoint(area.width() / 2, 4))),
+        qRgb(255, 255, 255), 8));
+    EXPECT_FALSE(fixtures::Near(page.pixel(onPage(dot)), data::kFlashColour, 80));
+  }
+}
+
+TEST_F(MapTest, ACancelledPrintOrAPrinterWithoutPicturesPrintsNothing) {
+  Start();
+  map().ShowMap();
+  const QString pdf = run_.Folder() + QStringLiteral("/none.pdf");
+  fixtures::FakePrinting printing;
+  run_.frame->SetPrinting(&printing);
+  map().PrintMapClick();  // the dialog is cancelled
+  EXPECT_EQ(run_.dialogs.printDialogs, 1);
+  EXPECT_TRUE(run_.dialogs.messages.empty());
+
+  printing.takesBitmaps = false;
+  run_.dialogs.printDialog = [&](QPrinter& printer) {
+    fixtures::PrintToPdf(printer, pdf, QPageSize::A4, QPageLayout::Portrait);
+    return true;
+  };
+  map().PrintMapClick();
+  ASSERT_EQ(run_.dialogs.messages.size(), 1U);
+  EXPECT_EQ(run_.dialogs.messages[0].title, QStringLiteral("Vantiqo Roduzir Error"));
+  EXPECT_EQ(run_.dialogs.messages[0].text, QStringLiteral("Printer does not print bitmaps"));
+  EXPECT_EQ(printing.strips, 0);
+  EXPECT_FALSE(QFile::exists(pdf));
+  run_.frame->SetPrinting(nullptr);
+}
+
+TEST_F(MapTest, AFailingStripEndsTheDocumentAndReportsItsError) {
+  if (!fixtures::HavePdfTools()) GTEST_SKIP() << "poppler-utils is not installed";
+  Start();
+  map().ShowMap();
+  const QString pdf = run_.Folder() + QStringLiteral("/part.pdf");
+  fixtures::FakePrinting printing;
+  printing.failAt = 5;
+  printing.error = 28;
+  run_.frame->SetPrinting(&printing);
+  run_.dialogs.printDialog = [&](QPrinter& printer) {
+    fixtures::PrintToPdf(printer, pdf, QPageSize::A4, QPageLayout::Portrait);
+    return true;
+  };
+  map().PrintMapClick();
+  run_.frame->SetPrinting(nullptr);
+  EXPECT_EQ(printing.strips, 6);
+  ASSERT_EQ(run_.dialogs.messages.size(), 1U);
+  EXPECT_EQ(run_.dialogs.messages[0].text, QStringLiteral("Printing stopped with error code 28"));
+  EXPECT_EQ(fixtures::PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+}
+
+TEST_F(MapTest, CopyMapPutsTheClientAreaWithoutTheFlashOnTheClipboard) {
+  Start();
+  const int p = Place(fixtures::PlaceName(22));
+  map().ShowPlaceOnMap(p);
+  map().ShowMap();
+  ASSERT_TRUE(fixtures::WaitFor([&] { return map().FlashPhase(); }));
+  map().FlashTimer.stop();
+  map().MCopyMap->trigger();
+  const QImage copied = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(copied.size(), map().viewport()->size());
+  EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32).pixel(At(p) - map().ScrollPosition()),
+            data::kPlaceDotYellow);
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,9 +18,11 @@
 #include "explore/explore_window.h"
 #include "frame/app_frame.h"
 #include "frame/explore_state.h"
+#include "platform/print_layout.h"
 #include "screens/help_window.h"
 #include "screens/start_window.h"
 #include "support/fixtures.h"
+#include "support/pdf_pages.h"
 #include "support/program.h"
 
 namespace {
@@ -85,6 +91,105 @@ TEST_F(HelpWindowTest, TheStartUpChoiceIsKeptWhenTheWindowCloses) {
   help().NoHelpBox->setChecked(false);
   help().hide();
   EXPECT_FALSE(run_.frame->StateBits().GetStateBit(frame::OptionBits::kNoHelpAtStart));
+}
+
+// Where the help text may print on a page of the printer rendered at `dpi`.
+QRect TextAreaOnPage(QPrinter& printer, int dpi) {
+  const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+  const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
+  const platform::HelpMargins margins = platform::HelpPageMargins(
+      {printer.width(), printer.height(), printer.widthMM(), printer.heightMM(), paper.width(),
+       paper.height(), printable.left() - paper.left(), printable.top() - paper.top()});
+  return fixtures::OnRenderedPage(
+      printer, QRect(margins.left, margins.top, margins.textWidth, margins.pageLimit - margins.top),
+      dpi);
+}
+
+// The extent of the dark pixels on a rendered page, and of its first line of text.
+QRect InkOf(const QImage& page, QRect* firstLine) {
+  QRect ink, first;
+  bool inFirst = false, firstDone = false;
+  for (int y = 0; y < page.height(); ++y) {
+    int left = -1, right = -1;
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, y)) > 160) continue;
+      if (left < 0) left = x;
+      right = x;
+    }
+    if (left < 0) {
+      firstDone = inFirst;
+      continue;
+    }
+    const QRect row(left, y, right - left + 1, 1);
+    ink = ink.united(row);
+    if (!firstDone) {
+      inFirst = true;
+      first = first.united(row);
+    }
+  }
+  if (firstLine != nullptr) *firstLine = first;
+  return ink;
+}
+
+// A press of the Print button, with the given mouse button.
+void PressPrint(THVHelpWin& help, Qt::MouseButton button) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), button, button,
+                    Qt::NoModifier);
+  QApplication::sendEvent(help.PrintBtn, &press);
+}
+
+// The help text on A4: its title on the document, the title line centred between the margins,
+// nothing printed in the margins, every heading there and the removed section not.
+TEST_F(HelpWindowTest, PrintsTheTextWithinItsMarginsAndTheTitleCentred) {
+  if (!fixtures::HavePdfTools()) GTEST_SKIP() << "poppler-utils is not installed";
+  help().show();
+  const QString pdf = run_.Folder() + QStringLiteral("/help.pdf");
+  PressPrint(help(), Qt::RightButton);
+  EXPECT_EQ(run_.dialogs.printDialogs, 0);
+  PressPrint(help(), Qt::LeftButton);  // cancelled
+  EXPECT_EQ(run_.dialogs.printDialogs, 1);
+  run_.dialogs.printDialog = [&](QPrinter& printer) {
+    fixtures::PrintToPdf(printer, pdf, QPageSize::A4, QPageLayout::Portrait);
+    return true;
+  };
+  PressPrint(help(), Qt::MiddleButton);
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(fixtures::PdfInfo(pdf, QStringLiteral("Title")),
+            QStringLiteral("Help: Using Vantiqo Pelmory"));
+  const QString text = fixtures::PdfText(pdf);
+  EXPECT_TRUE(text.contains(QStringLiteral("Using Vantiqo Pelmory")));
+  for (const QString& heading : THVHelpWin::kHeadings)
+    EXPECT_TRUE(text.contains(heading)) << heading.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Copying To Other Applications")));
+
+  constexpr int kDpi = 100;
+  const QImage page = fixtures::RenderPdfPage(pdf, 1, kDpi);
+  ASSERT_FALSE(page.isNull());
+  const QRect textArea = TextAreaOnPage(run_.frame->Printer(), kDpi);
+  QRect title;
+  const QRect ink = InkOf(page, &title);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_TRUE(textArea.adjusted(-1, -1, 1, 1).contains(ink));
+  EXPECT_NEAR(title.center().x(), textArea.center().x(), 3);
+  EXPECT_EQ(fixtures::PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+
+  // On small paper the text runs on over several pages, each within the margins.
+  const QString small = run_.Folder() + QStringLiteral("/help-a6.pdf");
+  run_.dialogs.printDialog = [&](QPrinter& printer) {
+    fixtures::PrintToPdf(printer, small, QPageSize::A6, QPageLayout::Portrait);
+    return true;
+  };
+  PressPrint(help(), Qt::LeftButton);
+  const int pages = fixtures::PdfInfo(small, QStringLiteral("Pages")).toInt();
+  EXPECT_GE(pages, 3);
+  const QRect smallArea = TextAreaOnPage(run_.frame->Printer(), kDpi);
+  for (int n = 1; n <= pages; ++n) {
+    const QRect smallInk = InkOf(fixtures::RenderPdfPage(small, n, kDpi), nullptr);
+    EXPECT_TRUE(smallArea.adjusted(-1, -1, 1, 1).contains(smallInk)) << n;
+  }
+  const QString smallText = fixtures::PdfText(small);
+  for (const QString& heading : THVHelpWin::kHeadings)
+    EXPECT_TRUE(smallText.contains(heading)) << heading.toStdString();
 }
 
 TEST(HelpAtStartTest, TheSequenceEndsWithTheHelpUnlessItWasTurnedOff) {

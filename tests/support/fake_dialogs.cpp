@@ -31,4 +31,14 @@ int FakeDialogs::ExecModal(QDialog& dialog) {
   return modal ? modal(dialog) : QDialog::Rejected;
 }
 
+bool FakeDialogs::ExecPrintDialog(QPrinter& printer) {
+  ++printDialogs;
+  return printDialog && printDialog(printer);
+}
+
+bool FakeDialogs::ExecPageSetupDialog(QPrinter& printer) {
+  ++pageSetupDialogs;
+  return pageSetupDialog && pageSetupDialog(printer);
+}
+
 }  // namespace fixtures

@@ -24,6 +24,8 @@ class FakeDialogs final : public platform::Dialogs {
   void Beep() override { ++beeps; }
   QString GetOpenFileName(const QString& title, const QString& folder,
                           const QString& filter) override;
+  bool ExecPrintDialog(QPrinter& printer) override;
+  bool ExecPageSetupDialog(QPrinter& printer) override;
 
   std::vector<Message> messages;
   std::deque<bool> retryCancelAnswers;  // true: Cancel; an empty queue answers Cancel
@@ -36,6 +38,12 @@ class FakeDialogs final : public platform::Dialogs {
   std::deque<QString> openFileAnswers;
   std::vector<QString> openFileFolders;
   QString openFileFilter;
+  // The print and page set-up dialogs: each answers true to print (or accept); unset, the
+  // user cancels. The counts say how often each was shown.
+  std::function<bool(QPrinter&)> printDialog;
+  std::function<bool(QPrinter&)> pageSetupDialog;
+  int printDialogs = 0;
+  int pageSetupDialogs = 0;
 };
 
 }  // namespace fixtures
