@@ -374,18 +374,8 @@ void PaintVerticalTitle(QPainter& painter, QSizeF size) {
 
 QImage DrawShowPicture(int show, QSize size, qreal devicePixelRatio) {
   if (show < 0 || show >= kShowPictureCount) return {};
-  QImage image = TransparentImage(size, devicePixelRatio);
-  if (image.isNull()) return {};
-  const QRectF face =
-      QRectF(QPointF(0, 0), QSizeF(size)).adjusted(kMargin, kMargin, -kMargin, -kMargin);
-  if (face.isEmpty()) return image;
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  // Nothing a picture draws may reach into the margin.
-  painter.setClipRect(face);
-  sketch::FitBox(painter, face, kDesign);
-  kPictures[static_cast<size_t>(show)](painter);
-  return image;
+  return sketch::DrawInsideMargin(size, devicePixelRatio, kMargin, kDesign,
+                                  kPictures[static_cast<size_t>(show)]);
 }
 
 QImage DrawSmallLogo(QSize size, qreal devicePixelRatio) {

@@ -14,6 +14,7 @@
 #include <QSizeF>
 #include <algorithm>
 
+#include "art/drawing_surface.h"
 #include "art/palette.h"
 #include "theme/theme.h"
 
@@ -92,6 +93,25 @@ inline QPainterPath Hill(QPointF from, QPointF peak, QPointF to, qreal bottom) {
   hill.lineTo(to.x(), bottom);
   hill.closeSubpath();
   return hill;
+}
+
+// A picture designed on a `design` box, drawn for `size` at the pixel ratio: transparent, with
+// a clear `margin` at its border that nothing drawn may reach, and the design fitted inside
+// it. An empty or too large size gives a null image.
+template <typename Paint>
+QImage DrawInsideMargin(QSize size, qreal devicePixelRatio, qreal margin, QSizeF design,
+                        Paint paint) {
+  QImage image = TransparentImage(size, devicePixelRatio);
+  if (image.isNull()) return {};
+  const QRectF face =
+      QRectF(QPointF(0, 0), QSizeF(size)).adjusted(margin, margin, -margin, -margin);
+  if (face.isEmpty()) return image;
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setClipRect(face);
+  FitBox(painter, face, design);
+  paint(painter);
+  return image;
 }
 
 }  // namespace art::sketch

@@ -8,7 +8,6 @@
 #include <numbers>
 #include <utility>
 
-#include "art/drawing_surface.h"
 #include "art/palette.h"
 #include "art/sketch.h"
 #include "theme/theme.h"
@@ -1162,18 +1161,8 @@ constexpr std::array<Emblem, kTourPictureCount> kEmblems = {
 
 QImage DrawTourPicture(int tile, QSize size, qreal devicePixelRatio) {
   if (tile < 0 || tile >= kTourPictureCount) return {};
-  QImage image = TransparentImage(size, devicePixelRatio);
-  if (image.isNull()) return {};
-  const QRectF face =
-      QRectF(QPointF(0, 0), QSizeF(size)).adjusted(kMargin, kMargin, -kMargin, -kMargin);
-  if (face.isEmpty()) return image;
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  // Nothing an emblem draws may reach into the margin.
-  painter.setClipRect(face);
-  sketch::FitBox(painter, face, kDesign);
-  kEmblems[static_cast<size_t>(tile)](painter);
-  return image;
+  return sketch::DrawInsideMargin(size, devicePixelRatio, kMargin, kDesign,
+                                  kEmblems[static_cast<size_t>(tile)]);
 }
 
 }  // namespace art
