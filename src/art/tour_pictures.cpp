@@ -75,11 +75,20 @@ void Pane(QPainter& painter, const QRectF& pane, const QColor& glass = kMapSeaDe
   painter.drawRect(pane);
 }
 
-// A rounded window onto a landscape: the frame several scenic emblems share.
-QPainterPath ViewFrame() {
+// A rounded window onto a landscape, the frame the scenic emblems share: the sky, then what
+// `paint` draws, both kept inside the frame, and the frame's outline over them.
+template <typename Paint>
+void InViewFrame(QPainter& painter, Paint paint) {
   QPainterPath frame;
   frame.addRoundedRect(QRectF(14, 8, 100, 82), 14, 14);
-  return frame;
+  painter.save();
+  painter.setClipPath(frame);
+  Sky(painter, frame.boundingRect());
+  paint();
+  painter.restore();
+  painter.setPen(Outline(1.8));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(frame);
 }
 
 // A tree of round leafage standing at `foot`.
@@ -163,27 +172,21 @@ void PaintArtwork(QPainter& painter) {
 }
 
 void PaintBeautiful(QPainter& painter) {
-  const QPainterPath frame = ViewFrame();
-  painter.save();
-  painter.setClipPath(frame);
-  Sky(painter, frame.boundingRect());
-  // A rainbow over the hills.
-  const QPointF foot(64, 84);
-  for (int i = 0; i < 5; ++i) {
-    const qreal r = 52 - i * 4.0;
-    QColor band = kBright[static_cast<size_t>(i)];
-    band.setAlpha(200);
-    painter.setPen(QPen(band, 4.2, Qt::SolidLine, Qt::FlatCap));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(foot - QPointF(r, r), QSizeF(2 * r, 2 * r)), 0, 180 * 16);
-  }
-  Fill(painter, Hill({10, 70}, {40, 52}, {80, 72}, 100), kLand, 1.2);
-  Fill(painter, Hill({50, 78}, {96, 58}, {120, 66}, 100), kLand.darker(112), 1.2);
-  Tree(painter, QPointF(34, 78), 18);
-  painter.restore();
-  painter.setPen(Outline(1.8));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(frame);
+  InViewFrame(painter, [&] {
+    // A rainbow over the hills.
+    const QPointF foot(64, 84);
+    for (int i = 0; i < 5; ++i) {
+      const qreal r = 52 - i * 4.0;
+      QColor band = kBright[static_cast<size_t>(i)];
+      band.setAlpha(200);
+      painter.setPen(QPen(band, 4.2, Qt::SolidLine, Qt::FlatCap));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawArc(QRectF(foot - QPointF(r, r), QSizeF(2 * r, 2 * r)), 0, 180 * 16);
+    }
+    Fill(painter, Hill({10, 70}, {40, 52}, {80, 72}, 100), kLand, 1.2);
+    Fill(painter, Hill({50, 78}, {96, 58}, {120, 66}, 100), kLand.darker(112), 1.2);
+    Tree(painter, QPointF(34, 78), 18);
+  });
 }
 
 void PaintBigIndustry(QPainter& painter) {
@@ -642,27 +645,21 @@ void PaintHotels(QPainter& painter) {
 
 void PaintLandscape(QPainter& painter) {
   // Rolling fields in their patchwork of greens and gold under a pale sky.
-  const QPainterPath frame = ViewFrame();
-  painter.save();
-  painter.setClipPath(frame);
-  Sky(painter, frame.boundingRect());
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(kSun);
-  painter.drawEllipse(QPointF(92, 26), 7, 7);
-  Fill(painter, Hill({0, 48}, {40, 40}, {128, 54}, 100), kLand.lighter(112), 1.1);
-  Fill(painter, Hill({0, 66}, {70, 52}, {128, 64}, 100), kGiraffe.lighter(115), 1.1);
-  Fill(painter, Hill({40, 76}, {100, 62}, {128, 66}, 100), kLand, 1.1);
-  Fill(painter, Hill({0, 82}, {24, 70}, {64, 86}, 100), kLand.darker(112), 1.1);
-  // Hedgerows between the fields.
-  painter.setPen(Outline(2.0, kLeaf));
-  painter.drawLine(QPointF(52, 50), QPointF(46, 66));
-  painter.drawLine(QPointF(90, 58), QPointF(98, 72));
-  Tree(painter, QPointF(70, 60), 14);
-  Tree(painter, QPointF(30, 52), 12);
-  painter.restore();
-  painter.setPen(Outline(1.8));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(frame);
+  InViewFrame(painter, [&] {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kSun);
+    painter.drawEllipse(QPointF(92, 26), 7, 7);
+    Fill(painter, Hill({0, 48}, {40, 40}, {128, 54}, 100), kLand.lighter(112), 1.1);
+    Fill(painter, Hill({0, 66}, {70, 52}, {128, 64}, 100), kGiraffe.lighter(115), 1.1);
+    Fill(painter, Hill({40, 76}, {100, 62}, {128, 66}, 100), kLand, 1.1);
+    Fill(painter, Hill({0, 82}, {24, 70}, {64, 86}, 100), kLand.darker(112), 1.1);
+    // Hedgerows between the fields.
+    painter.setPen(Outline(2.0, kLeaf));
+    painter.drawLine(QPointF(52, 50), QPointF(46, 66));
+    painter.drawLine(QPointF(90, 58), QPointF(98, 72));
+    Tree(painter, QPointF(70, 60), 14);
+    Tree(painter, QPointF(30, 52), 12);
+  });
 }
 
 void PaintMaze(QPainter& painter) {
