@@ -109,6 +109,8 @@ class Scene {
 
   void Sky();
   void Clouds();
+  // Fair-weather clouds with flat shaded bases and sunlit heaped tops.
+  void HeapedClouds();
   // A ridge of hills whose top is at about `top`, over the whole width down to `bottom`.
   void Hills(double top, double bottom, double amplitude, const QColor& colour, double distance,
              uint32_t seed);
@@ -119,7 +121,12 @@ class Scene {
   // The mirror image of what stands above `waterline`, broken by ripples, laid on the water
   // below it down to `bottom`.
   void Reflect(double waterline, double bottom);
-  // Fields and grass from `top` down in perspective, with hedgerows between them.
+  // The camera's focal length in pixels, and where a point on the ground `x` metres across
+  // and `z` metres away from the camera is in the picture (scene_fields.cpp).
+  double Focal() const;
+  QPointF OnGround(double x, double z) const;
+  // Fields and grass from `top` down in perspective, with hedgerows between them; without
+  // hedges, a lawn (scene_fields.cpp).
   void Land(double top, double bottom, bool hedges = true);
   // The far edge of the land at y: woods, hedgerows and now and then a roof or a spire breaking
   // the line, softened into the sky by the haze between.

@@ -59,6 +59,13 @@ void Scene::Sky() {
 }
 
 void Scene::Clouds() {
+  // Heaped clouds in fair weather by day; a veil of layered cloud at the ends of the day, at
+  // night and under an overcast sky.
+  if (!overcast && (time == Time::Morning || time == Time::Midday || time == Time::Afternoon ||
+                    time == Time::Evening)) {
+    HeapedClouds();
+    return;
+  }
   const QColor lit = time == Time::Sunset || time == Time::Evening ? QColor(255, 214, 180)
                      : time == Time::Dusk                          ? QColor(224, 150, 136)
                      : time == Time::Night                         ? QColor(64, 70, 96)
@@ -131,6 +138,141 @@ void Scene::Clouds() {
           d;  // the light was stored times d
       const double r = sr + (lr - sr) * l, g = sg + (lg - sg) * l, b = sb + (lb - sb) * l;
       const double a = std::min(1.0, d * (overcast ? 1.0 : 1.15));
+      const QRgb c = row[x];
+      row[x] = qRgb(std::clamp(static_cast<int>(qRed(c) + (r - qRed(c)) * a), 0, 255),
+                    std::clamp(static_cast<int>(qGreen(c) + (g - qGreen(c)) * a), 0, 255),
+                    std::clamp(static_cast<int>(qBlue(c) + (b - qBlue(c)) * a), 0, 255));
+    }
+  }
+  Restart();
+}
+
+void Scene::HeapedClouds() {
+  // The clouds stand on a level base some way above the camera and rise to domed tops; each
+  // pixel of sky looks along a ray that climbs as it goes, and the first cloud the ray meets
+  // is what the pixel shows: its flat underside in shade, its sides and tops in the light.
+  const double f = Focal();
+  const double base = random_.Range(1200, 1800), rise = random_.Range(500, 1100);
+  const double spread = random_.Range(900, 1600);  // metres across a typical cloud
+  const double cover = random_.Range(0.12, 0.45);
+  const double threshold = 0.7 - cover * 0.4;
+  const uint32_t seed = random_.Next();
+  const double ox = random_.Range(0, 100), oz = random_.Range(0, 100);
+  // A step towards the sun on the ground plan, for the clouds' own shade.
+  const double sunDx = lightX * 260, sunDz = SunInSky() ? 260 : -260;
+  const QColor lit = time == Time::Evening   ? QColor(255, 226, 196)
+                     : time == Time::Morning ? QColor(255, 244, 232)
+                                             : QColor(255, 255, 252);
+  const QColor shade =
+      MixColour(skyTop, time == Time::Evening ? QColor(120, 100, 120) : QColor(150, 156, 172), 0.6);
+  const auto thickness = [&](double x, double z, int octaves) {
+    const double n = Fbm(x / spread + ox, z / spread + oz, octaves, seed);
+    const double c = std::clamp((n - threshold) / 0.2, 0.0, 1.0);
+    return rise * std::sqrt(c);  // steep sides, rounded tops
+  };
+  painter_.end();
+  constexpr int kStep = 2;
+  const int top = static_cast<int>(std::min(horizon, H));
+  const int gw = image_.width() / kStep + 2, gh = top / kStep + 2;
+  std::vector<float> alpha(static_cast<size_t>(gw * gh)), light(alpha.size());
+  for (int gy = 0; gy < gh; ++gy) {
+    const double dy = horizon - gy * kStep;  // pixels above the horizon
+    if (dy < 1.5 * u) continue;
+    const double zFrom = f * base / dy, zTo = f * (base + rise) / dy;
+    const double stepZ = std::max(40.0, (zTo - zFrom) / 14);
+    // Far clouds thin into the haze above the horizon.
+    const double fade = std::clamp((dy - 2 * u) / (30 * u), 0.0, 1.0);
+    for (int gx = 0; gx < gw; ++gx) {
+      const double across = (gx * kStep - W / 2) / f;
+      // How far above the cloud's top (negative: inside) the ray is at distance z; the search
+      // uses a coarser cloud than the final answer.
+      const auto above = [&](double z, int octaves) {
+        return dy * z / f - base - thickness(across * z, z, octaves);
+      };
+      const bool underside = above(zFrom, 3) < 0;
+      double z = zFrom;
+      if (!underside) {
+        // Each ray starts a little differently, so that a cloud too thin for the steps shows as
+        // a soft grain rather than as stripes.
+        double outside = zFrom;
+        z = zFrom + stepZ * Lattice(gx, gy, seed + 11);
+        while (z <= zTo && above(z, 2) >= 0) {
+          outside = z;
+          z += stepZ;
+        }
+        if (z > zTo) continue;
+        // Home in on where the ray enters, so that neighbouring rays agree.
+        double inside = z;
+        for (int k = 0; k < 4; ++k) {
+          const double mid = (outside + inside) / 2;
+          (above(mid, 3) < 0 ? inside : outside) = mid;
+        }
+        z = inside;
+      }
+      // How much cloud the ray passes through decides how solid it looks.
+      double through = 0;
+      for (int k = 1; k <= 5; ++k) {
+        through += stepZ * 0.6 * std::clamp(-above(z + k * stepZ * 0.6, 2) / 80.0, 0.0, 1.0);
+      }
+      const double x = across * z, height = dy * z / f - base;
+      const double t = thickness(x, z, 3);
+      const size_t at = static_cast<size_t>(gy * gw + gx);
+      alpha[at] = static_cast<float>(std::clamp(0.25 + through / 160.0, 0.0, 1.0) * fade *
+                                     (underside ? std::clamp(t / 120.0, 0.0, 1.0) : 1.0));
+      double l;
+      if (underside) {
+        // The flat base: in the cloud's own shade, darker where the cloud is deep.
+        l = 0.62 - 0.3 * (t / rise) + 0.1 * (Fbm(x / 180 + 3, z / 180, 2, seed + 5) - 0.5);
+      } else {
+        const double up = std::clamp(height / std::max(1.0, t), 0.0, 1.0);
+        l = 0.5 + 0.5 * std::pow(up, 0.6);
+        // Billows within the cloud, each lit on its upper side.
+        l *= 0.86 + 0.28 * Fbm(x / 140 + height / 260, z / 140, 2, seed + 7);
+        const double towards = thickness(x + sunDx, z + sunDz, 3);
+        // More cloud between here and the sun puts this part in shade.
+        l *= 1.0 - 0.3 * std::clamp((towards - height) / 150.0, 0.0, 1.0);
+      }
+      if (backlit) l = std::min(1.1, l + 0.35 * (1.0 - std::min(1.0, through / 150.0)));
+      light[at] = static_cast<float>(l) * alpha[at];  // times the alpha, for the blur
+    }
+  }
+  // A light blur of both grids smooths the grain of rays that only just met a cloud.
+  for (std::vector<float>* grid : {&alpha, &light}) {
+    std::vector<float> soft(*grid);
+    for (int gy = 1; gy + 1 < gh; ++gy) {
+      for (int gx = 1; gx + 1 < gw; ++gx) {
+        float sum = 0;
+        for (int k = 0; k < 9; ++k)
+          sum += (*grid)[static_cast<size_t>((gy + k / 3 - 1) * gw + gx + k % 3 - 1)] *
+                 (k == 4  ? 4.0f
+                  : k % 2 ? 2.0f
+                          : 1.0f);
+        soft[static_cast<size_t>(gy * gw + gx)] = sum / 16.0f;
+      }
+    }
+    *grid = std::move(soft);
+  }
+  const double lr = lit.red(), lg = lit.green(), lb = lit.blue();
+  const double sr = shade.red(), sg = shade.green(), sb = shade.blue();
+  for (int y = 0; y < top; ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    const double gyf = y / static_cast<double>(kStep);
+    const int gy = std::min(gh - 2, static_cast<int>(gyf));
+    const double ty = gyf - gy;
+    for (int x = 0; x < image_.width(); ++x) {
+      const double gxf = x / static_cast<double>(kStep);
+      const int gx = std::min(gw - 2, static_cast<int>(gxf));
+      const double tx = gxf - gx;
+      double a = 0, l = 0;
+      for (int k = 0; k < 4; ++k) {
+        const size_t at = static_cast<size_t>((gy + k / 2) * gw + gx + k % 2);
+        const double w = (k % 2 ? tx : 1 - tx) * (k / 2 ? ty : 1 - ty);
+        a += alpha[at] * w;
+        l += light[at] * w;
+      }
+      if (a <= 0.002) continue;
+      l /= a;
+      const double r = sr + (lr - sr) * l, g = sg + (lg - sg) * l, b = sb + (lb - sb) * l;
       const QRgb c = row[x];
       row[x] = qRgb(std::clamp(static_cast<int>(qRed(c) + (r - qRed(c)) * a), 0, 255),
                     std::clamp(static_cast<int>(qGreen(c) + (g - qGreen(c)) * a), 0, 255),
@@ -307,82 +449,6 @@ void Scene::Reflect(double waterline, double bottom) {
     for (double x = random_.Range(0, len * 3); x < W; x += len * random_.Range(2, 5))
       painter_.drawLine(QPointF(x, y), QPointF(x + len, y));
   }
-}
-
-void Scene::Land(double top, double bottom, bool hedges) {
-  if (!hedges) {
-    Lawn(top, bottom);
-    return;
-  }
-  // Fields on a ground plane: a row of fields at each depth, the boundaries between rows
-  // running across, those within a row running to the vanishing point; y = horizon + E / z.
-  const double e = std::max(1.0, bottom - horizon);
-  const double zTop = e / std::max(1.0, top - horizon);
-  QLinearGradient g(0, top, 0, bottom);
-  g.setColorAt(0, Far(Grass(), 0.45));
-  g.setColorAt(1, Lit(Scale(Grass(), 0.92)));
-  painter_.fillRect(QRectF(0, top, W, bottom - top), g);
-  static const QColor kCrops[] = {QColor(170, 176, 88), QColor(206, 186, 104), QColor(128, 164, 76),
-                                  QColor(160, 120, 84)};
-  std::vector<double> depths;
-  for (double z = 1.0; z < zTop * 1.5; z *= random_.Range(1.5, 2.1)) depths.push_back(z);
-  const auto screenY = [&](double z) { return horizon + e / z; };
-  const auto screenX = [&](double wx, double z) { return vanishX + wx / z; };
-  painter_.save();
-  painter_.setClipRect(QRectF(0, top, W, bottom - top));
-  for (size_t row = depths.size(); row-- > 0;) {  // far rows first
-    const double zNear = depths[row], zFar = row + 1 < depths.size() ? depths[row + 1] : zTop * 3;
-    const double yNear = screenY(zNear), yFar = screenY(zFar);
-    if (yNear < top) continue;
-    const double fade = DistanceAt((yNear + yFar) / 2) * 1.2;
-    // The row's fields, side by side in world widths about a screen's width apart at z = 1.
-    double wx = -vanishX * zFar - random_.Range(0, 400) * u;
-    while (screenX(wx, zNear) < W || screenX(wx, zFar) < W) {
-      const double width = random_.Range(220, 700) * u;
-      const QColor crop = season == Season::Winter
-                              ? (random_.Chance(0.5) ? QColor(140, 130, 110) : Grass())
-                          : random_.Chance(0.5) ? Scale(Grass(), random_.Range(0.85, 1.1))
-                                                : kCrops[random_.Int(0, 3)];
-      QPolygonF field;
-      field << QPointF(screenX(wx, zFar), yFar) << QPointF(screenX(wx + width, zFar), yFar)
-            << QPointF(screenX(wx + width, zNear), yNear) << QPointF(screenX(wx, zNear), yNear);
-      painter_.setPen(Qt::NoPen);
-      painter_.setBrush(Far(crop, fade));
-      painter_.drawPolygon(field);
-      // Drills, furrows or mowing, running away from the camera.
-      const double step = random_.Range(8, 20) * u;
-      painter_.setPen(QPen(Far(Scale(crop, random_.Chance(0.5) ? 0.86 : 1.1), fade),
-                           std::max(0.5, 0.35 * step / zNear)));
-      for (double k = wx + step / 2; k < wx + width; k += step)
-        painter_.drawLine(QPointF(screenX(k, zFar), yFar), QPointF(screenX(k, zNear), yNear));
-      // The hedge on the field's side, running back.
-      const QColor hedge =
-          Far(season == Season::Winter ? QColor(86, 78, 64) : QColor(52, 82, 44), fade);
-      painter_.setPen(QPen(hedge, std::max(0.8, 10 * u / zNear)));
-      painter_.drawLine(QPointF(screenX(wx, zFar), yFar), QPointF(screenX(wx, zNear), yNear));
-      wx += width;
-    }
-    // The hedgerow along the row's far edge, with trees in it.
-    const double thick = std::max(1.0, 14 * u / zFar);
-    const QColor hedge = Far(season == Season::Winter ? QColor(86, 78, 64) : QColor(50, 80, 42),
-                             DistanceAt(yFar) * 1.2);
-    painter_.setPen(Qt::NoPen);
-    painter_.setBrush(hedge);
-    for (double x = -10; x < W + 10; x += thick * 1.5)
-      painter_.drawEllipse(QPointF(x, yFar - thick * 0.3), thick * 1.1, thick * 0.7);
-    // Trees only in the distance: nearer ones would stand in front of the subject, which is
-    // painted after the land.
-    const int trees =
-        yFar < horizon + (bottom - horizon) * 0.35 ? static_cast<int>(W / (90 * u)) : 0;
-    for (int t = 0; t < trees; ++t) {
-      if (random_.Chance(0.45))
-        Tree(random_.Range(0, W), yFar, 70 * u / zFar, random_.Chance(0.1), DistanceAt(yFar) * 1.2);
-    }
-  }
-  painter_.restore();
-  // Land reaching the horizon meets the sky along the far country's edge; where the painter
-  // has put trees or hills along it already, they break the line.
-  if (top <= horizon + 1) FarCountry(top);
 }
 
 void Scene::FarCountry(double y) {
