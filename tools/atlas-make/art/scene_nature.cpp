@@ -59,10 +59,9 @@ void Scene::Sky() {
 }
 
 void Scene::Clouds() {
-  // Heaped clouds in fair weather by day; a veil of layered cloud at the ends of the day, at
-  // night and under an overcast sky.
-  if (!overcast && (time == Time::Morning || time == Time::Midday || time == Time::Afternoon ||
-                    time == Time::Evening)) {
+  // Clouds with bodies by day and at the ends of the day; at night a veil of layered cloud
+  // that the moon barely lights.
+  if (time != Time::Night) {
     HeapedClouds();
     return;
   }
@@ -152,19 +151,43 @@ void Scene::HeapedClouds() {
   // pixel of sky looks along a ray that climbs as it goes, and the first cloud the ray meets
   // is what the pixel shows: its flat underside in shade, its sides and tops in the light.
   const double f = Focal();
-  const double base = random_.Range(1200, 1800), rise = random_.Range(500, 1100);
+  // Fair-weather heaps by day; a low grey deck, lumpy underneath, when overcast; flatter
+  // banks at sunset and dusk, their undersides lit from below by the sun on the horizon.
+  const bool low = time == Time::Sunset || time == Time::Dusk;
+  const double base = overcast ? random_.Range(600, 900)
+                      : low    ? random_.Range(1500, 2500)
+                               : random_.Range(1200, 1800);
+  const double rise = overcast ? random_.Range(250, 450)
+                      : low    ? random_.Range(150, 400)
+                               : random_.Range(500, 1100);
   const double spread = random_.Range(900, 1600);  // metres across a typical cloud
-  const double cover = random_.Range(0.12, 0.45);
+  const double cover = overcast ? random_.Range(0.85, 0.98)
+                       : low    ? random_.Range(0.2, 0.55)
+                                : random_.Range(0.12, 0.45);
   const double threshold = 0.7 - cover * 0.4;
   const uint32_t seed = random_.Next();
   const double ox = random_.Range(0, 100), oz = random_.Range(0, 100);
   // A step towards the sun on the ground plan, for the clouds' own shade.
   const double sunDx = lightX * 260, sunDz = SunInSky() ? 260 : -260;
-  const QColor lit = time == Time::Evening   ? QColor(255, 226, 196)
+  const QColor lit = overcast                ? QColor(226, 228, 232)
+                     : time == Time::Sunset  ? QColor(255, 196, 150)
+                     : time == Time::Dusk    ? QColor(232, 150, 140)
+                     : time == Time::Evening ? QColor(255, 226, 196)
                      : time == Time::Morning ? QColor(255, 244, 232)
                                              : QColor(255, 255, 252);
   const QColor shade =
-      MixColour(skyTop, time == Time::Evening ? QColor(120, 100, 120) : QColor(150, 156, 172), 0.6);
+      overcast ? QColor(104, 108, 120)
+      : low    ? MixColour(skyTop, QColor(90, 64, 100), 0.6)
+               : MixColour(skyTop,
+                        time == Time::Evening ? QColor(120, 100, 120) : QColor(150, 156, 172), 0.6);
+  // How bright a cloud's underside is, and how much it varies from lump to lump.
+  const double under = overcast ? 0.8
+                       : low    ? 0.95
+                                : 0.62,
+               lumps = overcast ? 0.35
+                       : low    ? 0.3
+                                : 0.1;
+  const double deep = overcast ? 0.2 : 0.3;  // how much darker the deepest cloud's base is
   const auto thickness = [&](double x, double z, int octaves) {
     const double n = Fbm(x / spread + ox, z / spread + oz, octaves, seed);
     const double c = std::clamp((n - threshold) / 0.2, 0.0, 1.0);
@@ -222,7 +245,7 @@ void Scene::HeapedClouds() {
       double l;
       if (underside) {
         // The flat base: in the cloud's own shade, darker where the cloud is deep.
-        l = 0.62 - 0.3 * (t / rise) + 0.1 * (Fbm(x / 180 + 3, z / 180, 2, seed + 5) - 0.5);
+        l = under - deep * (t / rise) + lumps * (Fbm(x / 180 + 3, z / 180, 3, seed + 5) - 0.5);
       } else {
         const double up = std::clamp(height / std::max(1.0, t), 0.0, 1.0);
         l = 0.5 + 0.5 * std::pow(up, 0.6);
