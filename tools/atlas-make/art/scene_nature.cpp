@@ -212,7 +212,8 @@ void Scene::HeapedClouds() {
       const auto above = [&](double z, int octaves) {
         return dy * z / f - base - thickness(across * z, z, octaves);
       };
-      const bool underside = above(zFrom, 3) < 0;
+      // The ray meets the cloud's base where the cloud stands over the point it rises from.
+      const bool underside = thickness(across * zFrom, zFrom, 3) > 1.0;
       double z = zFrom;
       if (!underside) {
         // Each ray starts a little differently, so that a cloud too thin for the steps shows as
