@@ -172,6 +172,67 @@ void PaintStones(Scene& s) {
   }
 }
 
+namespace {
+
+// A mound of turf on the ground, `along` by `across` metres at its foot and `high` metres
+// high, centred `z` metres from the camera and `x` across, its long side turned `turn` radians
+// from square to the view: seen in perspective, lit from the picture's light, throwing its
+// shadow on the field.
+void Mound(Scene& s, double x, double z, double along, double across, double high, double turn) {
+  QPainter& p = s.P();
+  const double ct = std::cos(turn), st = std::sin(turn);
+  // A point on the mound's surface: `a` round its foot, at `lift` (0 foot, 1 top) of its
+  // height; a dome's sides are steep below and round over above.
+  const auto point = [&](double a, double lift) {
+    const double r = std::sqrt(std::max(0.0, 1.0 - lift * lift));
+    const double ax = std::cos(a) * along / 2 * r, az = std::sin(a) * across / 2 * r;
+    const QPointF ground = s.OnGround(x + ax * ct - az * st, z + ax * st + az * ct);
+    return ground - QPointF(0, lift * high * s.Focal() / z);
+  };
+  constexpr int kRound = 48, kLevels = 8;
+  // The shadow: the foot's outline shifted away from the light, as long as the sun is low.
+  const double reach = high * s.shadowLength;
+  QPolygonF shadow;
+  for (int i = 0; i < kRound; ++i) {
+    const double a = 2 * std::numbers::pi * i / kRound;
+    shadow << s.OnGround(
+        x + std::cos(a) * along / 2 * ct - std::sin(a) * across / 2 * st - s.lightX * reach,
+        z + std::cos(a) * along / 2 * st + std::sin(a) * across / 2 * ct +
+            (s.backlit ? -0.4 : 0.25) * reach);
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(20, 30, 24, s.overcast ? 30 : 70));
+  p.drawPolygon(shadow);
+  // The outline: every level's ring together.
+  QPainterPath body;
+  for (int level = 0; level <= kLevels; ++level) {
+    QPolygonF ring;
+    for (int i = 0; i < kRound; ++i)
+      ring << point(2 * std::numbers::pi * i / kRound, 0.98 * level / kLevels);
+    body.addPolygon(ring);
+    body.closeSubpath();
+  }
+  body.setFillRule(Qt::WindingFill);
+  body = body.simplified();
+  // Lit on the side towards the light and over the top; the far side in shade.
+  const QRectF box = body.boundingRect();
+  QLinearGradient side(box.left(), 0, box.right(), 0);
+  side.setColorAt(0, s.Face(s.Grass(), -1));
+  side.setColorAt(0.5, s.Face(s.Grass(), 0));
+  side.setColorAt(1, s.Face(s.Grass(), 1));
+  p.fillPath(body, side);
+  QLinearGradient top(0, box.top(), 0, box.bottom());
+  QColor sky = s.Face(Scale(s.Grass(), 1.1), 2);
+  sky.setAlphaF(0.5f);
+  top.setColorAt(0, sky);
+  sky.setAlphaF(0.0f);
+  top.setColorAt(0.7, sky);
+  p.fillPath(body, top);
+  s.Texture(body, Surface::Turf);
+}
+
+}  // namespace
+
 void PaintBarrow(Scene& s, const QString& text) {
   s.Sky();
   s.Hills(s.horizon - 30 * s.u, s.horizon + 20 * s.u, 22 * s.u, QColor(120, 150, 100), 0.5,
@@ -179,77 +240,135 @@ void PaintBarrow(Scene& s, const QString& text) {
   s.Land(s.horizon, s.H);
   QPainter& p = s.P();
   const bool rings = Has(text, {"ramparts", "hill fort", "rings"});
-  const QPointF centre(s.W * s.R().Range(0.4, 0.6), s.H * 0.7);
+  const double f = s.Focal();
   if (rings) {
-    // Banks and ditches in rings: each bank's near face, its lit top, the slope down into the
-    // ditch inside it.
-    QPainterPath fort;
-    for (int ring = 3; ring >= 1; --ring) {
-      const double rx = s.W * 0.14 * ring, ry = s.H * 0.05 * ring, bank = 12 * s.u;
-      const auto ellipse = [&](double fx, double fy, double lift, const QColor& c) {
-        QPainterPath e;
-        e.addEllipse(centre - QPointF(0, lift), rx * fx, ry * fy);
-        p.fillPath(e, c);
-        fort.addPath(e);
+    // The hill the fort crowns, and on its slopes the banks ringing it, each with its ditch
+    // above it: the near half of each ring is what shows from below, the highest first so
+    // that the lower banks stand in front of the higher.
+    const double hx = (s.W / 2 - s.vanishX) / f * 420, hz = 420, foot = 300, high = 42;
+    Mound(s, hx, hz, foot * 1.3, foot, high, 0);
+    for (int ring = 1; ring <= 3; ++ring) {
+      const double share = 0.3 + 0.2 * ring;  // of the way from the top to the foot
+      const double lift = high * std::sqrt(1.0 - share * share);
+      const auto arc = [&](double grow, double above) {
+        QPolygonF edge;
+        for (int i = 0; i <= 48; ++i) {
+          const double a = std::numbers::pi * i / 48;  // the near half, left to right
+          const double rx = foot * 1.3 / 2 * share * grow, rz = foot / 2 * share * grow;
+          edge << s.OnGround(hx - std::cos(a) * rx, hz - std::sin(a) * rz) -
+                      QPointF(0, (lift + above) * f / (hz - std::sin(a) * rz));
+        }
+        return edge;
       };
-      ellipse(1.0, 1.0, 0, s.Face(s.Grass(), 0));
-      ellipse(0.97, 0.9, bank, s.Face(s.Grass(), 2));
-      ellipse(0.92, 0.82, bank * 0.6, s.Face(s.Grass(), s.lightX > 0 ? -1 : 1));
-      ellipse(0.88, 0.76, bank * 0.1, s.Lit(Scale(s.Grass(), 0.9)));
+      const QPolygonF crest = arc(1.0, 3.5), base = arc(1.06, -1.0), ditch = arc(0.94, -1.0);
+      QPolygonF face = base;
+      for (auto it = crest.rbegin(); it != crest.rend(); ++it) face << *it;
+      QPolygonF behind = crest;
+      for (auto it = ditch.rbegin(); it != ditch.rend(); ++it) behind << *it;
+      p.setPen(Qt::NoPen);
+      p.setBrush(s.Face(Scale(s.Grass(), 0.8), s.lightX > 0 ? -1 : 1));  // the ditch in shade
+      p.drawPolygon(behind);
+      p.setBrush(s.Face(s.Grass(), 0));
+      p.drawPolygon(face);
+      p.setPen(QPen(s.Face(Scale(s.Grass(), 1.12), 2), std::max(1.0, 2 * s.u)));
+      p.drawPolyline(crest);
+      p.setPen(Qt::NoPen);
+      QPainterPath bank;
+      bank.addPolygon(face);
+      s.Texture(bank, Surface::Turf);
     }
-    s.Texture(fort, Surface::Turf);
+    s.Foreground(s.H * 0.9);
     return;
   }
-  const int mounds = Has(text, {"seventeen", "cemetery", "mounds"}) ? 6 : 1;
-  for (int i = 0; i < mounds; ++i) {
-    const double scale = mounds == 1 ? 1.0 : s.R().Range(0.35, 0.6);
-    const QPointF at =
-        mounds == 1 ? centre : QPointF(s.R().Range(0.1, 0.9) * s.W, s.R().Range(0.64, 0.85) * s.H);
-    const double w = (Has(text, {"long"}) ? 420 : 300) * s.u * scale, h = 100 * s.u * scale;
-    QPainterPath mound;
-    mound.moveTo(at.x() - w / 2, at.y());
-    mound.cubicTo(at.x() - w * 0.3, at.y() - h * 1.3, at.x() + w * 0.3, at.y() - h * 1.3,
-                  at.x() + w / 2, at.y());
-    mound.closeSubpath();
-    s.CastShadow(at.x(), at.y(), w * 0.8, h * 0.9);
-    QLinearGradient g(at.x() - w / 2, 0, at.x() + w / 2, 0);
-    g.setColorAt(0, s.Face(s.Grass(), -1));
-    g.setColorAt(0.5, s.Face(s.Grass(), 2));
-    g.setColorAt(1, s.Face(s.Grass(), 1));
-    p.fillPath(mound, g);
-    s.Texture(mound, Surface::Turf);
+  // One great mound, or a cemetery of smaller ones scattered over the field; a long barrow
+  // lies along the ridge.
+  const bool cemetery = Has(text, {"seventeen", "cemetery", "mounds"});
+  const bool long_ = Has(text, {"long"});
+  struct Place {
+    double x, z, size;
+  };
+  std::vector<Place> mounds;
+  if (cemetery) {
+    for (int i = 0; i < 9; ++i)
+      mounds.push_back({s.R().Range(-90, 90), s.R().Range(60, 260), s.R().Range(0.35, 0.6)});
+  } else {
+    mounds.push_back({s.R().Range(-10, 10), 75, 1.0});
   }
+  std::sort(mounds.begin(), mounds.end(), [](const Place& a, const Place& b) { return a.z > b.z; });
+  for (const Place& m : mounds) {
+    const double foot = (long_ ? 70 : 40) * m.size;
+    Mound(s, m.x + (s.W / 2 - s.vanishX) / f * m.z, m.z, foot, long_ ? 20 : foot,
+          (long_ ? 5.5 : 9.0) * m.size, s.R().Range(-0.3, 0.3));
+  }
+  s.Foreground(s.H * 0.92);
 }
+
+namespace {
+
+// A galloping horse cut through the turf to the chalk, on the face of the down: drawn long
+// and slender, as such figures are, and foreshortened by the slope it lies on.
+void WhiteHorse(Scene& s) {
+  QPainter& p = s.P();
+  // The figure in its own units: 1 from tail to muzzle, y downwards.
+  QPainterPath body;
+  body.moveTo(0.10, 0.12);
+  body.cubicTo(0.30, 0.06, 0.50, 0.10, 0.62, 0.07);    // the back to the withers
+  body.cubicTo(0.70, 0.04, 0.76, -0.02, 0.82, -0.04);  // the crest of the neck
+  body.cubicTo(0.88, -0.06, 0.93, -0.02, 0.98, 0.02);  // the head to the muzzle
+  body.lineTo(0.95, 0.04);
+  body.cubicTo(0.90, 0.03, 0.86, 0.02, 0.83, 0.04);  // the jaw
+  body.cubicTo(0.78, 0.08, 0.74, 0.14, 0.70, 0.17);  // the throat to the chest
+  body.cubicTo(0.60, 0.20, 0.40, 0.19, 0.24, 0.18);  // the belly
+  body.cubicTo(0.16, 0.18, 0.10, 0.16, 0.10, 0.12);  // the quarters
+  QPainterPath limbs;
+  const auto limb = [&](QPointF from, QPointF knee, QPointF hoof) {
+    QPainterPath l(from);
+    l.quadTo(knee, hoof);
+    limbs.addPath(l);
+  };
+  limb({0.66, 0.17}, {0.76, 0.24}, {0.86, 0.26});  // forelegs reaching out
+  limb({0.62, 0.18}, {0.66, 0.28}, {0.72, 0.36});
+  limb({0.22, 0.17}, {0.14, 0.26}, {0.04, 0.30});  // hind legs thrown back
+  limb({0.28, 0.18}, {0.26, 0.28}, {0.18, 0.37});
+  limb({0.11, 0.12}, {0.04, 0.12}, {0.0, 0.20});      // the tail
+  limb({0.83, -0.04}, {0.83, -0.08}, {0.81, -0.10});  // an ear
+  QPainterPathStroker stroke;
+  stroke.setWidth(0.022);
+  stroke.setCapStyle(Qt::RoundCap);
+  QPainterPath figure = body.united(stroke.createStroke(limbs));
+  // The eye is a round of turf left in the chalk.
+  QPainterPath eye;
+  eye.addEllipse(QPointF(0.87, -0.015), 0.01, 0.008);
+  figure = figure.subtracted(eye);
+  // On the slope: a long figure, squeezed in height by the angle the camera sees the slope at,
+  // a little turned with the hillside.
+  const double length = s.W * 0.56;
+  QTransform onSlope;
+  onSlope.translate(s.W * s.R().Range(0.2, 0.26), s.horizon - 62 * s.u);
+  onSlope.shear(0, s.R().Range(-0.06, 0.04));
+  onSlope.scale(length, length * 0.62);
+  const QPainterPath cut = onSlope.map(figure);
+  // The cut's lower edge shows a lip of turf in shade, its face the white of the chalk with
+  // the grey of trodden and weathered patches.
+  p.fillPath(cut.translated(0, 1.5 * s.u), s.Lit(Scale(s.Grass(), 0.62)));
+  p.fillPath(cut, s.Lit(QColor(244, 243, 236)));
+  s.Texture(cut, Surface::Sand);
+}
+
+}  // namespace
 
 void PaintDowns(Scene& s, const QString& text) {
   s.Sky();
   s.Hills(s.horizon - 60 * s.u, s.horizon + 30 * s.u, 40 * s.u, QColor(130, 160, 110), 0.5,
           s.R().Next());
-  s.Hills(s.horizon - 10 * s.u, s.horizon + 80 * s.u, 60 * s.u, QColor(120, 160, 90), 0.25,
-          s.R().Next());
+  // A chalk figure needs the steep open face of a down close enough to see it on.
+  const bool figure = Has(text, {"white horse"});
+  s.Hills(s.horizon - (figure ? 110 : 10) * s.u, s.horizon + 80 * s.u, (figure ? 22 : 60) * s.u,
+          QColor(120, 160, 90), figure ? 0.12 : 0.25, s.R().Next(), !figure);
+  if (figure) WhiteHorse(s);
   s.Land(s.horizon + 60 * s.u, s.H);
   s.FarCountry(s.horizon + 60 * s.u);  // hedgerow trees where the fields meet the hill
   QPainter& p = s.P();
-  if (Has(text, {"white horse"})) {
-    // A galloping chalk figure on the hillside.
-    const QPointF o(s.W * 0.45, s.horizon + 10 * s.u);
-    const double k = 1.6 * s.u;
-    QPainterPath horse;
-    horse.moveTo(o + QPointF(-60, 0) * k);
-    horse.cubicTo(o + QPointF(-30, -14) * k, o + QPointF(30, -14) * k, o + QPointF(60, -6) * k);
-    horse.lineTo(o + QPointF(80, -26) * k);
-    horse.lineTo(o + QPointF(86, -20) * k);
-    horse.lineTo(o + QPointF(66, 4) * k);
-    horse.lineTo(o + QPointF(70, 26) * k);
-    horse.lineTo(o + QPointF(62, 26) * k);
-    horse.lineTo(o + QPointF(50, 6) * k);
-    horse.lineTo(o + QPointF(-40, 8) * k);
-    horse.lineTo(o + QPointF(-58, 26) * k);
-    horse.lineTo(o + QPointF(-66, 24) * k);
-    horse.lineTo(o + QPointF(-54, 4) * k);
-    horse.closeSubpath();
-    p.fillPath(horse, s.Lit(QColor(246, 246, 240)));
-  }
   if (Has(text, {"bracken", "heather", "moor"})) {
     const QColor tint = s.season == Season::Autumn ? QColor(190, 110, 50) : QColor(150, 100, 140);
     QColor c = s.Lit(tint);

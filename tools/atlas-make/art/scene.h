@@ -112,8 +112,9 @@ class Scene {
   // Fair-weather clouds with flat shaded bases and sunlit heaped tops.
   void HeapedClouds();
   // A ridge of hills whose top is at about `top`, over the whole width down to `bottom`.
+  // `woods` sets whether woods and fields mottle its slopes (a chalk down's face is open turf).
   void Hills(double top, double bottom, double amplitude, const QColor& colour, double distance,
-             uint32_t seed);
+             uint32_t seed, bool woods = true);
   // Open water from `top` to `bottom`: waves in perspective, glitter under the sun.
   void Sea(double top, double bottom);
   // Calm water (a lake or river) from `top` down, mirroring the sky.

@@ -202,7 +202,7 @@ void Scene::Land(double top, double bottom, bool hedges) {
     for (int x = 0; x < image_.width(); ++x) {
       const double gx = (x - vanishX) / metre;
       double k = 1.0 + (Fbm(gx / 40.0, z / 40.0, 3, seed) - 0.5) * 0.24;
-      if (fine > 0) k += (ValueNoise(gx / 0.6, z / 0.9, seed + 3) - 0.5) * 0.12 * fine;
+      if (fine > 0) k += (Fbm(gx / 0.5, z / 0.7, 2, seed + 3) - 0.5) * 0.16 * fine;
       const QRgb c = row[x];
       row[x] = qRgb(std::clamp(static_cast<int>(qRed(c) * k), 0, 255),
                     std::clamp(static_cast<int>(qGreen(c) * k), 0, 255),

@@ -307,7 +307,7 @@ void Scene::HeapedClouds() {
 }
 
 void Scene::Hills(double top, double bottom, double amplitude, const QColor& colour,
-                  double distance, uint32_t seed) {
+                  double distance, uint32_t seed, bool woods) {
   QPainterPath path(QPointF(0, bottom));
   std::vector<QPointF> ridge;
   for (int i = 0; i <= 64; ++i) {
@@ -340,7 +340,7 @@ void Scene::Hills(double top, double bottom, double amplitude, const QColor& col
       double f = 1.0 + (patch - 0.5) * 0.3 * contrast;
       double r = qRed(c) * f, g = qGreen(c) * f, b = qBlue(c) * f;
       const double w = Fbm(x / (22 * u), below / (8 * u), 3, seed + 13);
-      const double trees = std::clamp((w - 0.6) / 0.05, 0.0, 1.0) * contrast;
+      const double trees = woods ? std::clamp((w - 0.6) / 0.05, 0.0, 1.0) * contrast : 0.0;
       if (trees > 0) {
         const double lit = 0.8 + 0.4 * Fbm(x / (3 * u), below / (3 * u), 2, seed + 5);
         r += (wood.red() * lit - r) * trees;
