@@ -13,34 +13,11 @@
 
 namespace art {
 
-void PaintGarden(Scene& s, const QString& text, bool maze) {
+void PaintGarden(Scene& s, const QString& text) {
   s.Sky();
   s.TreeRow(s.horizon + 6 * s.u, -20, s.W + 20, 40 * s.u, 0.35);
   s.Land(s.horizon + 6 * s.u, s.H, false);
   QPainter& p = s.P();
-  if (maze) {
-    // Hedge rings seen from a low height, in perspective, with a small temple at the centre.
-    const QPointF centre(s.W / 2, s.H * 0.66);
-    QPainterPath rings;
-    for (int ring = 5; ring >= 1; --ring) {
-      const double rx = ring * 62 * s.u, ry = ring * 22 * s.u;
-      const int gap = s.R().Int(0, 330);
-      QPainterPath arc;
-      const QRectF box(centre.x() - rx, centre.y() - ry, rx * 2, ry * 2);
-      arc.arcMoveTo(box, gap);
-      arc.arcTo(box, gap, 330);
-      QPainterPathStroker stroker;
-      stroker.setWidth(5 * s.u * (0.6 + ring * 0.15));
-      rings.addPath(stroker.createStroke(arc));
-    }
-    // Each hedge stands up from the lawn: its shadow, its shaded face, its lit top.
-    p.fillPath(rings.translated(-s.lightX * 6 * s.u, 3 * s.u), QColor(20, 30, 20, 90));
-    p.fillPath(rings, s.Face(QColor(44, 90, 46), 0));
-    p.fillPath(rings.translated(0, -5 * s.u), s.Face(QColor(52, 104, 52), 2));
-    s.Texture(rings.united(rings.translated(0, -5 * s.u)), Surface::Hedge);
-    s.Portico(centre.x(), centre.y() + 4 * s.u, 40 * s.u, 30 * s.u, QColor(236, 230, 214));
-    return;
-  }
   if (Has(text, {"pagoda"})) {
     // Storeys each a little narrower than the one below, each under a roof whose eaves turn up.
     const double px = s.W * 0.6, base = s.H * 0.7, k = s.H / 512;
@@ -545,35 +522,6 @@ void PaintRiver(Scene& s, const QString& text) {
     for (int i = 0; i < 3; ++i)
       s.Boat(s.R().Range(0.15, 0.85) * s.W, s.R().Range(bank + 60 * s.u, s.H * 0.9), 30 * s.u,
              QColor(230, 230, 230), false);
-  }
-}
-
-void PaintForest(Scene& s) {
-  s.Sky();
-  QPainter& p = s.P();
-  s.Land(s.horizon, s.H, false);
-  for (int layer = 0; layer < 4; ++layer) {
-    const double ground = s.horizon + layer * 60 * s.u;
-    s.TreeRow(ground, -30, s.W + 30, (40 + layer * 40) * s.u, 0.5 - layer * 0.15);
-  }
-  // A path winding into the trees, and sunlight falling through them.
-  QPainterPath path;
-  path.moveTo(s.W * 0.4, s.H);
-  path.quadTo(s.W * 0.55, s.H * 0.8, s.W * 0.5, s.horizon + 40 * s.u);
-  path.lineTo(s.W * 0.52, s.horizon + 40 * s.u);
-  path.quadTo(s.W * 0.62, s.H * 0.8, s.W * 0.62, s.H);
-  p.fillPath(path, s.Lit(QColor(170, 150, 110)));
-  for (int i = 0; i < 6; ++i) {
-    QColor ray(255, 250, 210, 40);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ray);
-    QPainterPath beam;
-    const double x = s.R().Range(0.1, 0.9) * s.W;
-    beam.moveTo(x, 0);
-    beam.lineTo(x + 30 * s.u, 0);
-    beam.lineTo(x + 120 * s.u, s.H);
-    beam.lineTo(x + 60 * s.u, s.H);
-    p.drawPath(beam);
   }
 }
 

@@ -24,16 +24,19 @@ void PaintIndustry(Scene& s, const QString& text);
 void PaintWindmill(Scene& s, const QString& text);
 void PaintPrison(Scene& s);
 
-// country_painters.cpp: gardens, stones, barrows, downs, water, forests, animals, farmland.
-void PaintGarden(Scene& s, const QString& text, bool maze);
+// country_painters.cpp: gardens, stones, barrows, downs, water, animals, farmland.
+void PaintGarden(Scene& s, const QString& text);
 void PaintStones(Scene& s);
 void PaintBarrow(Scene& s, const QString& text);
 void PaintDowns(Scene& s, const QString& text);
 void PaintLake(Scene& s, const QString& text);
 void PaintRiver(Scene& s, const QString& text);
-void PaintForest(Scene& s);
 void PaintAnimals(Scene& s, const QString& text);
 void PaintLandscape(Scene& s, const QString& text);
+
+// maze_and_forest_painters.cpp: a hedge maze from its entrance, and the inside of a wood.
+void PaintMaze(Scene& s, const QString& text);
+void PaintForest(Scene& s);
 
 // town_painters.cpp: streets, bridges, railways, monuments, skylines, theatres, sport, fairs.
 void PaintTown(Scene& s, const QString& text);
