@@ -758,10 +758,16 @@ void Scene::Tree(double x, double ground, double size, bool conifer, double dist
     for (int t = 0; t < tiers; ++t) {
       const double y0 = ground - size * 0.2 - size * 2.4 * t / tiers;
       const double half = size * 0.75 * (1.0 - 0.8 * t / tiers);
+      // Each tier's foot is a fringe of drooping branch tips.
       QPainterPath tier;
       tier.moveTo(x, y0 - size * 0.9);
       tier.lineTo(x + half, y0);
-      tier.lineTo(x - half, y0);
+      const int tips = detailed ? 7 : 3;
+      for (int k = 1; k <= tips; ++k) {
+        const double tx = x + half - 2 * half * k / tips;
+        tier.lineTo(tx + half / tips, y0 - size * random_.Range(0.08, 0.16));
+        tier.lineTo(tx, y0 + size * random_.Range(-0.02, 0.04));
+      }
       tier.closeSubpath();
       QLinearGradient g(x - half, 0, x + half, 0);
       const QColor needles(44, 80, 52);
@@ -808,42 +814,45 @@ void Scene::Tree(double x, double ground, double size, bool conifer, double dist
     const QPointF at = crown + QPointF(random_.Range(-0.6, 0.6), random_.Range(-0.55, 0.3)) * size;
     masses.emplace_back(at, random_.Range(0.3, 0.5) * size);
   }
-  painter_.setBrush(Far(Scale(leaves, detailed ? 0.55 : 0.85), distance));
-  for (const auto& [at, r] : masses) painter_.drawEllipse(at, r, r * 0.9);
-  if (detailed) {
-    // Boughs forking from the trunk into each mass, seen through the gaps in the leaves.
-    const QPointF fork(x, ground - size * 0.95);
-    for (const auto& [at, r] : masses) {
-      painter_.setPen(QPen(Far(Scale(QColor(70, 56, 46), 0.8), distance),
-                           std::max(0.6, size * 0.035), Qt::SolidLine, Qt::RoundCap));
-      const QPointF elbow = fork + (at - fork) * 0.55 + QPointF(random_.Range(-0.1, 0.1) * size, 0);
-      painter_.drawLine(fork, elbow);
-      painter_.setPen(QPen(Far(Scale(QColor(70, 56, 46), 0.8), distance),
-                           std::max(0.5, size * 0.02), Qt::SolidLine, Qt::RoundCap));
-      painter_.drawLine(elbow,
-                        at + QPointF(random_.Range(-0.3, 0.3) * r, random_.Range(-0.3, 0.2) * r));
-    }
-    painter_.setPen(Qt::NoPen);
-  }
   if (!detailed) {
-    // Far away: just the lit side.
+    // Far away: the crown's mass and its lit side.
+    painter_.setBrush(Far(Scale(leaves, 0.85), distance));
+    for (const auto& [at, r] : masses) painter_.drawEllipse(at, r, r * 0.9);
     painter_.setBrush(Far(Scale(leaves, 1.1), distance));
     for (const auto& [at, r] : masses)
       painter_.drawEllipse(at + QPointF(lightX * r * 0.25, -r * 0.25), r * 0.6, r * 0.5);
     return;
   }
-  const int clumps = std::min(110, static_cast<int>(size / u * 2.0));
-  for (int k = 0; k < clumps; ++k) {
+  // The shaded heart of the crown, a little inside its edge.
+  painter_.setBrush(Far(Scale(leaves, 0.45), distance));
+  for (const auto& [at, r] : masses) painter_.drawEllipse(at, r * 0.85, r * 0.75);
+  // Boughs forking from the trunk into each mass, seen through the gaps in the leaves.
+  const QPointF fork(x, ground - size * 0.95);
+  for (const auto& [at, r] : masses) {
+    painter_.setPen(QPen(Far(Scale(QColor(70, 56, 46), 0.8), distance), std::max(0.6, size * 0.035),
+                         Qt::SolidLine, Qt::RoundCap));
+    const QPointF elbow = fork + (at - fork) * 0.55 + QPointF(random_.Range(-0.1, 0.1) * size, 0);
+    painter_.drawLine(fork, elbow);
+    painter_.setPen(QPen(Far(Scale(QColor(70, 56, 46), 0.8), distance), std::max(0.5, size * 0.02),
+                         Qt::SolidLine, Qt::RoundCap));
+    painter_.drawLine(elbow,
+                      at + QPointF(random_.Range(-0.3, 0.3) * r, random_.Range(-0.3, 0.2) * r));
+  }
+  painter_.setPen(Qt::NoPen);
+  // Sprays of leaves all over each mass, their outline ragged where they stand clear of it:
+  // dark underneath and inside, lit where they face the light and the sky.
+  const int sprays = std::min(420, static_cast<int>(size / u * 5.0));
+  for (int k = 0; k < sprays; ++k) {
     const auto& [at, r] =
         masses[static_cast<size_t>(random_.Int(0, static_cast<int>(masses.size()) - 1))];
-    const double a = random_.Range(0, 2 * std::numbers::pi), d = std::sqrt(random_.Uniform()) * r;
+    const double a = random_.Range(0, 2 * std::numbers::pi);
+    const double d = std::pow(random_.Uniform(), 0.4) * r;
     const QPointF leaf = at + QPointF(std::cos(a) * d, std::sin(a) * d * 0.85);
-    // Lit where the clump faces the light: out from its mass towards the light and upwards.
     const double facing = (std::cos(a) * lightX - std::sin(a) * 0.7) * d / r;
-    const double lit = std::clamp(0.78 + 0.45 * facing + random_.Range(-0.1, 0.1), 0.45, 1.35);
-    painter_.setBrush(Far(Scale(leaves, backlit ? 0.6 + lit * 0.3 : lit), distance));
-    const double c = size * random_.Range(0.08, 0.15);
-    painter_.drawEllipse(leaf, c, c * 0.8);
+    const double lit = std::clamp(0.72 + 0.5 * facing + random_.Range(-0.12, 0.12), 0.4, 1.35);
+    painter_.setBrush(Far(Scale(leaves, backlit ? 0.55 + lit * 0.3 : lit), distance));
+    const double c = size * random_.Range(0.035, 0.075);
+    painter_.drawEllipse(leaf, c, c * random_.Range(0.6, 0.9));
   }
 }
 
