@@ -119,33 +119,63 @@ void PaintStones(Scene& s) {
   moor.addRect(QRectF(0, s.horizon + 10 * s.u, s.W, s.H));
   p.fillPath(moor, g);
   s.Texture(moor, Surface::Turf);
-  // A ring of stones in perspective; the far ones smaller.
-  const QPointF centre(s.W / 2, s.H * 0.72);
-  std::vector<std::pair<double, QPointF>> stones;
+  // A ring of rough stones set on the ground in metres, each leaning its own way, the
+  // farthest drawn first.
+  const double f = s.Focal();
+  const double cz = 50, cx = (s.W / 2 - s.vanishX) / f * cz, radius = 12;
+  struct Stone {
+    double x, z, high, wide, lean;
+  };
+  std::vector<Stone> ring;
   for (int i = 0; i < 19; ++i) {
-    const double a = i * 2 * std::numbers::pi / 19 + s.R().Range(-0.05, 0.05);
-    stones.emplace_back(std::sin(a),
-                        centre + QPointF(std::cos(a) * s.W * 0.36, std::sin(a) * s.H * 0.09));
+    if (s.R().Chance(0.12)) continue;  // fallen or taken for building long ago
+    const double a = i * 2 * std::numbers::pi / 19 + s.R().Range(-0.06, 0.06);
+    ring.push_back({cx + std::cos(a) * radius * 1.1, cz + std::sin(a) * radius,
+                    s.R().Range(1.8, 3.6), s.R().Range(0.9, 1.7), s.R().Range(-0.12, 0.12)});
   }
-  std::sort(stones.begin(), stones.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [depth, at] : stones) {
-    const double scale = 0.7 + 0.5 * (depth + 1) / 2;
-    const double w = 22 * s.u * scale, h = s.R().Range(50, 90) * s.u * scale;
+  std::sort(ring.begin(), ring.end(), [](const Stone& a, const Stone& b) { return a.z > b.z; });
+  const QColor grey(150, 146, 134);
+  for (const Stone& st : ring) {
+    const QPointF foot = s.OnGround(st.x, st.z);
+    const double m = f / st.z, w = st.wide * m, h = st.high * m;
+    // A slab weathered round at the shoulders, broader at the foot, its top broken unevenly.
     QPainterPath stone;
-    stone.moveTo(at.x() - w / 2, at.y());
-    stone.lineTo(at.x() - w * 0.4, at.y() - h);
-    stone.quadTo(at.x(), at.y() - h * 1.12, at.x() + w * 0.45, at.y() - h * 0.95);
-    stone.lineTo(at.x() + w / 2, at.y());
+    const QPointF top = foot + QPointF(st.lean * h, -h);
+    stone.moveTo(foot + QPointF(-w * 0.55, 0));
+    stone.cubicTo(foot + QPointF(-w * 0.6, -h * 0.5), top + QPointF(-w * 0.5, h * 0.15),
+                  top + QPointF(-w * s.R().Range(0.1, 0.35), s.R().Range(-0.02, 0.08) * h));
+    stone.cubicTo(top + QPointF(0, -h * 0.06), top + QPointF(w * 0.3, h * 0.02),
+                  top + QPointF(w * 0.45, h * s.R().Range(0.05, 0.25)));
+    stone.cubicTo(top + QPointF(w * 0.55, h * 0.4), foot + QPointF(w * 0.6, -h * 0.4),
+                  foot + QPointF(w * 0.55, 0));
     stone.closeSubpath();
-    s.CastShadow(at.x(), at.y(), w, h);
-    QLinearGradient side(at.x() - w / 2, 0, at.x() + w / 2, 0);
-    const QColor grey = Scale(QColor(140, 138, 130), 0.8 + 0.25 * (depth + 1) / 2);
-    side.setColorAt(0, s.Face(grey, -1));
-    side.setColorAt(0.5, s.Face(grey, 0));
-    side.setColorAt(1, s.Face(grey, 1));
+    s.CastShadow(foot.x(), foot.y(), w * 0.9, h);
+    QLinearGradient side(foot.x() - w / 2, 0, foot.x() + w / 2, 0);
+    const QColor tone = Scale(grey, s.R().Range(0.8, 1.1));
+    side.setColorAt(0, s.Face(tone, -1));
+    side.setColorAt(0.45, s.Face(tone, 0));
+    side.setColorAt(1, s.Face(tone, 1));
     p.fillPath(stone, side);
     s.Texture(stone, Surface::Rock);
+    // Lichen: pale rosettes on the weathered faces.
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < 10; ++k) {
+      const QPointF at = foot + QPointF(s.R().Range(-0.4, 0.4) * w, -s.R().Range(0.15, 0.85) * h);
+      if (!stone.contains(at)) continue;
+      QColor lichen = s.Lit(s.R().Chance(0.5) ? QColor(200, 206, 150) : QColor(226, 220, 190));
+      lichen.setAlphaF(0.35f);
+      p.setBrush(lichen);
+      const double r = s.R().Range(0.03, 0.07) * w;
+      p.drawEllipse(at, r * 1.3, r);
+    }
+    // Tussocks round the foot, where the sheep cannot reach.
+    p.setPen(QPen(s.Lit(Scale(heath, 0.7)), std::max(0.6, 0.03 * m)));
+    for (int k = 0; k < 12; ++k) {
+      const double x = foot.x() + s.R().Range(-0.7, 0.7) * w;
+      p.drawLine(QPointF(x, foot.y() + 0.05 * m),
+                 QPointF(x + s.R().Range(-0.1, 0.1) * m, foot.y() - s.R().Range(0.1, 0.3) * m));
+    }
+    p.setPen(Qt::NoPen);
   }
 }
 
@@ -693,7 +723,6 @@ void PaintLandscape(Scene& s, const QString& text) {
           s.R().Next());
   s.Land(s.horizon + 10 * s.u, s.H);
   s.FarCountry(s.horizon + 10 * s.u);
-  QPainter& p = s.P();
   // A village in the middle distance: a church tower and roofs among trees.
   const double vx = s.W * s.R().Range(0.25, 0.75), vy = s.horizon + 40 * s.u;
   s.TowerAt(vx, vy, 20 * s.u, 50 * s.u, s.Stone(), false, s.R().Chance(0.5) ? 1 : 0);
@@ -701,18 +730,30 @@ void PaintLandscape(Scene& s, const QString& text) {
     s.House(vx + s.R().Range(-120, 100) * s.u, vy + s.R().Range(0, 10) * s.u, 26 * s.u, 16 * s.u,
             s.Wallpaper(), s.RoofColour());
   if (Has(text, {"orchard", "blossom", "apple", "cider"})) {
-    for (int row = 0; row < 3; ++row) {
-      for (int i = 0; i < 8; ++i)
-        s.Tree(s.W * (i + 0.5 + (row % 2) * 0.5) / 8, s.H * (0.72 + row * 0.1),
-               (26 + row * 10) * s.u, false, 0.1);
+    // Rows of fruit trees planted on the ground, running away from the camera at a slant, the
+    // farthest first; each throws its shadow on the grass between the rows.
+    const double f = s.Focal(), turn = s.R().Range(-0.5, 0.5), ct = std::cos(turn),
+                 st = std::sin(turn);
+    const double spacing = 7.0, x0 = (s.W / 2 - s.vanishX) / f * 60;
+    struct Planted {
+      double x, z;
+    };
+    std::vector<Planted> trees;
+    for (int row = -8; row <= 8; ++row) {
+      for (int k = 0; k < 24; ++k) {
+        const double a = row * spacing + s.R().Range(-0.4, 0.4), b = k * spacing;
+        const Planted t{x0 + a * ct - b * st, 36 + a * st + b * ct};
+        if (t.z > 34) trees.push_back(t);
+      }
     }
-  }
-  if (Has(text, {"vale", "valley", "patchwork"})) {
-    QPainterPath river;
-    river.moveTo(0, s.H * 0.85);
-    river.cubicTo(s.W * 0.3, s.H * 0.7, s.W * 0.6, s.H * 0.8, s.W, s.horizon + 40 * s.u);
-    p.setPen(QPen(MixColour(s.skyLow, QColor(80, 110, 140), 0.4), 5 * s.u));
-    p.drawPath(river);
+    std::sort(trees.begin(), trees.end(),
+              [](const Planted& a, const Planted& b) { return a.z > b.z; });
+    for (const Planted& t : trees) {
+      const QPointF foot = s.OnGround(t.x, t.z);
+      if (foot.x() < -60 * s.u || foot.x() > s.W + 60 * s.u) continue;
+      s.Tree(foot.x(), foot.y(), 2.6 * f / t.z * s.R().Range(0.85, 1.1), false,
+             std::min(0.6, t.z / 400));
+    }
   }
   s.Foreground(s.H * 0.92);
 }

@@ -857,10 +857,20 @@ void Scene::Tree(double x, double ground, double size, bool conifer, double dist
 }
 
 void Scene::TreeRow(double ground, double x0, double x1, double size, double distance) {
-  // Trees of every age, closer here and farther apart there, some a little behind the others.
-  for (double x = x0; x < x1; x += size * random_.Range(0.6, 1.5))
-    Tree(x, ground - random_.Range(0, 3) * u, size * random_.Range(0.6, 1.35), random_.Chance(0.15),
-         distance);
+  // Trees of every age in clumps and spinneys with open ground between, and a second rank a
+  // little behind, smaller and paler with the distance.
+  const uint32_t seed = random_.Next();
+  for (int rank = 1; rank >= 0; --rank) {
+    const double behind = rank * 4 * u, scale = rank ? 0.7 : 1.0;
+    const double veil = std::min(0.85, distance + rank * 0.12);
+    for (double x = x0; x < x1; x += size * scale * random_.Range(0.45, 1.2)) {
+      const double clump = Fbm(x / (size * 3.0), rank * 5.3, 2, seed);
+      if (clump < 0.38 && random_.Chance(0.8)) continue;
+      Tree(x, ground - behind - random_.Range(0, 3) * u,
+           size * scale * random_.Range(0.55, 1.4) * (0.7 + clump * 0.6), random_.Chance(0.15),
+           veil);
+    }
+  }
   // Scrub and young growth along the foot hide the gaps between the trunks: in winter a haze
   // of bare twigs.
   if (season == Season::Winter) {
