@@ -13,11 +13,90 @@
 
 namespace art {
 
+namespace {
+
+// A knot garden laid out on gravel: square compartments, each edged with low clipped box and
+// woven inside with a ring, a diamond and diagonals of box, the spaces between planted with
+// herbs; seen from the terrace above it.
+void KnotGarden(Scene& s) {
+  QPainter& p = s.P();
+  const double f = s.Focal(), side = 8.0, path = 2.0;
+  const double near = 20, x0 = (s.W / 2 - s.vanishX) / f * 30;
+  const int across = 3, deep = 3;
+  const double width = across * side + (across + 1) * path;
+  const auto at = [&](double x, double z, double up = 0) {
+    return s.OnGround(x0 - width / 2 + x, near + z) - QPointF(0, up * f / (near + z));
+  };
+  QPolygonF gravel;
+  const double depth = deep * side + (deep + 1) * path;
+  gravel << at(0, 0) << at(width, 0) << at(width, depth) << at(0, depth);
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Lit(QColor(206, 196, 172)));
+  p.drawPolygon(gravel);
+  QPainterPath gravelPath;
+  gravelPath.addPolygon(gravel);
+  s.Texture(gravelPath, Surface::Sand);
+  static const QColor kHerbs[] = {QColor(120, 136, 110), QColor(150, 120, 170),
+                                  QColor(110, 130, 70), QColor(170, 160, 120)};
+  const QColor box(46, 86, 44);
+  // Each line of box as a low hedge: its body, then its clipped top catching the light.
+  const auto hedge = [&](const std::vector<QPointF>& line) {
+    for (int pass = 0; pass < 2; ++pass) {
+      for (size_t k = 1; k < line.size(); ++k) {
+        const double z = near + (line[k - 1].y() + line[k].y()) / 2, m = f / z;
+        const QPointF a = at(line[k - 1].x(), line[k - 1].y(), pass ? 0.45 : 0.2);
+        const QPointF b = at(line[k].x(), line[k].y(), pass ? 0.45 : 0.2);
+        p.setPen(QPen(pass ? s.Face(Scale(box, 1.3), 2) : s.Face(box, 0),
+                      std::max(0.7, (pass ? 0.25 : 0.45) * m), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a, b);
+      }
+    }
+    p.setPen(Qt::NoPen);
+  };
+  for (int row = deep - 1; row >= 0; --row) {
+    for (int col = 0; col < across; ++col) {
+      const double left = path + col * (side + path), front = path + row * (side + path);
+      QPolygonF bed;
+      bed << at(left, front) << at(left + side, front) << at(left + side, front + side)
+          << at(left, front + side);
+      p.setBrush(s.Lit(kHerbs[static_cast<size_t>((row + col) % 4)]));
+      p.drawPolygon(bed);
+      QPainterPath herbs;
+      herbs.addPolygon(bed);
+      s.Texture(herbs, Surface::Hedge);
+      const double cx = left + side / 2, cz = front + side / 2;
+      std::vector<QPointF> ring, diamond, border, cross1, cross2;
+      for (int i = 0; i <= 40; ++i) {
+        const double a = 2 * std::numbers::pi * i / 40;
+        ring.emplace_back(cx + std::cos(a) * side * 0.3, cz + std::sin(a) * side * 0.3);
+      }
+      diamond = {{cx, front}, {left + side, cz}, {cx, front + side}, {left, cz}, {cx, front}};
+      border = {{left, front},
+                {left + side, front},
+                {left + side, front + side},
+                {left, front + side},
+                {left, front}};
+      cross1 = {{left, front}, {left + side, front + side}};
+      cross2 = {{left + side, front}, {left, front + side}};
+      for (const auto& line : {cross1, cross2, diamond, ring, border}) hedge(line);
+    }
+  }
+}
+
+}  // namespace
+
 void PaintGarden(Scene& s, const QString& text) {
+  // A knot garden is made to be looked down on from the terrace: the view tilts down to it.
+  const bool knot = Has(text, {"knot", "parterre"});
+  if (knot) s.horizon = s.H * 0.36;
   s.Sky();
   s.TreeRow(s.horizon + 6 * s.u, -20, s.W + 20, 40 * s.u, 0.35);
   s.Land(s.horizon + 6 * s.u, s.H, false);
   QPainter& p = s.P();
+  if (knot) {
+    KnotGarden(s);
+    return;
+  }
   if (Has(text, {"pagoda"})) {
     // Storeys each a little narrower than the one below, each under a roof whose eaves turn up.
     const double px = s.W * 0.6, base = s.H * 0.7, k = s.H / 512;
