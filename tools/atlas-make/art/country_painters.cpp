@@ -472,16 +472,48 @@ void PaintLake(Scene& s, const QString& text) {
   s.TreeRow(shore, -10, s.W + 10, 40 * s.u, 0.2);
   // The water mirrors the sky and the shore.
   s.StillWater(shore, s.H, QColor(50, 80, 76));
+  // What stands on the shore: a moated manor rising straight from its water, a mill, or a
+  // boathouse; each turned a little from the camera.
+  Building shoreside;
+  shoreside.ground = shore + 2 * s.u;
+  shoreside.turn = s.R().Range(0.25, 0.5);
+  shoreside.chimneys = 2;
+  shoreside.door = false;
+  bool built = true;
   if (Has(text, {"moat", "manor"})) {
-    s.Wall(QRectF(s.W * 0.25, shore - 110 * s.u, s.W * 0.5, 110 * s.u), s.Stone(), 8, 2);
-    s.Battlements(s.W * 0.25, s.W * 0.75, shore - 110 * s.u, 8 * s.u, s.Stone());
+    shoreside.w = s.W * 0.46;
+    shoreside.h = 96 * s.u;
+    shoreside.x = s.W * s.R().Range(0.2, 0.34);
+    shoreside.wall = s.Stone();
+    shoreside.roof = s.RoofColour();
+    shoreside.columns = 8;
+    shoreside.rows = 2;
+    shoreside.roofKind = Building::Roof::Gable;
+    shoreside.pitch = 0.5;
   } else if (Has(text, {"mill"})) {
-    s.House(s.W * 0.3, shore + 4 * s.u, 160 * s.u, 90 * s.u, QColor(244, 244, 240),
-            QColor(80, 80, 90));
+    shoreside.w = 160 * s.u;
+    shoreside.h = 90 * s.u;
+    shoreside.x = s.W * 0.3;
+    shoreside.wall = QColor(238, 236, 228);
+    shoreside.roof = QColor(80, 80, 90);
+    shoreside.columns = 5;
+    shoreside.rows = 3;
   } else if (Has(text, {"boathouse"})) {
-    s.House(s.W * 0.35, shore + 4 * s.u, 140 * s.u, 50 * s.u, QColor(150, 110, 80),
-            QColor(200, 170, 100));
+    // Near enough to see the thatch and the boats' doorway.
+    shoreside.w = s.W * 0.42;
+    shoreside.h = 60 * s.u;
+    shoreside.x = s.W * 0.28;
+    shoreside.wall = QColor(150, 112, 80);
+    shoreside.roof = QColor(196, 166, 104);
+    shoreside.columns = 3;
+    shoreside.rows = 1;
+    shoreside.pitch = 0.8;
+    shoreside.chimneys = 0;
+    shoreside.door = true;
+  } else {
+    built = false;
   }
+  if (built) s.Build(shoreside);
   s.Reflect(shore, s.H);
   const int boats = Has(text, {"sailing", "dinghies", "race", "yacht"}) ? 6
                     : Has(text, {"swan"})                               ? 0
@@ -490,12 +522,30 @@ void PaintLake(Scene& s, const QString& text) {
     s.Boat(s.R().Range(0.1, 0.9) * s.W, s.R().Range(shore + 40 * s.u, s.H * 0.9), 18 * s.u,
            QColor(240, 240, 240), true);
   if (Has(text, {"swan", "lilies", "carp"})) {
+    // Swans gliding: the body low in the water, the neck in its curve, the orange bill.
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {
-      const QPointF at(s.R().Range(0.2, 0.8) * s.W, s.R().Range(shore + 40 * s.u, s.H * 0.9));
-      p.setBrush(s.Lit(QColor(250, 250, 250)));
-      p.drawEllipse(at, 14 * s.u, 7 * s.u);
-      p.drawRect(QRectF(at.x() + 8 * s.u, at.y() - 16 * s.u, 3 * s.u, 14 * s.u));
+      const double y = s.R().Range(shore + 40 * s.u, s.H * 0.9);
+      const double m = s.Metre(y) * 2.0, dir = s.R().Chance(0.5) ? 1.0 : -1.0;
+      const QPointF at(s.R().Range(0.2, 0.8) * s.W, y);
+      QPainterPath body;
+      body.moveTo(at + QPointF(-0.7 * dir * m, -0.05 * m));
+      body.cubicTo(at + QPointF(-0.6 * dir * m, -0.45 * m), at + QPointF(0.3 * dir * m, -0.4 * m),
+                   at + QPointF(0.55 * dir * m, -0.1 * m));
+      body.lineTo(at + QPointF(0.45 * dir * m, 0));
+      body.lineTo(at + QPointF(-0.55 * dir * m, 0));
+      body.closeSubpath();
+      p.fillPath(body, s.Face(QColor(250, 250, 246), 0));
+      QPainterPath neck(at + QPointF(0.35 * dir * m, -0.2 * m));
+      neck.cubicTo(at + QPointF(0.6 * dir * m, -0.5 * m), at + QPointF(0.25 * dir * m, -0.8 * m),
+                   at + QPointF(0.42 * dir * m, -1.0 * m));
+      p.strokePath(neck, QPen(s.Face(QColor(250, 250, 246), 1), std::max(1.0, 0.12 * m),
+                              Qt::SolidLine, Qt::RoundCap));
+      p.setBrush(s.Lit(QColor(232, 120, 40)));
+      p.drawEllipse(at + QPointF(0.52 * dir * m, -0.98 * m), 0.1 * m, 0.04 * m);
+      // The swan's reflection, broken by its wake.
+      p.setBrush(QColor(255, 255, 255, 50));
+      p.drawEllipse(at + QPointF(0, 0.12 * m), 0.6 * m, 0.1 * m);
     }
   }
 }

@@ -38,6 +38,8 @@ const SubjectWords kSubjectWords[] = {
     {Subject::Ruin, {"ruin", "abbey", "chapter house", "hermit", "roofless"}},
     {Subject::Cathedral, {"cathedral", "minster", "dome", "coronation", "poets"}},
     {Subject::Church, {"church", "chapel", "spire", "holy well", "almshouse"}},
+    // A mill pond is water, not the mill.
+    {Subject::Lake, {"mill pond"}},
     // A lifeboat station is a harbour's, not a railway's.
     {Subject::Harbour, {"lifeboat"}},
     {Subject::Railway, {"station", "railway", "terminus", "train", "tram"}},
