@@ -784,46 +784,94 @@ void Penguin(Scene& s, QPointF feet, double h, double turn) {
   p.drawEllipse(feet + QPointF(-turn * 0.2 * h, -0.55 * h), 0.05 * h, 0.22 * h);  // flipper
 }
 
+// The penguin pool: an oval of water inside a curved white wall, two spiral ramps of thin
+// concrete crossing above it, penguins on the ramps and at the water's edge. Everything is laid
+// out on the ground in metres.
+void PenguinPool(Scene& s) {
+  QPainter& p = s.P();
+  s.horizon = s.H * 0.4;  // looking down into the pool from the visitors' rail
+  s.Sky();
+  s.TreeRow(s.horizon - 10 * s.u, -10, s.W + 10, 36 * s.u, 0.3);
+  s.Paving(s.horizon, s.H, QColor(200, 196, 186));
+  const double f = s.Focal();
+  const double cz = 30, cx = (s.W / 2 - s.vanishX) / f * cz, rx = 11, rz = 7;
+  const auto at = [&](double a, double scale, double up) {
+    const double z = cz + std::sin(a) * rz * scale;
+    return s.OnGround(cx + std::cos(a) * rx * scale, z) - QPointF(0, up * f / z);
+  };
+  const QColor concrete(236, 234, 226);
+  // The curved wall round the back of the pool, its inner face lit or shaded along its curve.
+  constexpr int kSteps = 64;
+  for (int i = 0; i < kSteps; ++i) {
+    const double a0 = std::numbers::pi * (1.0 + static_cast<double>(i) / kSteps);
+    const double a1 = std::numbers::pi * (1.0 + static_cast<double>(i + 1) / kSteps);
+    QPolygonF face;
+    face << at(-a0, 1.15, 0) << at(-a1, 1.15, 0) << at(-a1, 1.15, 2.6) << at(-a0, 1.15, 2.6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(s.Face(concrete, std::cos(a0) * s.lightX > 0 ? -1 : 1));
+    p.drawPolygon(face);
+  }
+  // The water, mirroring the sky, with the pale floor of the pool showing through near the
+  // camera.
+  QPolygonF water;
+  for (int i = 0; i < kSteps; ++i) water << at(2 * std::numbers::pi * i / kSteps, 1.0, 0);
+  QLinearGradient blue(0, water.boundingRect().top(), 0, water.boundingRect().bottom());
+  blue.setColorAt(0, MixColour(s.skyLow, QColor(60, 150, 180), 0.5));
+  blue.setColorAt(1, s.Lit(QColor(70, 170, 190)));
+  p.setBrush(blue);
+  p.drawPolygon(water);
+  p.setPen(QPen(s.Face(concrete, 2), std::max(1.0, 0.3 * f / cz)));
+  p.drawPolyline(water << water.front());
+  p.setPen(Qt::NoPen);
+  // The two ramps: each climbs half way round the pool from opposite ends, crossing the
+  // other in the air. Drawn in pieces, the farthest first.
+  struct Piece {
+    QPolygonF top, side;
+    double z;
+  };
+  std::vector<Piece> pieces;
+  for (int ramp = 0; ramp < 2; ++ramp) {
+    for (int i = 0; i < 40; ++i) {
+      const double t0 = i / 40.0, t1 = (i + 1) / 40.0;
+      const double start = ramp ? 0.0 : std::numbers::pi, sweep = std::numbers::pi * 1.1;
+      const double a0 = start + sweep * t0, a1 = start + sweep * t1;
+      const double h0 = 3.2 * t0, h1 = 3.2 * t1;
+      Piece piece;
+      piece.top << at(a0, 0.5, h0) << at(a1, 0.5, h1) << at(a1, 0.66, h1) << at(a0, 0.66, h0);
+      piece.side << at(a0, 0.66, h0) << at(a1, 0.66, h1) << at(a1, 0.66, h1 - 0.25)
+                 << at(a0, 0.66, h0 - 0.25);
+      piece.z = cz + std::sin((a0 + a1) / 2) * rz * 0.58;
+      pieces.push_back(piece);
+    }
+  }
+  std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.z > b.z; });
+  for (const Piece& piece : pieces) {
+    p.setBrush(s.Face(concrete, 0));
+    p.drawPolygon(piece.side);
+    p.setBrush(s.Face(concrete, 2));
+    p.drawPolygon(piece.top);
+  }
+  // Penguins at the water's edge and up the ramps.
+  std::vector<std::pair<QPointF, double>> birds;
+  for (int i = 0; i < 12; ++i) {
+    const double a = s.R().Range(0, 2 * std::numbers::pi);
+    const bool onRamp = s.R().Chance(0.4);
+    const double z = cz + std::sin(a) * rz * (onRamp ? 0.58 : 1.05);
+    birds.emplace_back(onRamp ? at(a, 0.58, 1.6) : at(a, 1.05, 0), 0.7 * f / z);
+  }
+  std::sort(birds.begin(), birds.end(),
+            [](const auto& a, const auto& b) { return a.first.y() < b.first.y(); });
+  for (const auto& [foot, height] : birds) Penguin(s, foot, height, s.R().Chance(0.5) ? 1 : -1);
+}
+
 }  // namespace
 
 void PaintAnimals(Scene& s, const QString& text) {
   // Animals are photographed from nearer the ground than the kit's camera stands: they show
   // this much larger than a thing at their distance would.
   constexpr double kCloser = 2.2;
-  QPainter& p = s.P();
   if (Has(text, {"penguin"})) {
-    // A pool in a rocky enclosure, the penguins on its beach and the rocks behind.
-    s.Sky();
-    s.TreeRow(s.horizon - 30 * s.u, -10, s.W + 10, 36 * s.u, 0.3);
-    QPainterPath rocks(QPointF(0, s.horizon + 20 * s.u));
-    for (int i = 0; i <= 16; ++i)
-      rocks.lineTo(s.W * i / 16.0, s.horizon - s.R().Range(10, 60) * s.u);
-    rocks.lineTo(s.W, s.H);
-    rocks.lineTo(0, s.H);
-    rocks.closeSubpath();
-    p.fillPath(rocks, s.Face(QColor(170, 164, 150), 0));
-    s.Texture(rocks, Surface::Rock);
-    s.Paving(s.horizon + 20 * s.u, s.H, QColor(200, 196, 186));
-    QPainterPath pool;
-    pool.addEllipse(QPointF(s.W / 2, s.H * 0.82), s.W * 0.46, s.H * 0.13);
-    QLinearGradient water(0, s.H * 0.69, 0, s.H * 0.95);
-    water.setColorAt(0, MixColour(s.skyLow, QColor(60, 150, 180), 0.6));
-    water.setColorAt(1, s.Lit(QColor(30, 110, 150)));
-    p.fillPath(pool, water);
-    p.setPen(QPen(QColor(255, 255, 255, 70), 1.2 * s.u));
-    for (int i = 0; i < 40; ++i) {
-      const QPointF at(s.R().Range(0.15, 0.85) * s.W, s.R().Range(0.72, 0.93) * s.H);
-      if (pool.contains(at)) p.drawLine(at, at + QPointF(s.R().Range(6, 24) * s.u, 0));
-    }
-    p.setPen(Qt::NoPen);
-    std::vector<QPointF> birds;
-    for (int i = 0; i < 11; ++i)
-      birds.emplace_back(s.R().Range(0.05, 0.95) * s.W,
-                         s.horizon + (s.H - s.horizon) * s.R().Range(0.3, 0.5));
-    std::sort(birds.begin(), birds.end(),
-              [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
-    for (const QPointF& at : birds)
-      Penguin(s, at, 0.7 * kCloser * s.Metre(at.y()), s.R().Chance(0.5) ? 1.0 : -1.0);
+    PenguinPool(s);
     return;
   }
   s.Sky();
