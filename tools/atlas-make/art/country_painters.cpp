@@ -15,6 +15,59 @@ namespace art {
 
 namespace {
 
+// A Victorian glasshouse on the lawn some way off: a tall curved centre and lower curved wings,
+// white iron ribs over glass that shows the sky above and the palms within.
+void Glasshouse(Scene& s) {
+  QPainter& p = s.P();
+  const double f = s.Focal(), z = 110, m = f / z;
+  const QPointF foot = s.OnGround((s.W * 0.5 - s.vanishX) / f * z, z);
+  const auto bay = [&](double cx, double w, double h) {
+    QPainterPath glass;
+    glass.moveTo(cx - w / 2, foot.y() - 1.2 * m);
+    glass.lineTo(cx - w / 2, foot.y() - h * 0.45);
+    glass.cubicTo(cx - w / 2, foot.y() - h * 1.05, cx + w / 2, foot.y() - h * 1.05, cx + w / 2,
+                  foot.y() - h * 0.45);
+    glass.lineTo(cx + w / 2, foot.y() - 1.2 * m);
+    glass.closeSubpath();
+    QLinearGradient sheen(0, foot.y() - h, 0, foot.y());
+    sheen.setColorAt(0, MixColour(s.skyTop, QColor(255, 255, 255), 0.5));
+    sheen.setColorAt(0.5, MixColour(s.skyLow, QColor(170, 200, 190), 0.5));
+    sheen.setColorAt(1, s.Lit(QColor(90, 120, 90)));
+    p.fillPath(glass, sheen);
+    // The palms inside, dim through the glass.
+    p.save();
+    p.setClipPath(glass);
+    for (int k = 0; k < 8; ++k) {
+      QColor leaf = s.Lit(QColor(60, 100, 60));
+      leaf.setAlphaF(0.5f);
+      p.setBrush(leaf);
+      p.drawEllipse(
+          QPointF(cx + s.R().Range(-0.45, 0.45) * w, foot.y() - s.R().Range(0.2, 0.6) * h),
+          s.R().Range(0.06, 0.14) * w, s.R().Range(0.08, 0.18) * h);
+    }
+    p.restore();
+    // Ribs following the curve, and the glazing bars across them.
+    p.setPen(QPen(s.Lit(QColor(248, 248, 244)), std::max(0.6, 0.15 * m)));
+    for (int k = 1; k < 12; ++k) {
+      const double x = cx - w / 2 + w * k / 12.0, t = (x - cx) / (w / 2);
+      p.drawLine(QPointF(x, foot.y() - 1.2 * m),
+                 QPointF(x, foot.y() - h * (0.45 + 0.5 * std::sqrt(std::max(0.0, 1 - t * t)))));
+    }
+    p.setBrush(Qt::NoBrush);
+    for (int k = 1; k < 4; ++k) {
+      p.drawLine(QPointF(cx - w / 2, foot.y() - h * 0.45 * k / 4),
+                 QPointF(cx + w / 2, foot.y() - h * 0.45 * k / 4));
+    }
+    p.strokePath(glass, QPen(s.Lit(QColor(248, 248, 244)), std::max(0.8, 0.25 * m)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(s.Face(QColor(200, 190, 170), 0));  // the stone plinth
+    p.drawRect(QRectF(cx - w / 2, foot.y() - 1.2 * m, w, 1.2 * m));
+  };
+  bay(foot.x() - 16 * m, 18 * m, 9 * m);
+  bay(foot.x() + 16 * m, 18 * m, 9 * m);
+  bay(foot.x(), 16 * m, 16 * m);
+}
+
 // A knot garden laid out on gravel: square compartments, each edged with low clipped box and
 // woven inside with a ring, a diamond and diagonals of box, the spaces between planted with
 // herbs; seen from the terrace above it.
@@ -104,7 +157,27 @@ void PaintGarden(Scene& s, const QString& text) {
     double y = base, w = 60 * k;
     for (int storey = 0; storey < 7; ++storey) {
       const double h = 24 * k;
-      s.Wall(QRectF(px - w / 2, y - h, w, h), QColor(200, 80, 60), 2, 1);
+      // The storey's wall, rounded by the light, with its arched openings and the white rail
+      // of its gallery.
+      QLinearGradient round(px - w / 2, 0, px + w / 2, 0);
+      round.setColorAt(0, s.Face(QColor(186, 74, 54), -1));
+      round.setColorAt(0.5, s.Face(QColor(186, 74, 54), 0));
+      round.setColorAt(1, s.Face(QColor(186, 74, 54), 1));
+      p.fillRect(QRectF(px - w / 2, y - h, w, h), round);
+      p.setBrush(s.Lit(QColor(40, 30, 30)));
+      for (int bay = -1; bay <= 1; ++bay) {
+        QPainterPath arch;
+        const double ax = px + bay * w * 0.3, aw = w * 0.12;
+        arch.moveTo(ax - aw / 2, y - h * 0.15);
+        arch.lineTo(ax - aw / 2, y - h * 0.6);
+        arch.quadTo(ax, y - h * 0.85, ax + aw / 2, y - h * 0.6);
+        arch.lineTo(ax + aw / 2, y - h * 0.15);
+        arch.closeSubpath();
+        p.drawPath(arch);
+      }
+      p.setPen(QPen(s.Lit(QColor(240, 236, 226)), std::max(0.6, 1.2 * k)));
+      p.drawLine(QPointF(px - w * 0.56, y - h * 0.12), QPointF(px + w * 0.56, y - h * 0.12));
+      p.setPen(Qt::NoPen);
       QPainterPath roof;
       const double eave = w * 0.75, top = y - h - 9 * k;
       roof.moveTo(px - eave, y - h - 4 * k);
@@ -124,64 +197,88 @@ void PaintGarden(Scene& s, const QString& text) {
     p.drawLine(QPointF(px, y), QPointF(px, y - 30 * k));
     p.setPen(Qt::NoPen);
   }
-  if (Has(text, {"palm house", "glasshouse", "orangery", "botanic"})) {
-    QPainterPath glass;
-    const double gx = s.W * 0.5, gy = s.H * 0.66, gw = 240 * s.u;
-    glass.moveTo(gx - gw / 2, gy);
-    glass.cubicTo(gx - gw / 2, gy - 130 * s.u, gx + gw / 2, gy - 130 * s.u, gx + gw / 2, gy);
-    glass.closeSubpath();
-    p.fillPath(glass, s.Lit(QColor(200, 226, 230, 230)));
-    p.setPen(QPen(s.Lit(QColor(250, 250, 250)), 1.5 * s.u));
-    for (int i = 1; i < 10; ++i)
-      p.drawLine(QPointF(gx - gw / 2 + gw * i / 10.0, gy),
-                 QPointF(gx - gw / 2 + gw * i / 10.0, gy - 96 * s.u + std::abs(i - 5) * 12 * s.u));
+  if (Has(text, {"palm house", "glasshouse", "orangery", "botanic"})) Glasshouse(s);
+  // A gravel walk curving away across the lawn, island beds of flowers beside it (bare earth
+  // and clipped shrubs in winter) and specimen trees standing on the grass; all laid out on
+  // the ground in metres and drawn from the farthest.
+  const double f = s.Focal();
+  const double swing = s.R().Range(3, 8), phase = s.R().Range(0, 6.3);
+  const double offset = (s.W * s.R().Range(0.35, 0.65) - s.vanishX) / f * 30;
+  const auto walkX = [&](double z) { return offset + std::sin(z / 25 + phase) * swing; };
+  QPolygonF walk;
+  for (double z = 20; z < 400; z *= 1.05) walk << s.OnGround(walkX(z) - 1.5, z);
+  for (double z = 400; z >= 20; z /= 1.05) walk << s.OnGround(walkX(z) + 1.5, z);
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Lit(QColor(200, 190, 164)));
+  p.drawPolygon(walk);
+  QPainterPath gravel;
+  gravel.addPolygon(walk);
+  s.Texture(gravel, Surface::Sand);
+  struct Feature {
+    double x, z, size;
+    bool tree;
+  };
+  std::vector<Feature> features;
+  for (int i = 0; i < 8; ++i) {
+    const double z = 30 * std::pow(3.5, s.R().Uniform());
+    const double side = s.R().Chance(0.5) ? 1 : -1;
+    features.push_back({walkX(z) + side * s.R().Range(4, 14), z, s.R().Range(2.0, 4.5), false});
   }
-  // Beds edged with clipped box, laid out on the lawn in rows running away from the camera,
-  // full of flowers (or bare soil in winter).
+  for (int i = 0; i < 5; ++i) {
+    const double z = s.R().Range(50, 170), side = s.R().Chance(0.5) ? 1 : -1;
+    features.push_back({walkX(z) + side * s.R().Range(10, 45), z, s.R().Range(8, 14), true});
+  }
+  std::sort(features.begin(), features.end(),
+            [](const Feature& a, const Feature& b) { return a.z > b.z; });
   static const QColor kFlowers[] = {QColor(230, 60, 80), QColor(250, 200, 50), QColor(170, 90, 200),
                                     QColor(250, 250, 250), QColor(240, 130, 60)};
-  const double e = s.H - s.horizon;
-  QPainterPath box;
-  p.setPen(Qt::NoPen);
-  for (double z = 6.0; z > 1.05; z /= 1.35) {
-    const double yFar = s.horizon + e / (z * 1.18), yNear = s.horizon + e / z;
-    if (yFar < s.H * 0.62) continue;
-    const QColor flowers = kFlowers[s.R().Int(0, 4)];
-    for (double wx = -s.W * 3 - s.R().Range(0, 100) * s.u; wx < s.W * 3; wx += 260 * s.u) {
-      const double w = 190 * s.u;
-      const auto at = [&](double x, double y, double zz) {
-        return QPointF(s.vanishX + (x - s.vanishX + wx) / zz, y);
-      };
-      QPolygonF bed;
-      bed << at(s.vanishX, yFar, z * 1.18) << at(s.vanishX + w, yFar, z * 1.18)
-          << at(s.vanishX + w, yNear, z) << at(s.vanishX, yNear, z);
-      if (bed.boundingRect().right() < 0 || bed.boundingRect().left() > s.W) continue;
-      QPainterPath outline;
-      outline.addPolygon(bed);
-      outline.closeSubpath();
-      box.addPath(outline);
-      p.setBrush(s.Face(QColor(44, 92, 46), 2));
-      p.drawPolygon(bed);
-      // The flowers: dots of colour, larger nearer, over the dark of the leaves.
-      const QRectF inner = bed.boundingRect();
-      const double size = std::max(0.8, 3.5 * s.u / z);
-      p.setBrush(s.Lit(s.season == Season::Winter ? QColor(96, 76, 60) : QColor(50, 80, 40)));
-      p.drawPolygon(QPolygonF(bed).translated(0, -size));
-      if (s.season == Season::Winter) continue;
-      for (int k = 0; k < static_cast<int>(inner.width() * inner.height() / (size * size * 3));
-           ++k) {
-        const QPointF f(s.R().Range(inner.left(), inner.right()),
-                        s.R().Range(inner.top(), inner.bottom()) - size);
-        if (!bed.containsPoint(f + QPointF(0, size), Qt::OddEvenFill)) continue;
-        p.setBrush(s.Lit(flowers, s.R().Range(0.75, 1.2)));
-        p.drawEllipse(f, size * 0.6, size * 0.5);
-      }
+  const bool winter = s.season == Season::Winter;
+  for (const Feature& item : features) {
+    const double m = f / item.z;
+    if (item.tree) {
+      const QPointF foot = s.OnGround(item.x, item.z);
+      s.Tree(foot.x(), foot.y(), item.size / 1.9 * m, s.R().Chance(0.2),
+             std::min(0.5, item.z / 300));
+      continue;
     }
-  }
-  s.Texture(box, Surface::Hedge);
-  if (Has(text, {"deer", "park"})) {
-    for (int i = 0; i < 5; ++i)
-      s.Tree(s.R().Range(0, s.W), s.H * s.R().Range(0.62, 0.7), 50 * s.u, false, 0.1);
+    // An oval bed: its earth, the mass of leaves standing on it, and the flowers over them.
+    const auto ring = [&](double lift, double grow) {
+      QPolygonF edge;
+      for (int k = 0; k < 32; ++k) {
+        const double a = 2 * std::numbers::pi * k / 32;
+        const double z = item.z + std::sin(a) * item.size * grow;
+        edge << s.OnGround(item.x + std::cos(a) * item.size * 1.6 * grow, z) -
+                    QPointF(0, lift * f / z);
+      }
+      return edge;
+    };
+    p.setBrush(s.Lit(QColor(70, 56, 44)));
+    p.drawPolygon(ring(0, 1.0));
+    if (winter) {
+      for (int k = 0; k < 5; ++k) {
+        const double a = s.R().Range(0, 2 * std::numbers::pi), d = s.R().Range(0, 0.7);
+        const QPointF at = s.OnGround(item.x + std::cos(a) * d * item.size * 1.6,
+                                      item.z + std::sin(a) * d * item.size);
+        p.setBrush(s.Face(QColor(50, 80, 50), 2));
+        p.drawEllipse(at - QPointF(0, 0.4 * m), 0.6 * m, 0.45 * m);
+      }
+      continue;
+    }
+    p.setBrush(s.Face(QColor(48, 84, 44), 0));
+    p.drawPolygon(ring(0.35, 0.95));
+    const QColor first = kFlowers[s.R().Int(0, 4)], second = kFlowers[s.R().Int(0, 4)];
+    const int flowers = std::min(700, static_cast<int>(item.size * item.size * m * m / 6));
+    for (int k = 0; k < flowers; ++k) {
+      const double a = s.R().Range(0, 2 * std::numbers::pi), d = std::sqrt(s.R().Uniform()) * 0.9;
+      const double z = item.z + std::sin(a) * d * item.size;
+      const QPointF at = s.OnGround(item.x + std::cos(a) * d * item.size * 1.6, z) -
+                         QPointF(0, s.R().Range(0.3, 0.55) * f / z);
+      // The flowers grow in drifts of one colour and the other.
+      const bool drift = std::cos(a * 2 + item.x) * d > 0;
+      p.setBrush(s.Lit(drift ? first : second, s.R().Range(0.75, 1.2)));
+      const double r = std::max(0.6, 0.12 * f / z);
+      p.drawEllipse(at, r, r * 0.8);
+    }
   }
 }
 
@@ -878,6 +975,7 @@ void PaintAnimals(Scene& s, const QString& text) {
   s.Hills(s.horizon - 20 * s.u, s.horizon + 4 * s.u, 14 * s.u, QColor(110, 140, 100), 0.5,
           s.R().Next());
   s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 40 * s.u, 0.3);
+  s.mownLawns = false;  // grazed, not mown
   s.Land(s.horizon + 4 * s.u, s.H, false);
   for (int i = 0; i < 4; ++i)
     s.Tree(s.R().Range(0, s.W), s.H * s.R().Range(0.62, 0.7), 60 * s.u, false, 0.05);

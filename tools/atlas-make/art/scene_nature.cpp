@@ -538,23 +538,37 @@ void Scene::Lawn(double top, double bottom) {
   g.setColorAt(0, Far(Grass(), 0.4));
   g.setColorAt(1, Lit(Scale(Grass(), 0.95)));
   painter_.fillRect(QRectF(0, top, W, bottom - top), g);
-  // Mown stripes running to the vanishing point, and tufts that grow with nearness.
-  const double e = std::max(1.0, bottom - horizon);
-  const double stripe = random_.Range(60, 110) * u;
-  painter_.setPen(Qt::NoPen);
-  painter_.save();
-  painter_.setClipRect(QRectF(0, top, W, bottom - top));
-  for (int k = -30; k < 30; k += 2) {
-    QPolygonF band;
-    band << QPointF(vanishX, horizon) << QPointF(vanishX + k * stripe, horizon + e)
-         << QPointF(vanishX + (k + 1) * stripe, horizon + e);
-    QLinearGradient shade(0, top, 0, bottom);
-    shade.setColorAt(0, QColor(255, 255, 230, 6));
-    shade.setColorAt(1, QColor(255, 255, 230, 30));
-    painter_.setBrush(shade);
-    painter_.drawPolygon(band);
+  // The mower's stripes, a few metres wide and laid straight across the ground at a slant to
+  // the view; patches of lusher and thinner grass; near the camera the grain of the blades.
+  // All of it in metres on the ground, so it shrinks with distance as it should.
+  const double f = Focal(), turn = random_.Range(-0.6, 0.6);
+  const double ct = std::cos(turn), st = std::sin(turn), stripe = random_.Range(2.5, 4.0);
+  const double mown = mownLawns ? random_.Range(0.02, 0.045) : 0.0;
+  const uint32_t seed = random_.Next();
+  painter_.end();
+  const int y0 = std::max(0, static_cast<int>(std::max(top, horizon + 1)));
+  const int y1 = std::min(image_.height(), static_cast<int>(std::ceil(bottom)));
+  for (int y = y0; y < y1; ++y) {
+    const double metre = (y - horizon) / kEyeHeight, z = f / metre;
+    // Stripes narrower than a couple of pixels blur into one tone.
+    const double clear = std::clamp(metre * stripe / 4.0 - 0.5, 0.0, 1.0);
+    const double fine = std::clamp((metre - 2.0) / 8.0, 0.0, 1.0);
+    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    for (int x = 0; x < image_.width(); ++x) {
+      const double gx = (x - vanishX) / metre;
+      const double across = (gx * ct + z * st) / stripe;
+      // A soft edge between the stripes, where the mower turned.
+      const double band = std::clamp(std::sin(across * std::numbers::pi) * 3.0, -1.0, 1.0);
+      double k = 1.0 + band * mown * clear + (ValueNoise(gx / 18.0, z / 18.0, seed) - 0.5) * 0.16;
+      if (fine > 0) k += (Fbm(gx / 0.25, z / 0.6, 2, seed + 5) - 0.5) * 0.14 * fine;
+      const QRgb c = row[x];
+      row[x] = qRgb(std::clamp(static_cast<int>(qRed(c) * k), 0, 255),
+                    std::clamp(static_cast<int>(qGreen(c) * k), 0, 255),
+                    std::clamp(static_cast<int>(qBlue(c) * k), 0, 255));
+    }
   }
-  painter_.restore();
+  Restart();
+  // Tufts and seed heads standing up, more and larger near the camera.
   const QColor blade = Lit(Scale(Grass(), 0.78));
   for (int i = 0; i < 900; ++i) {
     const double t = random_.Uniform();
