@@ -758,23 +758,103 @@ void PaintRiver(Scene& s, const QString& text) {
   water.setColorAt(0, s.Far(QColor(110, 150, 170), 0.3));
   water.setColorAt(1, s.Lit(QColor(70, 110, 130)));
   p.fillRect(QRectF(0, bank, s.W, s.H - bank), water);
-  if (Has(text, {"embankment", "london", "city"})) {
-    for (double x = 0; x < s.W;) {
-      // Each front stands on the embankment: its top and its height from the same draw.
-      const double w = s.R().Range(50, 110) * s.u, h = s.R().Range(40, 130) * s.u;
-      s.Wall(QRectF(x, bank - h, w, h + 2), s.Wallpaper(), static_cast<int>(w / (16 * s.u)),
-             std::max(1, static_cast<int>(h / (22 * s.u))));
-      x += w;
+  // What stands on the far bank: a squat artillery fort at the river's mouth, an inn with its
+  // terrace, or the city's fronts above a granite embankment; otherwise fields and trees.
+  const bool fort = Has(text, {"fort"}), inn = Has(text, {"inn", "pub", "tavern"});
+  const bool city = !fort && !inn && Has(text, {"embankment", "london", "city"});
+  if (fort) {
+    const QColor stone = s.Stone();
+    const double cx = s.W * s.R().Range(0.35, 0.6);
+    s.TowerAt(cx - 120 * s.u, bank + 4 * s.u, 110 * s.u, 34 * s.u, Scale(stone, 0.95), true, 0);
+    s.TowerAt(cx + 120 * s.u, bank + 4 * s.u, 110 * s.u, 34 * s.u, Scale(stone, 0.95), true, 0);
+    s.TowerAt(cx, bank + 4 * s.u, 150 * s.u, 62 * s.u, stone, true, 0);
+  } else if (inn) {
+    s.TreeRow(bank, -10, s.W + 10, 34 * s.u, 0.25);
+    Building house;
+    house.x = s.W * s.R().Range(0.25, 0.45);
+    house.ground = bank + 2 * s.u;
+    house.w = 220 * s.u;
+    house.h = 70 * s.u;
+    house.wall = QColor(238, 234, 222);
+    house.roof = s.RoofColour();
+    house.columns = 5;
+    house.rows = 2;
+    house.chimneys = 2;
+    house.turn = s.R().Range(0.25, 0.45);
+    s.Build(house);
+    // The terrace along the water: parasols over the tables, and people at them.
+    for (int k = 0; k < 5; ++k) {
+      const double x = house.x + k * 50 * s.u + s.R().Range(-8, 8) * s.u;
+      p.setPen(QPen(s.Lit(QColor(90, 80, 70)), 1.2 * s.u));
+      p.drawLine(QPointF(x, bank + 1 * s.u), QPointF(x, bank - 22 * s.u));
+      p.setPen(Qt::NoPen);
+      QPolygonF shade;
+      shade << QPointF(x - 18 * s.u, bank - 18 * s.u) << QPointF(x, bank - 27 * s.u)
+            << QPointF(x + 18 * s.u, bank - 18 * s.u);
+      p.setBrush(s.Face(k % 2 ? QColor(200, 60, 50) : QColor(236, 230, 214), 0));
+      p.drawPolygon(shade);
     }
-    p.fillRect(QRectF(0, bank, s.W, 14 * s.u), s.Lit(QColor(150, 150, 146)));
-  }
-  if (Has(text, {"fort"})) {
-    s.Wall(QRectF(s.W * 0.55, bank - 60 * s.u, 200 * s.u, 60 * s.u), QColor(180, 170, 150), 4, 1);
-    s.Battlements(s.W * 0.55, s.W * 0.55 + 200 * s.u, bank - 60 * s.u, 8 * s.u,
-                  QColor(180, 170, 150));
+    s.People(bank - 1 * s.u, bank + 1 * s.u, 9);
+  } else if (city) {
+    for (double x = -20 * s.u; x < s.W;) {
+      // Each front stands behind the embankment, under a roof of its own kind.
+      Building front;
+      front.x = x;
+      front.ground = bank - 12 * s.u;
+      front.w = s.R().Range(70, 140) * s.u;
+      front.h = s.R().Range(50, 130) * s.u;
+      front.depth = 0.3;
+      front.wall = s.Wallpaper();
+      front.roof = s.RoofColour();
+      front.columns = std::max(2, static_cast<int>(front.w / (20 * s.u)));
+      front.rows = std::max(2, static_cast<int>(front.h / (24 * s.u)));
+      front.roofKind = s.R().Chance(0.4) ? Building::Roof::Flat : Building::Roof::Hipped;
+      front.pitch = 0.25;
+      front.door = false;
+      s.Build(front);
+      x += front.w + s.R().Range(0, 6) * s.u;
+    }
+    // Plane trees along the embankment's walk, then the granite wall itself with its lamps.
+    for (double x = s.R().Range(0, 60) * s.u; x < s.W; x += s.R().Range(80, 130) * s.u)
+      s.Tree(x, bank - 12 * s.u, 26 * s.u, false, 0.15);
+    QPainterPath wall;
+    wall.addRect(QRectF(0, bank - 12 * s.u, s.W, 14 * s.u));
+    p.fillPath(wall, s.Face(QColor(170, 166, 158), 0));
+    s.Stonework(wall, QColor(170, 166, 158), 4 * s.u);
+    p.fillRect(QRectF(0, bank - 13 * s.u, s.W, 2 * s.u), s.Face(QColor(196, 192, 184), 2));
+    for (double x = s.R().Range(10, 40) * s.u; x < s.W; x += 70 * s.u) {
+      p.setPen(QPen(s.Lit(QColor(40, 44, 40)), 1.4 * s.u));
+      p.drawLine(QPointF(x, bank - 13 * s.u), QPointF(x, bank - 36 * s.u));
+      p.setPen(Qt::NoPen);
+      p.setBrush(s.Dark() ? QColor(255, 220, 150) : s.Lit(QColor(60, 64, 60)));
+      p.drawEllipse(QPointF(x, bank - 38 * s.u), 2.6 * s.u, 3.2 * s.u);
+    }
+  } else {
+    s.TreeRow(bank, -10, s.W + 10, 30 * s.u, 0.3);
   }
   s.Reflect(bank, s.H);
-  if (Has(text, {"ferry", "boats", "catamaran", "river buses", "dragon"})) {
+  if (Has(text, {"chain ferry"})) {
+    // The chain ferry: a flat deck with railings and cars, hauling itself along its chains.
+    const double y = s.H * 0.8, m = s.Metre(y), cx = s.W * s.R().Range(0.35, 0.65);
+    p.setPen(QPen(s.Lit(QColor(50, 46, 44)), std::max(0.8, 0.05 * m)));
+    p.drawLine(QPointF(0, y - 0.2 * m), QPointF(s.W, y - 0.4 * m));
+    p.setPen(Qt::NoPen);
+    QPolygonF deck;
+    deck << QPointF(cx - 9 * m, y) << QPointF(cx + 9 * m, y) << QPointF(cx + 8 * m, y - 1.2 * m)
+         << QPointF(cx - 8 * m, y - 1.2 * m);
+    p.setBrush(s.Face(QColor(70, 80, 90), 0));
+    p.drawPolygon(deck);
+    p.setBrush(s.Face(QColor(220, 220, 214), 0));
+    p.drawRect(QRectF(cx - 8 * m, y - 2.2 * m, 16 * m, 0.3 * m));
+    static const QColor kCars[] = {QColor(180, 30, 30), QColor(40, 60, 110), QColor(230, 230, 226)};
+    for (int k = 0; k < 3; ++k) {
+      const double x = cx - 6 * m + k * 5 * m;
+      p.setBrush(s.Face(kCars[k], 0));
+      p.drawRoundedRect(QRectF(x, y - 2.6 * m, 4 * m, 1.3 * m), 0.3 * m, 0.3 * m);
+      p.setBrush(s.Lit(QColor(60, 70, 80)));
+      p.drawRect(QRectF(x + 1 * m, y - 3.2 * m, 2.2 * m, 0.7 * m));
+    }
+  } else if (Has(text, {"ferry", "boats", "catamaran", "river buses", "dragon"})) {
     for (int i = 0; i < 3; ++i)
       s.Boat(s.R().Range(0.15, 0.85) * s.W, s.R().Range(bank + 60 * s.u, s.H * 0.9), 30 * s.u,
              QColor(230, 230, 230), false);

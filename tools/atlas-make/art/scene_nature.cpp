@@ -162,7 +162,7 @@ void Scene::HeapedClouds() {
                                : random_.Range(500, 1100);
   const double spread = random_.Range(900, 1600);  // metres across a typical cloud
   const double cover = overcast ? random_.Range(0.85, 0.98)
-                       : low    ? random_.Range(0.2, 0.55)
+                       : low    ? random_.Range(0.1, 0.35)
                                 : random_.Range(0.12, 0.45);
   const double threshold = 0.7 - cover * 0.4;
   const uint32_t seed = random_.Next();
