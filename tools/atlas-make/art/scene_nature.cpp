@@ -662,9 +662,13 @@ void Scene::Texture(const QPainterPath& area, Surface surface) {
         }
         case Surface::Sand: {
           // Ripples left by the wind or the tide, closer together with distance.
+          // Ripples lie in patches where the wind or the water left them; between, the sand
+          // is smooth, trodden and drier or damper by turns.
           const double n = Fbm(x / (30 * u), y / (12 * u), 3, seed);
+          const double patch =
+              std::clamp((Fbm(x / (90 * u), y / (25 * u), 2, seed + 7) - 0.45) * 5, 0.0, 1.0);
           const double ripple = std::sin((y + n * 30 * u) / std::max(0.8, metre * 0.12));
-          f = 0.96 + 0.05 * ripple * std::min(1.0, metre / (2 * u)) + (n - 0.5) * 0.16;
+          f = 0.96 + 0.05 * ripple * patch * std::min(1.0, metre / (2 * u)) + (n - 0.5) * 0.16;
           break;
         }
         case Surface::Turf: {
