@@ -139,6 +139,10 @@ void KnotGarden(Scene& s) {
 }  // namespace
 
 void PaintGarden(Scene& s, const QString& text) {
+  if (Has(text, {"cloister"})) {
+    PaintCloister(s);
+    return;
+  }
   // A knot garden is made to be looked down on from the terrace: the view tilts down to it.
   const bool knot = Has(text, {"knot", "parterre"});
   if (knot) s.horizon = s.H * 0.36;

@@ -1,5 +1,5 @@
-// Painters for standing among hedges and trees: a hedge maze seen from its entrance, and the
-// inside of a wood.
+// Painters for standing among hedges, trees and walls: a hedge maze seen from its entrance,
+// the inside of a wood, and a cloister's garth seen from its walk.
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -345,6 +345,114 @@ void PaintForest(Scene& s) {
     }
   }
   s.Foreground(s.H * 0.93);
+}
+
+void PaintCloister(Scene& s) {
+  s.Sky();
+  QPainter& p = s.P();
+  const double f = s.Focal();
+  // The garth: a square of lawn with the arcaded walks on three sides, the camera standing in
+  // the fourth. All in metres on the ground.
+  const double halfWidth = 13, nearZ = 24, farZ = 50, tall = 5.5;
+  const double cx = (s.W / 2 - s.vanishX) / f * 36;
+  s.Land(s.horizon, s.H, false);
+  const QColor stone = s.Stone();
+  const auto at = [&](const Ground& g, double up) {
+    return s.OnGround(g.x, g.z) - QPointF(0, up * f / g.z);
+  };
+  // One range of the arcade from a to b (the garth on the camera's side of it): its wall,
+  // pointed openings onto the shadowed walk, and the lean-to roof rising behind.
+  const auto range = [&](Ground a, Ground b, int facing) {
+    const double length = std::hypot(b.x - a.x, b.z - a.z);
+    const double dx = (b.x - a.x) / length, dz = (b.z - a.z) / length;
+    // Away from the garth: the walk and the roof lie that way.
+    const double bx = -dz * (facing == 0 ? -1 : facing), bz = dx * (facing == 0 ? -1 : facing);
+    const auto onWall = [&](double along, double up) {
+      return at(Ground{a.x + dx * along, a.z + dz * along}, up);
+    };
+    QPolygonF roof;
+    roof << onWall(0, tall) << onWall(length, tall)
+         << at(Ground{b.x + bx * 4, b.z + bz * 4}, tall + 2.5)
+         << at(Ground{a.x + bx * 4, a.z + bz * 4}, tall + 2.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(s.Face(QColor(96, 100, 110), 2));
+    p.drawPolygon(roof);
+    QPainterPath wall;
+    wall.addPolygon(
+        QPolygonF{onWall(0, 0), onWall(length, 0), onWall(length, tall), onWall(0, tall)});
+    wall.closeSubpath();
+    QPainterPath openings;
+    const int bays = std::max(1, static_cast<int>(length / 3.2));
+    for (int k = 0; k < bays; ++k) {
+      const double mid = (k + 0.5) * length / bays, w = 1.1;
+      QPolygonF arch;
+      arch << onWall(mid - w, 0.7) << onWall(mid - w, 2.8) << onWall(mid - w * 0.7, 3.4)
+           << onWall(mid, 3.75) << onWall(mid + w * 0.7, 3.4) << onWall(mid + w, 2.8)
+           << onWall(mid + w, 0.7);
+      openings.addPolygon(arch);
+      openings.closeSubpath();
+    }
+    const QPainterPath solid = wall.subtracted(openings);
+    p.fillPath(solid, s.Face(stone, facing));
+    s.Stonework(solid, s.Face(stone, facing), 3 * s.u);
+    // Through the openings: the walk in shade, lighter towards the garth side of its floor.
+    QLinearGradient walk(0, openings.boundingRect().top(), 0, openings.boundingRect().bottom());
+    walk.setColorAt(0, s.Lit(Scale(stone, 0.3)));
+    walk.setColorAt(1, s.Lit(Scale(stone, 0.5)));
+    p.fillPath(openings, walk);
+  };
+  const Ground farLeft{cx - halfWidth, farZ}, farRight{cx + halfWidth, farZ};
+  const Ground nearLeft{cx - halfWidth, nearZ}, nearRight{cx + halfWidth, nearZ};
+  // The church beyond the far range: a tall wall with great windows, and its tower.
+  const QPointF churchFoot = at(Ground{cx, farZ + 10}, 0);
+  const double m = f / (farZ + 10);
+  s.TowerAt(churchFoot.x() + s.R().Range(-14, 14) * m, churchFoot.y() - 12 * m, 9 * m, 16 * m,
+            stone, false, s.R().Chance(0.5) ? 1 : 0);
+  QPainterPath church;
+  church.addRect(QRectF(churchFoot.x() - 28 * m, churchFoot.y() - 18 * m, 56 * m, 18 * m));
+  p.setPen(Qt::NoPen);
+  p.fillPath(church, s.Face(Scale(stone, 0.95), 0));
+  s.Stonework(church, s.Face(Scale(stone, 0.95), 0), 3 * s.u);
+  for (int k = 0; k < 6; ++k) {
+    // Tall pointed windows with a mullion up the middle.
+    const double wx = churchFoot.x() + (-22.5 + k * 9) * m, top = churchFoot.y() - 16 * m;
+    QPainterPath window;
+    window.moveTo(wx - 1.6 * m, churchFoot.y() - 6 * m);
+    window.lineTo(wx - 1.6 * m, top + 2.5 * m);
+    window.quadTo(wx - 1.4 * m, top + 0.4 * m, wx, top);
+    window.quadTo(wx + 1.4 * m, top + 0.4 * m, wx + 1.6 * m, top + 2.5 * m);
+    window.lineTo(wx + 1.6 * m, churchFoot.y() - 6 * m);
+    window.closeSubpath();
+    p.fillPath(window, s.Lit(QColor(50, 56, 70)));
+    p.setPen(QPen(s.Face(stone, 0), std::max(0.6, 0.25 * m)));
+    p.drawLine(QPointF(wx, top + 0.5 * m), QPointF(wx, churchFoot.y() - 6 * m));
+    p.setPen(Qt::NoPen);
+  }
+  range(farLeft, farRight, 0);
+  range(farLeft, nearLeft, -1);
+  range(nearRight, farRight, 1);
+  // A well head in the middle of the garth.
+  const QPointF well = at(Ground{cx, (nearZ + farZ) / 2}, 0);
+  const double wm = f / ((nearZ + farZ) / 2);
+  p.setBrush(s.Face(stone, 0));
+  p.drawRect(QRectF(well.x() - 0.8 * wm, well.y() - 1.0 * wm, 1.6 * wm, 1.0 * wm));
+  p.setBrush(s.Face(stone, 2));
+  p.drawEllipse(QPointF(well.x(), well.y() - 1.0 * wm), 0.8 * wm, 0.25 * wm);
+  // The arch of the walk the camera stands in frames the view, in shade.
+  QPainterPath frame;
+  frame.addRect(QRectF(0, 0, s.W, s.H));
+  QPainterPath arch;
+  arch.moveTo(s.W * 0.04, s.H);
+  arch.lineTo(s.W * 0.04, s.H * 0.32);
+  arch.quadTo(s.W * 0.1, -s.H * 0.05, s.W * 0.5, -s.H * 0.12);
+  arch.quadTo(s.W * 0.9, -s.H * 0.05, s.W * 0.96, s.H * 0.32);
+  arch.lineTo(s.W * 0.96, s.H);
+  arch.closeSubpath();
+  QPainterPath near = frame.subtracted(arch);
+  near.addRect(QRectF(0, s.H * 0.9, s.W, s.H * 0.1));  // the low wall the arches stand on
+  near.setFillRule(Qt::WindingFill);
+  p.fillPath(near, s.Lit(Scale(stone, 0.42)));
+  s.Stonework(near, s.Lit(Scale(stone, 0.42)), 5 * s.u);
 }
 
 }  // namespace art

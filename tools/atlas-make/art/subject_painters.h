@@ -34,9 +34,11 @@ void PaintRiver(Scene& s, const QString& text);
 void PaintAnimals(Scene& s, const QString& text);
 void PaintLandscape(Scene& s, const QString& text);
 
-// maze_and_forest_painters.cpp: a hedge maze from its entrance, and the inside of a wood.
+// maze_and_forest_painters.cpp: a hedge maze from its entrance, the inside of a wood, and a
+// cloister's garth.
 void PaintMaze(Scene& s, const QString& text);
 void PaintForest(Scene& s);
+void PaintCloister(Scene& s);
 
 // town_painters.cpp: streets, bridges, railways, monuments, skylines, theatres, sport, fairs.
 void PaintTown(Scene& s, const QString& text);
