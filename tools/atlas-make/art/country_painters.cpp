@@ -1076,7 +1076,77 @@ void PaintAnimals(Scene& s, const QString& text) {
            s.R().Chance(0.6));
 }
 
+namespace {
+
+// A ridge under bracken, copper and gold in autumn and green in summer, rising across the
+// view with a walkers' path climbing it, other ridges paler behind.
+void BrackenRidge(Scene& s) {
+  QPainter& p = s.P();
+  s.Sky();
+  s.Hills(s.horizon - 40 * s.u, s.horizon + 20 * s.u, 26 * s.u, QColor(120, 130, 110), 0.55,
+          s.R().Next(), false);
+  const bool autumn = s.season == Season::Autumn || s.season == Season::Winter;
+  const QColor fern = autumn ? QColor(178, 104, 46) : QColor(96, 128, 52);
+  // The ridge's skyline rises from one side to the other.
+  const double rise = s.R().Chance(0.5) ? 1 : -1;
+  QPainterPath ridge(QPointF(0, s.H));
+  for (int i = 0; i <= 32; ++i) {
+    const double t = i / 32.0, x = s.W * t;
+    const double lift = (rise > 0 ? t : 1 - t) * 90 * s.u;
+    ridge.lineTo(x, s.horizon + 30 * s.u - lift + (Fbm(t * 4, 1.5, 2, 17) - 0.5) * 16 * s.u);
+  }
+  ridge.lineTo(s.W, s.H);
+  ridge.closeSubpath();
+  QLinearGradient slope(0, s.horizon - 60 * s.u, 0, s.H);
+  slope.setColorAt(0, s.Far(fern, 0.25));
+  slope.setColorAt(1, s.Lit(Scale(fern, 0.85)));
+  p.fillPath(ridge, slope);
+  s.Texture(ridge, Surface::Turf);
+  // Gorse and thorn scattered over the slope, larger nearer, each with its shadow.
+  for (int i = 0; i < 40; ++i) {
+    const double y = s.horizon + s.R().Range(0.0, 1.0) * (s.H * 0.75 - s.horizon);
+    const QPointF at(s.R().Range(0, s.W), y);
+    if (!ridge.contains(at)) continue;
+    const double r = std::max(1.5 * s.u, s.Metre(y) * s.R().Range(0.8, 1.6));
+    p.setBrush(QColor(30, 30, 20, 70));
+    p.drawEllipse(at + QPointF(-s.lightX * r * 0.8, r * 0.1), r * 1.2, r * 0.3);
+    p.setBrush(s.Lit(QColor(50, 70, 36)));
+    p.drawEllipse(at - QPointF(0, r * 0.5), r, r * 0.6);
+    p.setBrush(s.Lit(QColor(80, 104, 50)));
+    p.drawEllipse(at - QPointF(-s.lightX * r * 0.3, r * 0.75), r * 0.5, r * 0.3);
+  }
+  // The path: a pale thread climbing the slope and widening towards the camera.
+  QPainterPath track(QPointF(s.W * 0.55, s.H));
+  track.cubicTo(s.W * 0.35, s.H * 0.8, s.W * (rise > 0 ? 0.75 : 0.25), s.H * 0.68,
+                s.W * (rise > 0 ? 0.82 : 0.18), s.horizon - 20 * s.u);
+  p.strokePath(track, QPen(s.Lit(QColor(170, 150, 120)), 6 * s.u, Qt::SolidLine, Qt::RoundCap));
+  // Fronds near the camera, arching over, the lit ones in front.
+  for (int i = 0; i < 700; ++i) {
+    const double y = s.R().Range(s.H * 0.72, s.H + 10 * s.u);
+    const double h = (10 + 50 * (y - s.H * 0.72) / (s.H * 0.28)) * s.u * s.R().Range(0.6, 1.2);
+    const double x = s.R().Range(-10, s.W + 10), lean = s.R().Range(-0.6, 0.6);
+    QPainterPath frond(QPointF(x, y));
+    frond.quadTo(x + lean * h * 0.3, y - h, x + lean * h, y - h * 0.7);
+    p.strokePath(frond, QPen(s.Lit(Scale(fern, s.R().Range(0.6, 1.25))), std::max(0.7, h * 0.05),
+                             Qt::SolidLine, Qt::RoundCap));
+  }
+  // Skylarks high over the ridge.
+  p.setPen(QPen(s.Lit(QColor(60, 56, 50)), 1.2 * s.u));
+  for (int i = 0; i < 3; ++i) {
+    const QPointF c(s.R().Range(0.2, 0.8) * s.W, s.R().Range(0.15, 0.5) * s.horizon);
+    p.drawLine(c, c + QPointF(-4 * s.u, -2 * s.u));
+    p.drawLine(c, c + QPointF(4 * s.u, -2 * s.u));
+  }
+  p.setPen(Qt::NoPen);
+}
+
+}  // namespace
+
 void PaintLandscape(Scene& s, const QString& text) {
+  if (Has(text, {"bracken", "heather"})) {
+    BrackenRidge(s);
+    return;
+  }
   s.Sky();
   s.Hills(s.horizon - 50 * s.u, s.horizon + 30 * s.u, 34 * s.u, QColor(120, 150, 110), 0.55,
           s.R().Next());
