@@ -130,6 +130,8 @@ TEST(ScenePainter, TheSubjectFollowsKeywordsThenTitleThenBodyThenTopics) {
       {"The castle harbour", "", "", 0, 0, Subject::Castle},
       // A lifeboat station is on the harbour, not the railway.
       {"Lifeboat station", "", "", 0, 0, Subject::Harbour},
+      // A mill pond is the water, not the mill.
+      {"Mill pond", "Swans glide past the old mill.", "", 0, 0, Subject::Lake},
       // The source's keywords before the title, the title before the body.
       {"The harbour", "", "castle", 0, 0, Subject::Castle},
       {"The old pier", "Beyond it stands the lighthouse.", "", 0, 0, Subject::Pier},
