@@ -158,6 +158,10 @@ void PaintRuin(Scene& s) {
 }
 
 void PaintChurch(Scene& s, const QString& text, bool cathedral) {
+  if (cathedral) {
+    PaintCathedral(s, text);
+    return;
+  }
   s.Sky();
   s.Hills(s.horizon - 20 * s.u, s.horizon + 20 * s.u, 20 * s.u, QColor(110, 140, 100), 0.6,
           s.R().Next());

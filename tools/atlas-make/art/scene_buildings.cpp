@@ -13,9 +13,6 @@
 namespace art {
 namespace {
 
-// The focal length, in pixels for each pixel of the picture's width: about a 50 degree view.
-constexpr double kFocal = 1.1;
-
 QColor WithAlpha(QColor c, double alpha) {
   c.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
   return c;

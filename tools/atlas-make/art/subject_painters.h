@@ -24,6 +24,9 @@ void PaintIndustry(Scene& s, const QString& text);
 void PaintWindmill(Scene& s, const QString& text);
 void PaintPrison(Scene& s);
 
+// cathedral_painter.cpp: a cathedral in its close or among a city's buildings.
+void PaintCathedral(Scene& s, const QString& text);
+
 // country_painters.cpp: gardens, stones, barrows, downs, water, forests, animals, farmland.
 void PaintGarden(Scene& s, const QString& text, bool maze);
 void PaintStones(Scene& s);
