@@ -167,11 +167,9 @@ void PaintChurch(Scene& s, const QString& text, bool cathedral) {
           s.R().Next());
   s.Land(s.horizon, s.H);
   QPainter& p = s.P();
-  const QColor stone =
-      cathedral ? QColor(214, 204, 180)
-                : (Has(text, {"flint", "round tower"}) ? QColor(150, 150, 146) : s.Stone());
+  const QColor stone = Has(text, {"flint", "round tower"}) ? QColor(150, 150, 146) : s.Stone();
   const double ground = s.H * 0.76, cx = s.W * s.R().Range(0.4, 0.6);
-  const double len = (cathedral ? 520 : 300) * s.u, h = (cathedral ? 120 : 70) * s.u;
+  const double len = 300 * s.u, h = 70 * s.u;
   // Nave and roof, the church turned a little from the camera; its windows and towers stand
   // on the turned front.
   Building nave;
@@ -179,9 +177,9 @@ void PaintChurch(Scene& s, const QString& text, bool cathedral) {
   nave.ground = ground;
   nave.w = len;
   nave.h = h;
-  nave.depth = cathedral ? 0.3 : 0.4;
+  nave.depth = 0.4;
   nave.wall = Scale(stone, 0.95);
-  nave.roof = cathedral ? QColor(96, 110, 100) : s.RoofColour();
+  nave.roof = s.RoofColour();
   nave.columns = 0;
   nave.rows = 0;
   nave.pitch = 0.5;
@@ -192,7 +190,7 @@ void PaintChurch(Scene& s, const QString& text, bool cathedral) {
   p.save();
   p.setTransform(s.FrontTurn(nave), true);
   p.setPen(Qt::NoPen);
-  const int bays = cathedral ? 9 : 4;
+  const int bays = 4;
   for (int i = 0; i < bays; ++i) {
     const double x = cx - len / 2 + len * (i + 0.35) / bays, w = len * 0.3 / bays;
     QPainterPath window;
@@ -205,43 +203,19 @@ void PaintChurch(Scene& s, const QString& text, bool cathedral) {
                QColor(20, 20, 24, 80));
     p.fillPath(window, s.Dark() ? QColor(255, 200, 120) : s.Lit(QColor(60, 70, 90)));
   }
-  if (cathedral) {
-    if (Has(text, {"dome"})) {
-      // A great dome on a drum.
-      const double dw = 150 * s.u;
-      s.Wall(QRectF(cx - dw / 2, ground - h * 2.1, dw, h * 0.9), stone, 8, 1);
-      QPainterPath dome;
-      dome.moveTo(cx - dw / 2, ground - h * 2.1);
-      dome.cubicTo(cx - dw / 2, ground - h * 3.2, cx + dw / 2, ground - h * 3.2, cx + dw / 2,
-                   ground - h * 2.1);
-      QLinearGradient dg(cx - dw / 2, 0, cx + dw / 2, 0);
-      dg.setColorAt(0, s.Lit(QColor(150, 170, 176)));
-      dg.setColorAt(1, s.Lit(QColor(80, 100, 110)));
-      p.fillPath(dome, dg);
-      s.TowerAt(cx, ground - h * 2.92, 16 * s.u, 30 * s.u, stone, true, 2);
-    } else {
-      s.TowerAt(cx + s.R().Range(-40, 40) * s.u, ground - h, 90 * s.u, h * 1.6, stone, false,
-                Has(text, {"spire"}) ? 1 : 0);
-      s.TowerAt(cx - len / 2 + 30 * s.u, ground, 60 * s.u, h * 1.7, stone, false, 0);
-      s.TowerAt(cx - len / 2 + 100 * s.u, ground, 60 * s.u, h * 1.7, stone, false, 0);
-    }
-    p.restore();
-  } else {
-    const bool round = Has(text, {"round tower"});
-    const bool spire = !round && (Has(text, {"spire"}) || s.R().Chance(0.4));
-    s.TowerAt(cx - len / 2 - 10 * s.u, ground, round ? 50 * s.u : 60 * s.u, h * 1.9, stone, round,
-              spire ? 1 : (round ? 2 : 0));
-    p.restore();
-    // Churchyard: a low wall, yews and stones.
-    p.fillRect(QRectF(0, ground - 10 * s.u, s.W, 10 * s.u), s.Lit(Scale(stone, 0.9)));
-    for (int i = 0; i < 3; ++i)
-      s.Tree(cx + len / 2 + (30 + i * 50) * s.u, ground, 34 * s.u, true, 0);
-    p.setBrush(s.Lit(QColor(170, 170, 165)));
-    for (int i = 0; i < 10; ++i)
-      p.drawRoundedRect(
-          QRectF(s.R().Range(0, s.W), ground + s.R().Range(10, 40) * s.u, 8 * s.u, 14 * s.u),
-          3 * s.u, 3 * s.u);
-  }
+  const bool round = Has(text, {"round tower"});
+  const bool spire = !round && (Has(text, {"spire"}) || s.R().Chance(0.4));
+  s.TowerAt(cx - len / 2 - 10 * s.u, ground, round ? 50 * s.u : 60 * s.u, h * 1.9, stone, round,
+            spire ? 1 : (round ? 2 : 0));
+  p.restore();
+  // Churchyard: a low wall, yews and stones.
+  p.fillRect(QRectF(0, ground - 10 * s.u, s.W, 10 * s.u), s.Lit(Scale(stone, 0.9)));
+  for (int i = 0; i < 3; ++i) s.Tree(cx + len / 2 + (30 + i * 50) * s.u, ground, 34 * s.u, true, 0);
+  p.setBrush(s.Lit(QColor(170, 170, 165)));
+  for (int i = 0; i < 10; ++i)
+    p.drawRoundedRect(
+        QRectF(s.R().Range(0, s.W), ground + s.R().Range(10, 40) * s.u, 8 * s.u, 14 * s.u), 3 * s.u,
+        3 * s.u);
   s.TreeRow(ground - 2 * s.u, cx + len / 2 + 160 * s.u, s.W + 30, 36 * s.u, 0.1);
   s.Foreground(ground + 20 * s.u);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "atlas-make/art/scene.h"
+#include "atlas-make/art/solids.h"
 
 namespace art {
 namespace {
@@ -62,6 +63,180 @@ QPointF Headland(Scene& s, bool left, double top, const QColor& rock) {
   p.fillPath(turf, s.Lit(s.Grass()));
   s.Texture(turf, Surface::Turf);
   return {edge, top};
+}
+
+// A row of bathing huts along the promenade, seen by someone standing on it: the near huts
+// large, the row running away to the far end of the beach, the sand and the sea beside it.
+void BeachHuts(Scene& s) {
+  QPainter& p = s.P();
+  // Someone standing on the promenade sees with their eyes this high above it.
+  constexpr double kStanding = 1.7;
+  s.horizon = s.H * s.R().Range(0.4, 0.46);
+  Plan walk;
+  walk.ground = kEyeHeight - kStanding;
+  walk.heading = std::numbers::pi / 2 + s.R().Range(0.12, 0.2);
+  // The walker stands a step from the huts, on the landward side of the promenade.
+  walk.z = 0.5;
+  walk.x = 1.4;
+  s.Sky();
+  // The sea to the horizon, the beach below the promenade's edge.
+  const double shore = s.horizon + s.H * 0.05;
+  s.Sea(s.horizon, shore + 4 * s.u);
+  const auto ground = [&](double along, double across) {
+    return Project(s, walk.At(along, across, 0));
+  };
+  const auto toFar = [&](double across) {
+    QPolygonF band;
+    band << ground(1, across) << ground(600, across);
+    return band;
+  };
+  const double far = 600;
+  QPainterPath sand;
+  sand.moveTo(ground(1, -3.5));
+  sand.lineTo(ground(far, -3.5));
+  sand.lineTo(s.W + 10, shore);
+  sand.lineTo(s.W + 10, s.H + 10);
+  sand.lineTo(ground(1, -3.5).x(), s.H + 10);
+  sand.closeSubpath();
+  QLinearGradient dry(0, shore, 0, s.H);
+  dry.setColorAt(0, s.Far(QColor(214, 196, 156), 0.3));
+  dry.setColorAt(1, s.Lit(QColor(232, 214, 172)));
+  p.fillPath(sand, dry);
+  // The wet sand along the water mirrors the sky; foam at its edge.
+  p.fillRect(QRectF(0, shore - 1 * s.u, s.W, 7 * s.u), QColor(200, 210, 220, 70));
+  p.setPen(Qt::NoPen);
+  for (double x = -s.R().Range(0, 30) * s.u; x < s.W; x += s.R().Range(14, 40) * s.u) {
+    p.setBrush(QColor(255, 255, 255, s.R().Int(90, 190)));
+    p.drawEllipse(QPointF(x, shore + s.R().Range(-1, 2) * s.u), s.R().Range(10, 30) * s.u,
+                  1.4 * s.u);
+  }
+  s.Texture(sand, Surface::Sand);
+  // The promenade: paving in slabs, a kerb of stone along its edge above the sand.
+  QPolygonF walkway;
+  walkway << ground(0.2, -3.5) << ground(far, -3.5) << ground(far, 3) << ground(0.2, 3);
+  p.setBrush(s.Lit(QColor(196, 190, 178)));
+  p.drawPolygon(walkway);
+  p.save();
+  QPainterPath walkClip;
+  walkClip.addPolygon(walkway);
+  p.setClipPath(walkClip);
+  // Joints between the slabs: thin, and fading out where they crowd together in the distance.
+  for (double a = 1.2; a < 120; a += 1.2) {
+    const double m = PixelsPerMetre(s, walk.At(a, 0, 0).z);
+    p.setPen(QPen(QColor(90, 84, 76, static_cast<int>(std::clamp(m * 3.0, 0.0, 110.0))),
+                  std::max(0.4, 0.015 * m)));
+    p.drawLine(ground(a, -3.5), ground(a, 3));
+  }
+  p.setPen(QPen(QColor(90, 84, 76, 90), 0.6 * s.u));
+  for (double c = -3.5; c < 3; c += 1.2) p.drawLine(toFar(c)[0], toFar(c)[1]);
+  p.restore();
+  p.setPen(Qt::NoPen);
+  // The kerb and the sea wall's face dropping to the sand.
+  QPolygonF wall;
+  wall << ground(0.2, -3.5) << ground(far, -3.5) << Project(s, walk.At(far, -3.6, -0.9))
+       << Project(s, walk.At(0.2, -3.6, -0.9));
+  p.setBrush(s.Face(QColor(170, 164, 150), s.lightX > 0 ? 1 : -1));
+  p.drawPolygon(wall);
+  // The huts, each its own colour, the farthest first.
+  static const QColor kPaints[] = {
+      QColor(214, 60, 56),   QColor(60, 120, 196),  QColor(244, 206, 70),  QColor(96, 172, 110),
+      QColor(240, 240, 236), QColor(236, 150, 170), QColor(80, 186, 190),  QColor(160, 130, 200),
+      QColor(240, 140, 60),  QColor(40, 70, 120),   QColor(170, 214, 170), QColor(250, 236, 190)};
+  struct Hut {
+    double along;
+    QColor paint;
+    bool open;
+  };
+  std::vector<Hut> huts;
+  int last = -1;
+  for (double a = 1.5; a < 240; a += 2.5) {
+    int pick = s.R().Int(0, 11);
+    if (pick == last) pick = (pick + 1) % 12;
+    last = pick;
+    huts.push_back({a, kPaints[pick], s.R().Chance(0.3)});
+  }
+  for (auto hut = huts.rbegin(); hut != huts.rend(); ++hut) {
+    Block3 b{hut->along, hut->along + 2.1, 3, 5.6, 2.1, 0.8, false};
+    const QColor paint = hut->paint, trim(246, 244, 236);
+    for (const Face3& face : VisibleFaces(walk, b)) {
+      if (face.kind == Face3::Kind::Slope) {
+        PaintFace(s, face, ShadeFace(s, QColor(74, 76, 82), face.normal), nullptr);
+        continue;
+      }
+      const QColor shade = ShadeFace(s, paint, face.normal);
+      const bool front = face.kind == Face3::Kind::End && face.which < 0;
+      PaintFace(s, face, shade, [&](const Face3& fc, double m, const QPainterPath&) {
+        const auto X = [&](double u) { return u * m; };
+        const auto Y = [&](double v) { return (fc.h - v) * m; };
+        // Boards: upright on the front, lapped across on the sides.
+        p.setPen(QPen(Scale(shade, 0.78), std::max(0.4, 0.02 * m)));
+        if (front) {
+          for (double u = 0.12; u < fc.w; u += 0.12)
+            p.drawLine(QPointF(X(u), Y(-1)), QPointF(X(u), Y(fc.h + 1)));
+        } else {
+          for (double v = 0.15; v < fc.h + 1; v += 0.15)
+            p.drawLine(QPointF(X(0), Y(v)), QPointF(X(fc.w), Y(v)));
+        }
+        p.setPen(Qt::NoPen);
+        if (!front) return;
+        // The door, open on some: the dark inside, the leaf folded back against the front.
+        const double d0 = fc.w * 0.2, d1 = fc.w * 0.8, top = 1.85;
+        if (hut->open) {
+          p.fillRect(QRectF(X(d0), Y(top), (d1 - d0) * m, top * m), QColor(40, 32, 28));
+          p.fillRect(QRectF(X(d0), Y(top), (d1 - d0) * m, top * m * 0.4), QColor(90, 70, 56, 120));
+          p.fillRect(QRectF(X(d1), Y(top), 0.16 * m, top * m), Scale(shade, 0.7));
+        } else {
+          p.fillRect(QRectF(X(d0), Y(top), (d1 - d0) * m, top * m), Scale(shade, 0.92));
+          p.setPen(QPen(Scale(shade, 0.6), std::max(0.5, 0.03 * m)));
+          p.drawLine(QPointF(X(fc.w / 2), Y(top)), QPointF(X(fc.w / 2), Y(0)));
+          p.setPen(Qt::NoPen);
+        }
+        // White trim: the door's frame and the barge boards under the gable.
+        p.setPen(QPen(trim, std::max(0.6, 0.06 * m)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(X(d0), Y(top), (d1 - d0) * m, top * m));
+        p.drawLine(QPointF(X(-0.1), Y(fc.h)), QPointF(X(fc.w / 2), Y(fc.h + 0.8)));
+        p.drawLine(QPointF(X(fc.w / 2), Y(fc.h + 0.8)), QPointF(X(fc.w + 0.1), Y(fc.h)));
+        p.setPen(Qt::NoPen);
+      });
+    }
+    // A shadow on the paving beside the hut, and on some a deckchair set out before the door.
+    const double m = PixelsPerMetre(s, walk.At(hut->along, 2, 0).z);
+    if (hut->open && m > 6) {
+      const QPointF seat = ground(hut->along + 1.05, 2.2);
+      static const QColor kStripes[] = {QColor(220, 60, 60), QColor(60, 110, 190),
+                                        QColor(60, 150, 90)};
+      const QColor canvas = kStripes[s.R().Int(0, 2)];
+      p.setPen(QPen(s.Lit(QColor(150, 110, 70)), std::max(0.6, 0.05 * m)));
+      p.drawLine(seat + QPointF(-0.3 * m, 0), seat + QPointF(-0.1 * m, -0.9 * m));
+      p.drawLine(seat + QPointF(0.35 * m, 0), seat + QPointF(0.05 * m, -0.5 * m));
+      p.setPen(Qt::NoPen);
+      QPolygonF sling;
+      sling << seat + QPointF(-0.1 * m, -0.9 * m) << seat + QPointF(0.25 * m, -0.85 * m)
+            << seat + QPointF(0.3 * m, -0.3 * m) << seat + QPointF(-0.05 * m, -0.35 * m);
+      p.setBrush(s.Lit(canvas));
+      p.drawPolygon(sling);
+      p.setBrush(s.Lit(QColor(246, 244, 236)));
+      QPolygonF stripe;
+      stripe << seat + QPointF(0.02 * m, -0.89 * m) << seat + QPointF(0.12 * m, -0.87 * m)
+             << seat + QPointF(0.16 * m, -0.32 * m) << seat + QPointF(0.06 * m, -0.34 * m);
+      p.drawPolygon(stripe);
+    }
+  }
+  // People along the promenade and on the sand, each as tall as their distance makes them.
+  static const QColor kCoats[] = {QColor(200, 60, 50), QColor(52, 64, 100), QColor(230, 220, 200),
+                                  QColor(70, 120, 90), QColor(90, 70, 96),  QColor(220, 180, 60)};
+  std::vector<Point3> folk;
+  for (int i = 0; i < 9; ++i) {
+    const bool onSand = i % 3 == 0;
+    folk.push_back(onSand ? walk.At(s.R().Range(8, 80), -s.R().Range(6, 30), -0.9)
+                          : walk.At(s.R().Range(6, 90), s.R().Range(-3, 1.5), 0));
+  }
+  std::sort(folk.begin(), folk.end(), [](const Point3& a, const Point3& b) { return a.z > b.z; });
+  for (const Point3& at : folk) {
+    const QPointF feet = Project(s, at);
+    s.Person(feet.x(), feet.y(), 1.7 * PixelsPerMetre(s, at.z), kCoats[s.R().Int(0, 5)]);
+  }
 }
 
 }  // namespace
@@ -161,6 +336,10 @@ void PaintHarbour(Scene& s, const QString& text) {
 }
 
 void PaintBeach(Scene& s, const QString& text) {
+  if (Has(text, {"huts"})) {
+    BeachHuts(s);
+    return;
+  }
   s.Sky();
   s.Sea(s.horizon, s.H * 0.7);
   QPainter& p = s.P();
@@ -198,14 +377,7 @@ void PaintBeach(Scene& s, const QString& text) {
   beach.lineTo(0, s.H);
   p.fillPath(beach, g);
   s.Texture(beach, Surface::Sand);
-  if (Has(text, {"huts"})) {
-    static const QColor kHuts[] = {QColor(220, 60, 60), QColor(60, 120, 200), QColor(250, 210, 60),
-                                   QColor(90, 180, 110), QColor(240, 240, 240)};
-    for (int i = 0; i < 8; ++i) {
-      const double x = s.W * 0.05 + i * s.W * 0.11;
-      s.House(x, s.H * 0.86, s.W * 0.08, 40 * s.u, kHuts[i % 5], QColor(240, 240, 240));
-    }
-  } else if (Has(text, {"dunes", "marram"})) {
+  if (Has(text, {"dunes", "marram"})) {
     QPainterPath dunes(QPointF(0, s.H));
     for (double x = 0; x <= s.W + 10 * s.u; x += 10 * s.u)
       dunes.lineTo(x, s.H * 0.8 - std::abs(std::sin(x / (150 * s.u))) * 40 * s.u);

@@ -37,7 +37,7 @@ double PixelsPerMetre(const Scene& s, double z) {
 
 Point3 Plan::At(double along, double across, double up) const {
   const double c = std::cos(heading), s = std::sin(heading);
-  return {x + along * c - across * s, up, z + along * s + across * c};
+  return {x + along * c - across * s, ground + up, z + along * s + across * c};
 }
 
 std::vector<Face3> VisibleFaces(const Plan& plan, const Block3& b) {

@@ -28,10 +28,12 @@ QPointF Project(const Scene& s, const Point3& p);
 double PixelsPerMetre(const Scene& s, double z);
 
 // A plan on the ground: a spot and a heading, and points set out from it `along` the heading,
-// `across` it (to the left of the heading) and `up`.
+// `across` it (to the left of the heading) and `up`. The ground may be raised towards the
+// camera's height, for a view from where someone stands.
 struct Plan {
   double x = 0, z = 100;  // the plan's origin on the ground
   double heading = 0;     // radians from the picture's x axis towards z (away from the camera)
+  double ground = 0;      // the ground's height
   Point3 At(double along, double across, double up) const;
 };
 
