@@ -158,66 +158,10 @@ void PaintRuin(Scene& s) {
 }
 
 void PaintChurch(Scene& s, const QString& text, bool cathedral) {
-  if (cathedral) {
+  if (cathedral)
     PaintCathedral(s, text);
-    return;
-  }
-  s.Sky();
-  s.Hills(s.horizon - 20 * s.u, s.horizon + 20 * s.u, 20 * s.u, QColor(110, 140, 100), 0.6,
-          s.R().Next());
-  s.Land(s.horizon, s.H);
-  QPainter& p = s.P();
-  const QColor stone = Has(text, {"flint", "round tower"}) ? QColor(150, 150, 146) : s.Stone();
-  const double ground = s.H * 0.76, cx = s.W * s.R().Range(0.4, 0.6);
-  const double len = 300 * s.u, h = 70 * s.u;
-  // Nave and roof, the church turned a little from the camera; its windows and towers stand
-  // on the turned front.
-  Building nave;
-  nave.x = cx - len / 2;
-  nave.ground = ground;
-  nave.w = len;
-  nave.h = h;
-  nave.depth = 0.4;
-  nave.wall = Scale(stone, 0.95);
-  nave.roof = s.RoofColour();
-  nave.columns = 0;
-  nave.rows = 0;
-  nave.pitch = 0.5;
-  nave.chimneys = 0;
-  nave.door = false;
-  nave.turn = s.R().Range(0.3, 0.5);
-  s.Build(nave);
-  p.save();
-  p.setTransform(s.FrontTurn(nave), true);
-  p.setPen(Qt::NoPen);
-  const int bays = 4;
-  for (int i = 0; i < bays; ++i) {
-    const double x = cx - len / 2 + len * (i + 0.35) / bays, w = len * 0.3 / bays;
-    QPainterPath window;
-    window.moveTo(x, ground - h * 0.2);
-    window.lineTo(x, ground - h * 0.65);
-    window.quadTo(x + w / 2, ground - h * 0.85, x + w, ground - h * 0.65);
-    window.lineTo(x + w, ground - h * 0.2);
-    // The reveal's shadow on the light's side, then the glass.
-    p.fillPath(window.translated(s.lightX > 0 ? -w * 0.12 : w * 0.12, -w * 0.08),
-               QColor(20, 20, 24, 80));
-    p.fillPath(window, s.Dark() ? QColor(255, 200, 120) : s.Lit(QColor(60, 70, 90)));
-  }
-  const bool round = Has(text, {"round tower"});
-  const bool spire = !round && (Has(text, {"spire"}) || s.R().Chance(0.4));
-  s.TowerAt(cx - len / 2 - 10 * s.u, ground, round ? 50 * s.u : 60 * s.u, h * 1.9, stone, round,
-            spire ? 1 : (round ? 2 : 0));
-  p.restore();
-  // Churchyard: a low wall, yews and stones.
-  p.fillRect(QRectF(0, ground - 10 * s.u, s.W, 10 * s.u), s.Lit(Scale(stone, 0.9)));
-  for (int i = 0; i < 3; ++i) s.Tree(cx + len / 2 + (30 + i * 50) * s.u, ground, 34 * s.u, true, 0);
-  p.setBrush(s.Lit(QColor(170, 170, 165)));
-  for (int i = 0; i < 10; ++i)
-    p.drawRoundedRect(
-        QRectF(s.R().Range(0, s.W), ground + s.R().Range(10, 40) * s.u, 8 * s.u, 14 * s.u), 3 * s.u,
-        3 * s.u);
-  s.TreeRow(ground - 2 * s.u, cx + len / 2 + 160 * s.u, s.W + 30, 36 * s.u, 0.1);
-  s.Foreground(ground + 20 * s.u);
+  else
+    PaintParishChurch(s, text);
 }
 
 void PaintStatelyHome(Scene& s, const QString& text, bool palace) {

@@ -24,8 +24,10 @@ void PaintIndustry(Scene& s, const QString& text);
 void PaintWindmill(Scene& s, const QString& text);
 void PaintPrison(Scene& s);
 
-// cathedral_painter.cpp: a cathedral in its close or among a city's buildings.
+// church_painters.cpp: a cathedral in its close or among a city's buildings; a parish church
+// or chapel in its churchyard.
 void PaintCathedral(Scene& s, const QString& text);
+void PaintParishChurch(Scene& s, const QString& text);
 
 // country_painters.cpp: gardens, stones, barrows, downs, water, forests, animals, farmland.
 void PaintGarden(Scene& s, const QString& text, bool maze);

@@ -1,6 +1,8 @@
-// Cathedrals: a great church set out in plan (nave, aisles, transepts, choir, a west front and
-// towers, or a dome on a drum over the crossing) and seen from the camera in three-quarter
-// view, among the lawns and old trees of its close or among the buildings of a city.
+// Churches set out in plan and seen from the camera in three-quarter view. A cathedral: nave,
+// aisles, transepts, choir, a west front and towers, or a dome on a drum over the crossing,
+// among the lawns and old trees of its close or among the buildings of a city. A parish church:
+// nave, chancel, porch and a west tower (square and battlemented, with a spire, or round), or a
+// chapel without one, in its churchyard of yews and gravestones.
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -19,14 +21,18 @@ namespace {
 
 enum class Style { Norman, Gothic, Classical };
 
+// The lead of the roofs and the dome, weathered pale.
+const QColor kLead(132, 138, 140);
+
 // What each block of the church is, for the way its faces are dressed.
-enum class Role { Nave, Aisle, Transept, Choir, WestFront, WestTower, CentralTower, House };
+enum class Role { Nave, Aisle, Transept, Choir, WestFront, WestTower, CentralTower, Porch, House };
 
 struct Piece {
   Plan plan;
   Block3 block;
   Role role = Role::Nave;
   QColor wall;
+  QColor roof = kLead;
 };
 
 // Something to paint at its distance from the camera: the far ones first.
@@ -35,8 +41,6 @@ struct Item {
   std::function<void()> paint;
 };
 
-// The lead of the roofs and the dome, weathered pale.
-const QColor kLead(132, 138, 140);
 // Glass seen from outside by day: dark, with a little of the sky in it.
 const QColor kGlass(46, 52, 64);
 
@@ -71,7 +75,11 @@ QPainterPath Opening(const FaceScale& f, double x0, double x1, double sill, doub
 
 class CathedralPainter {
  public:
-  CathedralPainter(Scene& s, const QString& text) : s_(s), p_(s.P()) {
+  CathedralPainter(Scene& s, const QString& text, bool cathedral) : s_(s), p_(s.P()) {
+    if (!cathedral) {
+      Parish(text);
+      return;
+    }
     style_ = Has(text, {"dome"})                                   ? Style::Classical
              : Has(text, {"norman"}) && !Has(text, {"west front"}) ? Style::Norman
                                                                    : Style::Gothic;
@@ -87,6 +95,11 @@ class CathedralPainter {
   void Paint();
 
  private:
+  void Parish(const QString& text);
+  void AddParish();
+  void Churchyard();
+  void Battlements(const Piece& piece);
+  void Spire(const Piece& piece);
   void LayOut();
   void Fit();
   void AddChurch();
@@ -97,7 +110,7 @@ class CathedralPainter {
   void DressEnd(const Piece& piece, const Face3& face, const FaceScale& f);
   void DressWestFront(const Face3& face, const FaceScale& f);
   void DressTower(const Piece& piece, const Face3& face, const FaceScale& f);
-  void DressRoof(const Face3& face, const FaceScale& f);
+  void DressRoof(const Face3& face, const FaceScale& f, bool lead);
   void Window(const FaceScale& f, double x0, double x1, double sill, double spring, bool tracery);
   void Buttress(const FaceScale& f, double x, double width, double top);
   void Niches(const FaceScale& f, double x0, double x1, double v0, int tiers, double tierH);
@@ -115,6 +128,8 @@ class CathedralPainter {
   QPainter& p_;
   Style style_ = Style::Gothic;
   bool close_ = false, closeHouses_ = false, city_ = false;
+  // A parish church: with a west tower (a spire on it, or round) or a chapel without one.
+  bool parish_ = false, tower_ = true, spire_ = false, roundTower_ = false, college_ = false;
   QColor stone_;
   Plan plan_;
   QColor shade_;  // the face being dressed, as lit
@@ -124,6 +139,51 @@ class CathedralPainter {
   double naveEnd_ = 70, crossing_ = 13, choirEnd_ = 125, halfNave_ = 6.5, halfAisle_ = 14.5;
   double naveH_ = 24, aisleH_ = 12, towerTop_ = 68, westTop_ = 58, westDepth_ = 10;
 };
+
+void CathedralPainter::Parish(const QString& text) {
+  parish_ = true;
+  const bool chapel = Has(text, {"chapel"});
+  college_ = Has(text, {"college"});
+  roundTower_ = Has(text, {"round tower"});
+  tower_ = !chapel || Has(text, {"tower"});
+  const bool tiny = Has(text, {"tiny", "celtic", "small"});
+  spire_ = tower_ && !roundTower_ && (Has(text, {"spire"}) || (!tiny && s_.R().Chance(0.3)));
+  style_ = Has(text, {"saxon", "norman", "celtic", "miners", "granite", "1830"}) ? Style::Norman
+                                                                                 : Style::Gothic;
+  city_ = Has(text, {"london", "city"});
+  stone_ = Has(text, {"flint"})     ? QColor(150, 150, 146)
+           : Has(text, {"granite"}) ? QColor(170, 168, 160)
+                                    : s_.Stone();
+  // The measures of a village church, a tiny chapel, or a college's tall chapel.
+  naveEnd_ = college_ ? 44 : tiny ? 9 : 22;
+  crossing_ = 0;
+  choirEnd_ = naveEnd_ + (college_ ? 0 : tiny ? 4 : 11);
+  halfNave_ = college_ ? 6 : tiny ? 2.8 : 4.2;
+  halfAisle_ = halfNave_;
+  naveH_ = college_ ? 19 : tiny ? 4 : 8;
+  aisleH_ = 0;
+  westDepth_ = tower_ ? (roundTower_ ? 5 : 6) : 0;
+  towerTop_ = 0;
+  westTop_ = tower_ ? (roundTower_ ? 16 : s_.R().Range(17, 22)) : naveH_ + halfNave_;
+}
+
+void CathedralPainter::AddParish() {
+  const QColor roof = college_ ? kLead : s_.RoofColour();
+  const auto add = [&](Block3 b, Role role) { pieces_.push_back({plan_, b, role, stone_, roof}); };
+  const double rise = college_ ? 3 : halfNave_ * 1.15;
+  add({0, naveEnd_, -halfNave_, halfNave_, naveH_, rise, true}, Role::Nave);
+  if (choirEnd_ > naveEnd_) {
+    const double half = halfNave_ * 0.8;
+    add({naveEnd_, choirEnd_, -half, half, naveH_ * 0.85, half * 1.15, true}, Role::Choir);
+  }
+  if (!college_ && naveEnd_ > 12) {
+    // The porch on the near side, its gable towards the churchyard path.
+    const double c = -halfNave_;
+    add({naveEnd_ * 0.2, naveEnd_ * 0.2 + 3.4, c - 3.5, c, 3.4, 1.8, false}, Role::Porch);
+  }
+  if (tower_)
+    add({-westDepth_, 0, -westDepth_ / 2, westDepth_ / 2, westTop_, 0, true}, Role::WestTower);
+}
 
 void CathedralPainter::LayOut() {
   if (style_ == Style::Classical) {
@@ -138,7 +198,10 @@ void CathedralPainter::LayOut() {
   const bool right = s_.R().Chance(0.5);
   plan_.heading = right ? turn : std::numbers::pi - turn;
   Fit();
-  AddChurch();
+  if (parish_)
+    AddParish();
+  else
+    AddChurch();
 }
 
 void CathedralPainter::Fit() {
@@ -158,16 +221,20 @@ void CathedralPainter::Fit() {
     }
     for (const double side : {-halfAisle_, halfAisle_})
       high = std::min(high, Project(s_, plan_.At(-westDepth_, side, westTop_ + 7)).y());
-    high = std::min(high, Project(s_, plan_.At(crossing, 0, top)).y());
+    if (spire_) high = std::min(high, Project(s_, plan_.At(-westDepth_, 0, westTop_ * 2)).y());
+    if (!parish_) high = std::min(high, Project(s_, plan_.At(crossing, 0, top)).y());
   };
-  const double wanted = s_.W * (close_ ? 0.95 : s_.R().Range(0.62, 0.78));
+  const double wanted = s_.W * (close_    ? 0.95
+                                : parish_ ? s_.R().Range(0.62, 0.78)
+                                          : s_.R().Range(0.62, 0.78));
   plan_.z = 200;
   plan_.x = 0;
   for (int i = 0; i < 6; ++i) {
     double left, right, high;
     span(left, right, high);
     double k = (right - left) / wanted;
-    if (!close_) k = std::max(k, (s_.horizon - high) / (s_.horizon - s_.H * 0.07));
+    if (!close_)
+      k = std::max(k, (s_.horizon - high) / (s_.horizon - s_.H * (parish_ ? 0.05 : 0.07)));
     plan_.z *= k;
     span(left, right, high);
     // Centre the church, a little to one side now and then.
@@ -441,25 +508,37 @@ void CathedralPainter::DressTower(const Piece& piece, const Face3& face, const F
     return;
   }
   // Corner buttresses, blind arcading, and the belfry stage: tall paired openings with louvres.
-  Buttress(f, 0, 1.1, h - 1);
-  Buttress(f, w - 1.1, 1.1, h - 1);
-  const double belfry = h - (west ? 14 : 16);
-  const double open = std::min(1.8, (w - 4) / 2.6);
+  Buttress(f, 0, parish_ ? 0.7 : 1.1, h - 1);
+  Buttress(f, w - (parish_ ? 0.7 : 1.1), parish_ ? 0.7 : 1.1, h - 1);
+  const double belfry = h - (parish_ ? 5 : west ? 14 : 16), tall = parish_ ? 2.6 : 8;
+  const double open = std::min(1.8, (w - (parish_ ? 2 : 4)) / 2.6);
   for (const double x : {w / 2 - open * 1.2, w / 2 + open * 0.2}) {
-    Window(f, x, x + open, belfry, belfry + 8, false);
+    Window(f, x, x + open, belfry, belfry + tall, false);
     p_.setPen(QPen(QColor(20, 20, 24, 120), std::max(0.5, 0.15 * f.m)));
-    for (double v = belfry + 0.5; v < belfry + 8; v += 0.7)
+    for (double v = belfry + 0.5; v < belfry + tall; v += 0.7)
       p_.drawLine(QPointF(f.X(x), f.Y(v)), QPointF(f.X(x + open), f.Y(v)));
     p_.setPen(Qt::NoPen);
   }
   // Arcading: bands of blind arches below the belfry.
   const double band = belfry - 9;
-  if (band > (west ? piece.block.h * 0.45 : naveH_ + 10)) {
+  if (!parish_ && band > (west ? piece.block.h * 0.45 : naveH_ + 10)) {
     const int arches = std::max(2, static_cast<int>((w - 2.4) / 1.6));
     for (int i = 0; i < arches; ++i) {
       const double a = 1.3 + (w - 2.6) * i / arches, b = 1.3 + (w - 2.6) * (i + 1) / arches;
       p_.fillPath(Opening(f, a + 0.2, b - 0.2, band, band + 5, Pointed()), Scale(shade_, 0.8));
     }
+  }
+  if (parish_) {
+    // A west window over the tower's door, and a clock on some.
+    if (face.which < 0 && face.kind == Face3::Kind::End) {
+      Portal(f, w / 2, 1.8, 3.2);
+      Window(f, w / 2 - 0.9, w / 2 + 0.9, 5, 7.5, true);
+    }
+    if (h > 18) {
+      p_.setBrush(s_.Lit(QColor(30, 40, 60)));
+      p_.drawEllipse(QPointF(f.X(w / 2), f.Y(belfry - 1.6)), 0.9 * f.m, 0.9 * f.m);
+    }
+    return;
   }
   if (west) {
     // Lower down the west towers, lancets lighting the stairs and chambers.
@@ -471,7 +550,10 @@ void CathedralPainter::DressTower(const Piece& piece, const Face3& face, const F
 void CathedralPainter::DressSide(const Piece& piece, const Face3& face, const FaceScale& f) {
   const double w = face.w, h = face.h;
   const bool classical = style_ == Style::Classical;
-  const double bay = classical ? 7.5 : style_ == Style::Norman ? 6.5 : 7;
+  const double bay = parish_                   ? (college_ ? 5.5 : 4.6)
+                     : classical               ? 7.5
+                     : style_ == Style::Norman ? 6.5
+                                               : 7;
   const int bays = std::max(1, static_cast<int>(w / bay));
   const double step = w / bays;
   if (classical) {
@@ -491,30 +573,45 @@ void CathedralPainter::DressSide(const Piece& piece, const Face3& face, const Fa
     Parapet(f, w, h);
     return;
   }
-  const bool aisle = piece.role == Role::Aisle;
+  if (piece.role == Role::Porch) return;
+  const bool aisle = piece.role == Role::Aisle || parish_;
+  const bool small = parish_ && style_ == Style::Norman;
   for (int i = 0; i < bays; ++i) {
     const double x = i * step;
-    const double a = x + step * 0.3, b = x + step * 0.74;
+    const double a = x + step * (small ? 0.4 : 0.3), b = x + step * (small ? 0.6 : 0.74);
     if (aisle) {
-      Window(f, a, b, 2.5, h - 3.2 - (b - a) * 0.85, true);
+      const double sill = parish_ && !college_ ? h * 0.3 : 2.5;
+      Window(f, a, b, sill, h - h * 0.12 - 0.6 - (b - a) * 0.85, !small);
     } else {
       // The clerestory above the aisle's roof.
       const double sill = aisleH_ + 3.6;
       Window(f, a + 0.3, b - 0.3, sill, h - 2.6 - (b - a) * 0.85, Pointed());
     }
-    if (i > 0 && aisle) Buttress(f, x - 0.6, 1.3, h + 1);
+    if (i > 0 && aisle && (!parish_ || college_ || style_ == Style::Gothic))
+      Buttress(f, x - 0.5, parish_ && !college_ ? 0.8 : 1.3,
+               parish_ && !college_ ? h * 0.7 : h + 1);
   }
   if (style_ == Style::Norman && !aisle) {
     // A corbel table under the eaves.
     for (double x = 0.4; x < w; x += 1.1)
       p_.fillRect(QRectF(f.X(x), f.Y(h - 1.4), 0.4 * f.m, 0.6 * f.m), Scale(shade_, 0.8));
   }
-  Parapet(f, w, h);
+  if (!parish_ || college_) Parapet(f, w, h);
 }
 
 void CathedralPainter::DressEnd(const Piece& piece, const Face3& face, const FaceScale& f) {
   const double w = face.w, h = face.h;
   if (piece.role == Role::Aisle || piece.role == Role::CentralTower) return;
+  if (piece.role == Role::Porch) {
+    if (face.which < 0) Portal(f, w / 2, std::min(2.0, w * 0.6), 2.8);
+    return;
+  }
+  if (parish_ && face.which < 0) {
+    // The west end of a chapel without a tower: its door, a window over it, a bellcote.
+    Portal(f, w / 2, std::min(2.4, w * 0.4), std::min(3.6, h * 0.8));
+    if (h > 6) Window(f, w / 2 - 1, w / 2 + 1, h * 0.62, h * 0.85, style_ == Style::Gothic);
+    return;
+  }
   if (style_ == Style::Classical) {
     // A pedimented end: pilasters, a tall round-headed window, the tympanum over it.
     for (const double x : {1.0, w - 2.5, w * 0.3, w * 0.7 - 1.5})
@@ -525,19 +622,31 @@ void CathedralPainter::DressEnd(const Piece& piece, const Face3& face, const Fac
   }
   // A great window in the gable end, buttresses at the corners, a door below.
   const double ww = std::min(w * 0.45, 9.0);
-  Window(f, w / 2 - ww / 2, w / 2 + ww / 2, h * 0.3, h * 0.74, true);
-  Buttress(f, 0, 1.3, h);
-  Buttress(f, w - 1.3, 1.3, h);
+  Window(f, w / 2 - ww / 2, w / 2 + ww / 2, h * 0.3, h * (college_ ? 0.9 : 0.74), true);
+  const double bw = parish_ && !college_ ? 0.7 : 1.3;
+  Buttress(f, 0, bw, h);
+  Buttress(f, w - bw, bw, h);
   if (piece.role == Role::Transept) Portal(f, w / 2, 3.6, 6.5);
 }
 
-void CathedralPainter::DressRoof(const Face3& face, const FaceScale& f) {
-  // Lead laid in long sheets from ridge to eaves, the rolls between them catching the light.
-  const double sheet = 1.5;
-  if (sheet * f.m < 1.5) return;
-  p_.setPen(QPen(Scale(shade_, 1.12), std::max(0.5, 0.12 * f.m)));
-  for (double x = sheet; x < face.w; x += sheet)
-    p_.drawLine(QPointF(f.X(x), 0), QPointF(f.X(x), face.h * f.m));
+void CathedralPainter::DressRoof(const Face3& face, const FaceScale& f, bool lead) {
+  if (lead) {
+    // Lead laid in long sheets from ridge to eaves, the rolls between them catching the light.
+    const double sheet = 1.5;
+    if (sheet * f.m < 1.5) return;
+    p_.setPen(QPen(Scale(shade_, 1.12), std::max(0.5, 0.12 * f.m)));
+    for (double x = sheet; x < face.w; x += sheet)
+      p_.drawLine(QPointF(f.X(x), 0), QPointF(f.X(x), face.h * f.m));
+  } else if (0.3 * f.m > 1.2) {
+    // Tiles or slates in courses, each course a little different, lichen here and there.
+    p_.setPen(Qt::NoPen);
+    for (double v = 0; v < face.h; v += 0.3) {
+      p_.setBrush(Scale(shade_, s_.R().Range(0.9, 1.08)));
+      p_.drawRect(QRectF(0, f.Y(v + 0.3), face.w * f.m, 0.3 * f.m));
+      p_.setBrush(Scale(shade_, 0.7));
+      p_.drawRect(QRectF(0, f.Y(v) - 0.05 * f.m, face.w * f.m, 0.05 * f.m));
+    }
+  }
   p_.setPen(Qt::NoPen);
   QLinearGradient g(0, 0, 0, face.h * f.m);
   g.setColorAt(0, QColor(255, 255, 250, 26));
@@ -549,7 +658,7 @@ void CathedralPainter::Dress(const Piece& piece, const Face3& face, double m,
                              const QPainterPath& outline) {
   const FaceScale f{m, face.h};
   if (face.kind == Face3::Kind::Slope) {
-    DressRoof(face, f);
+    DressRoof(face, f, piece.roof == kLead);
     return;
   }
   if (piece.role == Role::House) {
@@ -695,17 +804,150 @@ void CathedralPainter::Dome(const Point3& base, double radius, double rise) {
   p_.setPen(Qt::NoPen);
 }
 
+void CathedralPainter::Battlements(const Piece& piece) {
+  // Merlons along each top edge of a tower, the far edges first.
+  const Block3& b = piece.block;
+  const double a[] = {b.a0, b.a1, b.a1, b.a0}, c[] = {b.c0, b.c0, b.c1, b.c1};
+  struct Edge {
+    Point3 from, to;
+    Point3 normal;
+  };
+  std::vector<Edge> edges;
+  for (int i = 0; i < 4; ++i) {
+    const Point3 from = piece.plan.At(a[i], c[i], b.h),
+                 to = piece.plan.At(a[(i + 1) % 4], c[(i + 1) % 4], b.h);
+    const Point3 mid = piece.plan.At((a[i] + a[(i + 1) % 4]) / 2, (c[i] + c[(i + 1) % 4]) / 2, 0);
+    const Point3 centre = piece.plan.At((b.a0 + b.a1) / 2, (b.c0 + b.c1) / 2, 0);
+    edges.push_back({from, to, {mid.x - centre.x, 0, mid.z - centre.z}});
+  }
+  std::sort(edges.begin(), edges.end(),
+            [](const Edge& x, const Edge& y) { return x.from.z + x.to.z > y.from.z + y.to.z; });
+  p_.setPen(Qt::NoPen);
+  for (const Edge& e : edges) {
+    const double len = std::hypot(e.to.x - e.from.x, e.to.z - e.from.z);
+    const int merlons = std::max(2, static_cast<int>(len / 1.1));
+    p_.setBrush(MixColour(ShadeFace(s_, stone_, e.normal), s_.haze,
+                          std::clamp(e.from.z / 2500.0, 0.0, 0.3)));
+    for (int i = 0; i < merlons; i += 2) {
+      const double t0 = static_cast<double>(i) / merlons, t1 = (i + 1.0) / merlons;
+      const auto at = [&](double t, double up) {
+        return Project(s_, {e.from.x + (e.to.x - e.from.x) * t, e.from.y + up,
+                            e.from.z + (e.to.z - e.from.z) * t});
+      };
+      QPolygonF merlon;
+      merlon << at(t0, 0) << at(t0, 0.9) << at(t1, 0.9) << at(t1, 0);
+      p_.drawPolygon(merlon);
+    }
+    QPolygonF parapet;
+    const auto at = [&](double t, double up) {
+      return Project(s_, {e.from.x + (e.to.x - e.from.x) * t, e.from.y + up,
+                          e.from.z + (e.to.z - e.from.z) * t});
+    };
+    parapet << at(0, -0.1) << at(0, 0.35) << at(1, 0.35) << at(1, -0.1);
+    p_.drawPolygon(parapet);
+  }
+}
+
+void CathedralPainter::Spire(const Piece& piece) {
+  // A spire of lead or shingles on the tower, its faces lit as they turn to the light.
+  const Block3& b = piece.block;
+  const double inset = 0.4, height = b.h * 1.1;
+  const Point3 apex = piece.plan.At((b.a0 + b.a1) / 2, (b.c0 + b.c1) / 2, b.h + height);
+  const double a[] = {b.a0 + inset, b.a1 - inset, b.a1 - inset, b.a0 + inset};
+  const double c[] = {b.c0 + inset, b.c0 + inset, b.c1 - inset, b.c1 - inset};
+  const Point3 eye{0, kEyeHeight, 0};
+  p_.setPen(Qt::NoPen);
+  for (int i = 0; i < 4; ++i) {
+    const Point3 p0 = piece.plan.At(a[i], c[i], b.h),
+                 p1 = piece.plan.At(a[(i + 1) % 4], c[(i + 1) % 4], b.h);
+    const Point3 mid = piece.plan.At((a[i] + a[(i + 1) % 4]) / 2, (c[i] + c[(i + 1) % 4]) / 2, b.h);
+    // The face's outward normal: out from the middle, tipped up by the spire's slope.
+    const Point3 out{mid.x - apex.x, 0, mid.z - apex.z};
+    const double run = std::hypot(out.x, out.z);
+    const Point3 normal{out.x / run * height, run, out.z / run * height};
+    const Point3 toEye{eye.x - mid.x, eye.y - mid.y, eye.z - mid.z};
+    if (normal.x * toEye.x + normal.y * toEye.y + normal.z * toEye.z <= 0) continue;
+    QPolygonF face;
+    face << Project(s_, p0) << Project(s_, p1) << Project(s_, apex);
+    p_.setBrush(ShadeFace(s_, QColor(118, 122, 128), normal));
+    p_.drawPolygon(face);
+  }
+  // The weathercock's rod at the top.
+  const QPointF tip = Project(s_, apex);
+  const double m = PixelsPerMetre(s_, apex.z);
+  p_.fillRect(QRectF(tip.x() - 0.08 * m - 0.3, tip.y() - 1.6 * m, 0.16 * m + 0.6, 1.6 * m),
+              s_.Lit(QColor(60, 56, 50)));
+}
+
+void CathedralPainter::Churchyard() {
+  // Gravestones leaning this way and that, and yews.
+  const double yardEdge = -halfNave_ - 22;  // the churchyard's edge on the camera's side
+  for (int i = 0; i < 46; ++i) {
+    const double along = s_.R().Range(-westDepth_ - 14, choirEnd_ + 10);
+    const double across = s_.R().Chance(0.8) ? s_.R().Range(yardEdge + 2, -halfNave_ - 3)
+                                             : s_.R().Range(halfNave_ + 3, halfNave_ + 15);
+    if (std::abs(along - naveEnd_ * 0.2 - 1.7) < 1.6 && across < 0) continue;  // the path
+    const Point3 at = plan_.At(along, across, 0);
+    const double lean = s_.R().Range(-0.12, 0.12), tall = s_.R().Range(0.6, 1.1);
+    const double tone = s_.R().Range(0.8, 1.05);
+    const bool cross = s_.R().Chance(0.12);
+    items_.push_back(
+        {std::hypot(at.x, at.z), [this, at, lean, tall, tone, cross] {
+           const QPointF foot = Project(s_, at);
+           const double m = PixelsPerMetre(s_, at.z), w = 0.55 * m, h = tall * m;
+           if (h < 1.5) return;
+           p_.save();
+           p_.translate(foot);
+           p_.rotate(lean * 57.3);
+           p_.setPen(Qt::NoPen);
+           p_.setBrush(QColor(20, 26, 30, 60));
+           p_.drawEllipse(QPointF(-s_.lightX * w * 0.6, 0), w * 0.8, w * 0.15);
+           const QColor face = s_.Face(Scale(QColor(168, 166, 158), tone), 0);
+           QPainterPath stone;
+           if (cross) {
+             stone.addRect(QRectF(-w * 0.12, -h * 1.2, w * 0.24, h * 1.2));
+             stone.addRect(QRectF(-w * 0.4, -h * 0.95, w * 0.8, w * 0.22));
+           } else {
+             stone.addRoundedRect(QRectF(-w / 2, -h, w, h + w * 0.2), w * 0.4, w * 0.3);
+           }
+           p_.fillPath(stone, face);
+           p_.fillRect(QRectF(s_.lightX > 0 ? -w / 2 : w * 0.38, -h * 0.9, w * 0.12, h * 0.9),
+                       Scale(face, 0.75));
+           p_.fillRect(QRectF(-w / 2, -h * 0.25, w, h * 0.25), QColor(90, 100, 60, 50));
+           p_.restore();
+         }});
+  }
+  for (int i = 0; i < 3; ++i) {
+    const double along = s_.R().Range(-westDepth_ - 10, choirEnd_);
+    const Point3 at = plan_.At(along, s_.R().Range(yardEdge + 3, -halfNave_ - 6), 0);
+    const double size = s_.R().Range(3.5, 5);
+    items_.push_back({std::hypot(at.x, at.z), [this, at, size] {
+                        const QPointF foot = Project(s_, at);
+                        s_.Tree(foot.x(), foot.y(), size * PixelsPerMetre(s_, at.z), true, 0);
+                      }});
+  }
+}
+
 void CathedralPainter::PaintPiece(const Piece& piece) {
+  if (roundTower_ && piece.role == Role::WestTower) {
+    // A round tower of flint under a conical cap, drawn at its distance.
+    const Block3& b = piece.block;
+    const Point3 foot = piece.plan.At((b.a0 + b.a1) / 2, 0, 0);
+    const QPointF at = Project(s_, foot);
+    const double m = PixelsPerMetre(s_, foot.z);
+    s_.TowerAt(at.x(), at.y(), (b.c1 - b.c0) * m, b.h * m, stone_, true, 2);
+    return;
+  }
   const std::vector<Face3> faces = VisibleFaces(piece.plan, piece.block);
   for (const Face3& face : faces) {
     if (piece.role == Role::House) {
       const double m = PixelsPerMetre(s_, (face.origin.z + face.outline[2].z) / 2);
       const bool front = face.kind == Face3::Kind::Side;
       if (face.kind == Face3::Kind::Slope) {
-        PaintFace(s_, face, ShadeFace(s_, QColor(110, 80, 66), face.normal),
-                  [&](const Face3& f, double mm, const QPainterPath&) {
-                    DressRoof(f, FaceScale{mm, f.h});
-                  });
+        shade_ = ShadeFace(s_, piece.roof, face.normal);
+        PaintFace(s_, face, shade_, [&](const Face3& f, double mm, const QPainterPath&) {
+          DressRoof(f, FaceScale{mm, f.h}, false);
+        });
         continue;
       }
       const int facing = face.normal.x * s_.lightX > 0   ? (s_.lightX > 0 ? 1 : -1)
@@ -716,16 +958,31 @@ void CathedralPainter::PaintPiece(const Piece& piece) {
       continue;
     }
     const bool roof = face.kind == Face3::Kind::Slope;
-    shade_ = ShadeFace(s_, roof ? kLead : piece.wall, face.normal);
+    shade_ = ShadeFace(s_, roof ? piece.roof : piece.wall, face.normal);
     shade_ = MixColour(shade_, s_.haze, std::clamp(face.origin.z / 2500.0, 0.0, 0.3));
     PaintFace(s_, face, shade_, [&](const Face3& f, double m, const QPainterPath& outline) {
       Dress(piece, f, m, outline);
     });
   }
-  if (piece.role == Role::House) return;
+  if (piece.role == Role::House || piece.role == Role::Porch) return;
   const Block3& b = piece.block;
   const bool tower = piece.role == Role::CentralTower || piece.role == Role::WestTower;
-  if (tower && style_ != Style::Classical) {
+  if (tower && parish_) {
+    if (spire_) {
+      Spire(piece);
+    } else {
+      Battlements(piece);
+      if (style_ == Style::Gothic) {
+        std::vector<Point3> corners;
+        for (const double a : {b.a0 + 0.3, b.a1 - 0.3})
+          for (const double c : {b.c0 + 0.3, b.c1 - 0.3})
+            corners.push_back(piece.plan.At(a, c, b.h));
+        std::sort(corners.begin(), corners.end(),
+                  [](const Point3& x, const Point3& y) { return x.z > y.z; });
+        for (const Point3& c : corners) Pinnacle(c, 3.2, 0.7);
+      }
+    }
+  } else if (tower && style_ != Style::Classical) {
     // Pinnacles at the tower's corners, the farthest first, and smaller ones between.
     std::vector<Point3> corners;
     for (const double a : {b.a0 + 0.6, b.a1 - 0.6})
@@ -740,7 +997,8 @@ void CathedralPainter::PaintPiece(const Piece& piece) {
           Pinnacle(piece.plan.At(a, c, b.h), tall * 0.6, 1.0);
     }
   }
-  if (piece.role == Role::Aisle && style_ == Style::Gothic) {
+  if ((piece.role == Role::Aisle && style_ == Style::Gothic) ||
+      (college_ && piece.role == Role::Nave)) {
     // Pinnacles on the buttresses along the aisle's parapet.
     const double len = b.a1 - b.a0, bay = 7;
     const int bays = std::max(1, static_cast<int>(len / bay));
@@ -818,6 +1076,7 @@ void CathedralPainter::Houses() {
       const double c0 = !side ? 0 : dir < 0 ? 0 : -9;
       house.block = {along, along + w, c0, c0 + 9, h, s_.R().Range(2.5, 4), true};
       house.wall = city_ ? kCity[s_.R().Int(0, 3)] : kBrick[s_.R().Int(0, 3)];
+      house.roof = s_.RoofColour();
       pieces_.push_back(house);
       along += w;
     }
@@ -826,7 +1085,7 @@ void CathedralPainter::Houses() {
 
 void CathedralPainter::AddSetting() {
   // Old trees in the close: a few great ones between the camera and the church, more behind.
-  const int trees = city_ ? 3 : 7;
+  const int trees = city_ ? 3 : parish_ ? 4 : 7;
   const double f = kFocal * s_.W;
   for (int i = 0; i < trees; ++i) {
     const bool near = i < trees / 2;
@@ -836,7 +1095,7 @@ void CathedralPainter::AddSetting() {
         near ? (s_.R().Chance(0.5) ? s_.R().Range(-0.05, 0.18) : s_.R().Range(0.82, 1.05))
              : s_.R().Range(0.0, 1.0);
     const double x = (s_.W * at - s_.vanishX) * z / f;
-    const double size = s_.R().Range(7, 11);
+    const double size = parish_ ? s_.R().Range(5, 8) : s_.R().Range(7, 11);
     items_.push_back({std::hypot(x, z), [this, x, z, size] {
                         const QPointF foot = Project(s_, {x, 0, z});
                         s_.Tree(foot.x(), foot.y(), size * PixelsPerMetre(s_, z), false,
@@ -847,13 +1106,37 @@ void CathedralPainter::AddSetting() {
 
 void CathedralPainter::Paint() {
   LayOut();
-  if (!close_) Houses();
+  if (!close_ && (!parish_ || city_)) Houses();
+  if (parish_ && !city_) Churchyard();
   s_.Sky();
   const double lawnTop = s_.horizon;
-  if (city_)
+  if (city_) {
     s_.Paving(lawnTop, s_.H, QColor(176, 170, 160));
-  else
-    s_.Lawn(lawnTop, s_.H);
+  } else {
+    if (parish_) {
+      // Fields beyond the churchyard, and trees along its far side.
+      s_.Hills(s_.horizon - 24 * s_.u, s_.horizon + 10 * s_.u, 18 * s_.u, QColor(110, 140, 100),
+               0.6, s_.R().Next());
+      s_.Land(lawnTop, s_.H);
+      const Point3 back = plan_.At(naveEnd_ / 2, halfNave_ + 16, 0);
+      const double yard = Project(s_, back).y();
+      s_.Lawn(yard, s_.H);
+      s_.TreeRow(yard + 1, -10, s_.W + 10, 5 * PixelsPerMetre(s_, back.z), 0.1);
+    } else {
+      s_.Lawn(lawnTop, s_.H);
+    }
+  }
+  if (parish_ && !city_ && naveEnd_ > 12) {
+    // The path from the churchyard gate to the porch.
+    const double c = -halfNave_ - 3.5, a = naveEnd_ * 0.2 + 1.7;
+    QPolygonF path;
+    path << Project(s_, plan_.At(a - 0.8, c, 0)) << Project(s_, plan_.At(a + 0.8, c, 0))
+         << Project(s_, plan_.At(a + 0.9, -halfNave_ - 23, 0))
+         << Project(s_, plan_.At(a - 0.9, -halfNave_ - 23, 0));
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(s_.Lit(QColor(188, 176, 150)));
+    p_.drawPolygon(path);
+  }
   if (!close_) AddSetting();
   for (const Piece& piece : pieces_) {
     const double d = DistanceOf(piece.plan, piece.block);
@@ -883,7 +1166,11 @@ void CathedralPainter::Paint() {
 }  // namespace
 
 void PaintCathedral(Scene& s, const QString& text) {
-  CathedralPainter(s, text).Paint();
+  CathedralPainter(s, text, true).Paint();
+}
+
+void PaintParishChurch(Scene& s, const QString& text) {
+  CathedralPainter(s, text, false).Paint();
 }
 
 }  // namespace art
