@@ -178,8 +178,8 @@ void CathedralPainter::AddParish() {
   }
   if (!college_ && naveEnd_ > 12) {
     // The porch on the near side, its gable towards the churchyard path.
-    const double c = -halfNave_;
-    add({naveEnd_ * 0.2, naveEnd_ * 0.2 + 3.4, c - 3.5, c, 3.4, 1.8, false}, Role::Porch);
+    const double c0 = plan_.NearSide() < 0 ? -halfNave_ - 3.5 : halfNave_;
+    add({naveEnd_ * 0.2, naveEnd_ * 0.2 + 3.4, c0, c0 + 3.5, 3.4, 1.8, false}, Role::Porch);
   }
   if (tower_)
     add({-westDepth_, 0, -westDepth_ / 2, westDepth_ / 2, westTop_, 0, true}, Role::WestTower);
@@ -603,7 +603,7 @@ void CathedralPainter::DressEnd(const Piece& piece, const Face3& face, const Fac
   const double w = face.w, h = face.h;
   if (piece.role == Role::Aisle || piece.role == Role::CentralTower) return;
   if (piece.role == Role::Porch) {
-    if (face.which < 0) Portal(f, w / 2, std::min(2.0, w * 0.6), 2.8);
+    if (face.normal.z < 0) Portal(f, w / 2, std::min(2.0, w * 0.6), 2.8);
     return;
   }
   if (parish_ && face.which < 0) {
@@ -805,47 +805,7 @@ void CathedralPainter::Dome(const Point3& base, double radius, double rise) {
 }
 
 void CathedralPainter::Battlements(const Piece& piece) {
-  // Merlons along each top edge of a tower, the far edges first.
-  const Block3& b = piece.block;
-  const double a[] = {b.a0, b.a1, b.a1, b.a0}, c[] = {b.c0, b.c0, b.c1, b.c1};
-  struct Edge {
-    Point3 from, to;
-    Point3 normal;
-  };
-  std::vector<Edge> edges;
-  for (int i = 0; i < 4; ++i) {
-    const Point3 from = piece.plan.At(a[i], c[i], b.h),
-                 to = piece.plan.At(a[(i + 1) % 4], c[(i + 1) % 4], b.h);
-    const Point3 mid = piece.plan.At((a[i] + a[(i + 1) % 4]) / 2, (c[i] + c[(i + 1) % 4]) / 2, 0);
-    const Point3 centre = piece.plan.At((b.a0 + b.a1) / 2, (b.c0 + b.c1) / 2, 0);
-    edges.push_back({from, to, {mid.x - centre.x, 0, mid.z - centre.z}});
-  }
-  std::sort(edges.begin(), edges.end(),
-            [](const Edge& x, const Edge& y) { return x.from.z + x.to.z > y.from.z + y.to.z; });
-  p_.setPen(Qt::NoPen);
-  for (const Edge& e : edges) {
-    const double len = std::hypot(e.to.x - e.from.x, e.to.z - e.from.z);
-    const int merlons = std::max(2, static_cast<int>(len / 1.1));
-    p_.setBrush(MixColour(ShadeFace(s_, stone_, e.normal), s_.haze,
-                          std::clamp(e.from.z / 2500.0, 0.0, 0.3)));
-    for (int i = 0; i < merlons; i += 2) {
-      const double t0 = static_cast<double>(i) / merlons, t1 = (i + 1.0) / merlons;
-      const auto at = [&](double t, double up) {
-        return Project(s_, {e.from.x + (e.to.x - e.from.x) * t, e.from.y + up,
-                            e.from.z + (e.to.z - e.from.z) * t});
-      };
-      QPolygonF merlon;
-      merlon << at(t0, 0) << at(t0, 0.9) << at(t1, 0.9) << at(t1, 0);
-      p_.drawPolygon(merlon);
-    }
-    QPolygonF parapet;
-    const auto at = [&](double t, double up) {
-      return Project(s_, {e.from.x + (e.to.x - e.from.x) * t, e.from.y + up,
-                          e.from.z + (e.to.z - e.from.z) * t});
-    };
-    parapet << at(0, -0.1) << at(0, 0.35) << at(1, 0.35) << at(1, -0.1);
-    p_.drawPolygon(parapet);
-  }
+  Crenellate(s_, piece.plan, piece.block, stone_);
 }
 
 void CathedralPainter::Spire(const Piece& piece) {
@@ -881,12 +841,13 @@ void CathedralPainter::Spire(const Piece& piece) {
 
 void CathedralPainter::Churchyard() {
   // Gravestones leaning this way and that, and yews.
-  const double yardEdge = -halfNave_ - 22;  // the churchyard's edge on the camera's side
+  const double near = plan_.NearSide();
   for (int i = 0; i < 46; ++i) {
     const double along = s_.R().Range(-westDepth_ - 14, choirEnd_ + 10);
-    const double across = s_.R().Chance(0.8) ? s_.R().Range(yardEdge + 2, -halfNave_ - 3)
-                                             : s_.R().Range(halfNave_ + 3, halfNave_ + 15);
-    if (std::abs(along - naveEnd_ * 0.2 - 1.7) < 1.6 && across < 0) continue;  // the path
+    // Most on the camera's side of the church, some beyond it.
+    const double across = s_.R().Chance(0.8) ? near * s_.R().Range(halfNave_ + 3, halfNave_ + 20)
+                                             : -near * s_.R().Range(halfNave_ + 3, halfNave_ + 15);
+    if (std::abs(along - naveEnd_ * 0.2 - 1.7) < 1.6 && across * near > 0) continue;  // the path
     const Point3 at = plan_.At(along, across, 0);
     const double lean = s_.R().Range(-0.12, 0.12), tall = s_.R().Range(0.6, 1.1);
     const double tone = s_.R().Range(0.8, 1.05);
@@ -919,7 +880,7 @@ void CathedralPainter::Churchyard() {
   }
   for (int i = 0; i < 3; ++i) {
     const double along = s_.R().Range(-westDepth_ - 10, choirEnd_);
-    const Point3 at = plan_.At(along, s_.R().Range(yardEdge + 3, -halfNave_ - 6), 0);
+    const Point3 at = plan_.At(along, near * s_.R().Range(halfNave_ + 6, halfNave_ + 19), 0);
     const double size = s_.R().Range(3.5, 5);
     items_.push_back({std::hypot(at.x, at.z), [this, at, size] {
                         const QPointF foot = Project(s_, at);
@@ -1118,7 +1079,7 @@ void CathedralPainter::Paint() {
       s_.Hills(s_.horizon - 24 * s_.u, s_.horizon + 10 * s_.u, 18 * s_.u, QColor(110, 140, 100),
                0.6, s_.R().Next());
       s_.Land(lawnTop, s_.H);
-      const Point3 back = plan_.At(naveEnd_ / 2, halfNave_ + 16, 0);
+      const Point3 back = plan_.At(naveEnd_ / 2, -plan_.NearSide() * (halfNave_ + 16), 0);
       const double yard = Project(s_, back).y();
       s_.Lawn(yard, s_.H);
       s_.TreeRow(yard + 1, -10, s_.W + 10, 5 * PixelsPerMetre(s_, back.z), 0.1);
@@ -1128,11 +1089,11 @@ void CathedralPainter::Paint() {
   }
   if (parish_ && !city_ && naveEnd_ > 12) {
     // The path from the churchyard gate to the porch.
-    const double c = -halfNave_ - 3.5, a = naveEnd_ * 0.2 + 1.7;
+    const double near = plan_.NearSide(), a = naveEnd_ * 0.2 + 1.7;
+    const double c = near * (halfNave_ + 3.5), gate = near * (halfNave_ + 23);
     QPolygonF path;
     path << Project(s_, plan_.At(a - 0.8, c, 0)) << Project(s_, plan_.At(a + 0.8, c, 0))
-         << Project(s_, plan_.At(a + 0.9, -halfNave_ - 23, 0))
-         << Project(s_, plan_.At(a - 0.9, -halfNave_ - 23, 0));
+         << Project(s_, plan_.At(a + 0.9, gate, 0)) << Project(s_, plan_.At(a - 0.9, gate, 0));
     p_.setPen(Qt::NoPen);
     p_.setBrush(s_.Lit(QColor(188, 176, 150)));
     p_.drawPolygon(path);

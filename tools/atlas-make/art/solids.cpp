@@ -40,6 +40,10 @@ Point3 Plan::At(double along, double across, double up) const {
   return {x + along * c - across * s, ground + up, z + along * s + across * c};
 }
 
+double Plan::NearSide() const {
+  return std::cos(heading) > 0 ? -1 : 1;
+}
+
 std::vector<Face3> VisibleFaces(const Plan& plan, const Block3& b) {
   const Point3 o = plan.At(0, 0, 0);
   const Point3 da = Minus(plan.At(1, 0, 0), o), dc = Minus(plan.At(0, 1, 0), o);
@@ -145,6 +149,45 @@ void PaintFace(Scene& s, const Face3& face, const QColor& fill, const FaceDetail
   p.setTransform(toFace, true);
   detail(face, m, toFace.inverted().map(clip));
   p.restore();
+}
+
+void Crenellate(Scene& s, const Plan& plan, const Block3& b, const QColor& stone) {
+  QPainter& p = s.P();
+  const double a[] = {b.a0, b.a1, b.a1, b.a0}, c[] = {b.c0, b.c0, b.c1, b.c1};
+  struct Edge {
+    Point3 from, to, normal;
+  };
+  std::vector<Edge> edges;
+  const Point3 centre = plan.At((b.a0 + b.a1) / 2, (b.c0 + b.c1) / 2, 0);
+  for (int i = 0; i < 4; ++i) {
+    const int j = (i + 1) % 4;
+    const Point3 mid = plan.At((a[i] + a[j]) / 2, (c[i] + c[j]) / 2, 0);
+    edges.push_back({plan.At(a[i], c[i], b.h),
+                     plan.At(a[j], c[j], b.h),
+                     {mid.x - centre.x, 0, mid.z - centre.z}});
+  }
+  std::sort(edges.begin(), edges.end(),
+            [](const Edge& x, const Edge& y) { return x.from.z + x.to.z > y.from.z + y.to.z; });
+  p.setPen(Qt::NoPen);
+  for (const Edge& e : edges) {
+    const auto at = [&](double t, double up) {
+      return Project(s, {e.from.x + (e.to.x - e.from.x) * t, e.from.y + up,
+                         e.from.z + (e.to.z - e.from.z) * t});
+    };
+    const double len = std::hypot(e.to.x - e.from.x, e.to.z - e.from.z);
+    const int merlons = std::max(2, static_cast<int>(len / 1.1));
+    p.setBrush(
+        MixColour(ShadeFace(s, stone, e.normal), s.haze, std::clamp(e.from.z / 2500.0, 0.0, 0.3)));
+    for (int i = 0; i < merlons; i += 2) {
+      const double t0 = static_cast<double>(i) / merlons, t1 = (i + 1.0) / merlons;
+      QPolygonF merlon;
+      merlon << at(t0, 0) << at(t0, 0.9) << at(t1, 0.9) << at(t1, 0);
+      p.drawPolygon(merlon);
+    }
+    QPolygonF parapet;
+    parapet << at(0, -0.1) << at(0, 0.35) << at(1, 0.35) << at(1, -0.1);
+    p.drawPolygon(parapet);
+  }
 }
 
 double DistanceOf(const Plan& plan, const Block3& b) {

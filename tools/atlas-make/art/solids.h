@@ -35,6 +35,8 @@ struct Plan {
   double heading = 0;     // radians from the picture's x axis towards z (away from the camera)
   double ground = 0;      // the ground's height
   Point3 At(double along, double across, double up) const;
+  // The sign of `across` on the camera's side of the plan's axis.
+  double NearSide() const;
 };
 
 // One flat face of a solid: the face's own coordinates run `w` metres along `axisU` and `h`
@@ -69,6 +71,10 @@ void PaintFace(Scene& s, const Face3& face, const QColor& fill, const FaceDetail
 
 // The picture's outline of a face, for the drawing kit's own Facade.
 QPolygonF OutlineOf(const Scene& s, const Face3& face);
+
+// Merlons along the top edges of a block, the far edges first, in the stone's colour as each
+// edge's face is lit.
+void Crenellate(Scene& s, const Plan& plan, const Block3& block, const QColor& stone);
 
 // Distance from the camera to the middle of a block, for painting the far ones first.
 double DistanceOf(const Plan& plan, const Block3& block);

@@ -15,8 +15,10 @@ void PaintBeach(Scene& s, const QString& text);
 void PaintCliffs(Scene& s, const QString& text);
 void PaintPier(Scene& s);
 
-// building_painters.cpp: castles, ruins, churches, country houses, mills and works, prisons.
+// castle_painter.cpp: a castle in three-quarter view, whole or ruined.
 void PaintCastle(Scene& s, const QString& text, bool ruined);
+
+// building_painters.cpp: ruins, churches, country houses, mills and works, prisons.
 void PaintRuin(Scene& s);
 void PaintChurch(Scene& s, const QString& text, bool cathedral);
 void PaintStatelyHome(Scene& s, const QString& text, bool palace);
