@@ -80,7 +80,9 @@ std::vector<Face3> VisibleFaces(const Plan& plan, const Block3& b) {
   faces = {right, left, start, end};
   if (b.rise > 0) {
     // The slopes from each eaves wall up to the ridge.
-    for (const Face3* eaves : {&faces[b.ridgeAlong ? 0 : 2], &faces[b.ridgeAlong ? 1 : 3]}) {
+    // Copies: the slopes are added to the same list.
+    const Face3 walls[] = {faces[b.ridgeAlong ? 0 : 2], faces[b.ridgeAlong ? 1 : 3]};
+    for (const Face3* eaves : {&walls[0], &walls[1]}) {
       const double half = (b.ridgeAlong ? lc : la) / 2;
       const Point3 in{-eaves->normal.x, 0, -eaves->normal.z};
       Face3 slope;
