@@ -445,26 +445,113 @@ void PaintCliffs(Scene& s, const QString& text) {
 }
 
 void PaintPier(Scene& s) {
+  // The pier seen from the beach: its deck on iron legs running out to sea and away, railings
+  // and lamps along it, and the pavilion and bandstand at its head.
   s.Sky();
   s.Sea(s.horizon, s.H);
   QPainter& p = s.P();
-  // The deck runs out to sea on iron legs, a pavilion at its head.
-  const double y0 = s.H * 0.82, y1 = s.horizon + 30 * s.u;
-  const double x0 = s.W * 0.15, x1 = s.W * 0.75;
-  p.setPen(QPen(s.Lit(QColor(60, 56, 52)), 2 * s.u));
-  for (int i = 0; i <= 14; ++i) {
-    const double t = i / 14.0, x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
-    p.drawLine(QPointF(x, y), QPointF(x, y + (40 - 30 * t) * s.u));
+  Plan pier;
+  // It runs out from beside the camera, away and a little to one side.
+  // Its far end, where it meets the horizon, stands well inside the picture.
+  const bool right = s.R().Chance(0.5);
+  const double end = s.W * (right ? s.R().Range(0.55, 0.7) : s.R().Range(0.3, 0.45));
+  pier.heading = std::atan2(kFocal * s.W, end - s.vanishX);
+  pier.z = 8;
+  pier.x = (right ? -1 : 1) * s.R().Range(12, 18);
+  const double deck = 6, half = 4, length = 300, head = 50;
+  bool pavilion = false;
+  const double near = pier.NearSide();
+  const auto at = [&](double along, double across, double up) {
+    return Project(s, pier.At(along, across, up));
+  };
+  // The beach in the foreground, the pier's foot rising from it.
+  QPolygonF beach;
+  beach << QPointF(0, s.H * 0.86) << QPointF(s.W, s.H * 0.9) << QPointF(s.W, s.H + 2)
+        << QPointF(0, s.H + 2);
+  QPainterPath sand;
+  sand.addPolygon(beach);
+  p.fillPath(sand, s.Lit(QColor(220, 200, 156)));
+  p.setPen(Qt::NoPen);
+  for (double x = 0; x < s.W; x += s.R().Range(10, 36) * s.u) {
+    p.setBrush(QColor(255, 255, 255, s.R().Int(90, 180)));
+    p.drawEllipse(QPointF(x, s.H * (0.86 + 0.04 * x / s.W) - 2 * s.u), s.R().Range(10, 30) * s.u,
+                  1.6 * s.u);
   }
-  QPainterPath deck;
-  deck.moveTo(x0 - 10 * s.u, y0);
-  deck.lineTo(x1, y1);
-  deck.lineTo(x1, y1 - 4 * s.u);
-  deck.lineTo(x0 - 10 * s.u, y0 - 12 * s.u);
-  p.fillPath(deck, s.Lit(QColor(210, 200, 180)));
-  s.House(x1 - 40 * s.u, y1, 80 * s.u, 34 * s.u, QColor(250, 250, 246), QColor(60, 120, 150));
-  s.TowerAt(x1 - 45 * s.u, y1 - 20 * s.u, 12 * s.u, 20 * s.u, QColor(250, 250, 246), true, 2);
-  s.TowerAt(x1 + 45 * s.u, y1 - 20 * s.u, 12 * s.u, 20 * s.u, QColor(250, 250, 246), true, 2);
+  s.Texture(sand, Surface::Sand);
+  const QColor iron = s.Lit(QColor(56, 58, 62));
+  const QColor side = ShadeFace(s, QColor(200, 196, 184), {0, 0, -1});
+  const QColor top = s.Face(QColor(176, 156, 124), 2);
+  // The head: the deck widens, the pavilion and its kiosks stand on it. Far first.
+  const double headHalf = 14;
+  for (double a = length + head; a > 0; a -= 8) {
+    const double a0 = std::max(0.0, a - 8), w = a0 >= length ? headHalf : half;
+    const double m = PixelsPerMetre(s, pier.At(a, 0, 0).z);
+    // The legs in pairs, braced across, standing in the sea.
+    p.setPen(QPen(iron, std::max(0.6, 0.35 * m)));
+    for (const double c : {-w + 0.5, w - 0.5}) p.drawLine(at(a, c, 0), at(a, c, deck - 0.6));
+    p.setPen(QPen(iron, std::max(0.4, 0.12 * m)));
+    p.drawLine(at(a, near * (w - 0.5), 0.5), at(a0, near * (w - 0.5), deck - 0.8));
+    p.drawLine(at(a0, near * (w - 0.5), 0.5), at(a, near * (w - 0.5), deck - 0.8));
+    p.setPen(Qt::NoPen);
+    // The deck: its boards lit from above, the fascia along its near side.
+    QPolygonF board;
+    board << at(a0, -w, deck) << at(a, -w, deck) << at(a, w, deck) << at(a0, w, deck);
+    p.setBrush(top);
+    p.drawPolygon(board);
+    QPolygonF fascia;
+    fascia << at(a0, near * w, deck) << at(a, near * w, deck) << at(a, near * w, deck - 0.8)
+           << at(a0, near * w, deck - 0.8);
+    p.setBrush(side);
+    p.drawPolygon(fascia);
+    // Railings on both sides, a lamp every other bay.
+    p.setPen(QPen(s.Lit(QColor(236, 236, 230)), std::max(0.4, 0.08 * m)));
+    for (const double c : {-w, w}) {
+      p.drawLine(at(a0, c, deck + 1.1), at(a, c, deck + 1.1));
+      p.drawLine(at(a, c, deck), at(a, c, deck + 1.1));
+    }
+    if (static_cast<int>(a / 8) % 3 == 0 && a < length) {
+      p.setPen(QPen(s.Lit(QColor(40, 60, 56)), std::max(0.5, 0.12 * m)));
+      const QPointF foot = at(a, near * w, deck), lamp = at(a, near * w, deck + 4);
+      p.drawLine(foot, lamp);
+      p.setPen(Qt::NoPen);
+      p.setBrush(s.Dark() ? QColor(255, 220, 140) : s.Lit(QColor(230, 230, 220)));
+      p.drawEllipse(lamp, 0.3 * m + 0.5, 0.3 * m + 0.5);
+    }
+    p.setPen(Qt::NoPen);
+    if (!pavilion && a0 <= length + 15) {
+      pavilion = true;
+      // The pavilion: a tea room under a green roof with a kiosk at each corner.
+      const Block3 room{length + 15, length + 45, -10, 10, 7, 4, true};
+      for (const Face3& face : VisibleFaces(pier, room)) {
+        if (face.kind == Face3::Kind::Slope) {
+          PaintFace(s, face, ShadeFace(s, QColor(70, 130, 130), face.normal), nullptr);
+          continue;
+        }
+        const double fm = PixelsPerMetre(s, face.origin.z);
+        s.Facade(OutlineOf(s, face), face.w * fm, face.h * fm, QColor(244, 240, 228),
+                 face.normal.x * s.lightX > 0 ? (s.lightX > 0 ? 1 : -1) : 0,
+                 face.kind == Face3::Kind::Side ? 8 : 3, 1, face.kind == Face3::Kind::End);
+      }
+      for (const double ka : {length + 15.0, length + 45.0})
+        for (const double kc : {-10.0, 10.0}) {
+          const Point3 k = pier.At(ka, kc, deck);
+          const QPointF kp = Project(s, k);
+          const double km = PixelsPerMetre(s, k.z);
+          s.TowerAt(kp.x(), kp.y(), 3 * km, 6 * km, QColor(244, 240, 228), true, 2);
+        }
+    }
+  }
+  // People strolling on the deck.
+  static const QColor kCoats[] = {QColor(200, 60, 50), QColor(52, 64, 100), QColor(230, 220, 200),
+                                  QColor(70, 120, 90), QColor(90, 70, 96),  QColor(220, 180, 60)};
+  std::vector<Point3> folk;
+  for (int i = 0; i < 10; ++i)
+    folk.push_back(pier.At(s.R().Range(8, 200), s.R().Range(-3, 3), deck));
+  std::sort(folk.begin(), folk.end(), [](const Point3& x, const Point3& y) { return x.z > y.z; });
+  for (const Point3& f : folk) {
+    const QPointF feet = Project(s, f);
+    s.Person(feet.x(), feet.y(), 1.7 * PixelsPerMetre(s, f.z), kCoats[s.R().Int(0, 5)]);
+  }
 }
 
 }  // namespace art
