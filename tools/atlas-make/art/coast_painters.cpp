@@ -243,53 +243,129 @@ void BeachHuts(Scene& s) {
 
 void PaintLighthouse(Scene& s, const QString& text) {
   s.Sky();
-  const double sea = s.horizon;
-  s.Sea(sea, s.H);
+  s.Sea(s.horizon, s.H);
   const bool left = s.R().Chance(0.5);
-  const double top = s.H * 0.62;
+  const double top = s.H * s.R().Range(0.6, 0.66);
   const QPointF edge = Headland(s, left, top, QColor(200, 190, 170));
-  const double x = left ? edge.x() * 0.55 : s.W - (s.W - edge.x()) * 0.55;
-  const double h = std::min(s.H * 0.4, 230 * s.u), w = 38 * s.u;
+  const double x = left ? edge.x() * 0.5 : s.W - (s.W - edge.x()) * 0.5;
   QPainter& p = s.P();
-  // The tower tapers; red bands on white, or plain white.
+  const double sun = s.lightX > 0 ? 1 : -1;
+  // A rounded body's shade: dark on the side away from the light, a sheen near the lit edge.
+  const auto round = [&](double x0, double x1) {
+    QLinearGradient g(x0, 0, x1, 0);
+    g.setColorAt(sun > 0 ? 0 : 1, QColor(10, 14, 30, s.backlit ? 170 : 120));
+    g.setColorAt(0.5, QColor(10, 14, 30, 20));
+    g.setColorAt(sun > 0 ? 0.8 : 0.2, QColor(255, 250, 235, 40));
+    g.setColorAt(sun > 0 ? 1 : 0, QColor(10, 14, 30, 30));
+    return g;
+  };
+  if (Has(text, {"roman", "pharos"})) {
+    // The stump of an ancient tower: eight-sided, of rubble with courses of red tile, its top
+    // broken, an arched opening or two.
+    const double h = s.H * 0.22, w = h * 0.55;
+    s.CastShadow(x, top, w, h);
+    QPainterPath stump;
+    stump.moveTo(x - w / 2, top);
+    stump.lineTo(x - w * 0.44, top - h * 0.86);
+    for (int i = 0; i <= 8; ++i)
+      stump.lineTo(x - w * 0.44 + w * 0.88 * i / 8, top - h * s.R().Range(0.82, 1.0));
+    stump.lineTo(x + w / 2, top);
+    stump.closeSubpath();
+    p.fillPath(stump, s.Lit(QColor(176, 164, 144)));
+    s.Stonework(stump, s.Lit(QColor(176, 164, 144)), 4 * s.u);
+    p.save();
+    p.setClipPath(stump);
+    for (double y = top - h * 0.12; y > top - h; y -= h * 0.16)
+      p.fillRect(QRectF(x - w, y, w * 2, h * 0.035), s.Lit(QColor(170, 80, 60)));
+    // The faces of the octagon: the one turned from the light in shade.
+    p.fillRect(QRectF(sun > 0 ? x - w / 2 : x + w * 0.18, top - h, w * 0.32, h),
+               QColor(10, 14, 30, 70));
+    p.restore();
+    QPainterPath arch;
+    arch.addRoundedRect(QRectF(x - w * 0.08, top - h * 0.62, w * 0.16, h * 0.24), w * 0.08,
+                        w * 0.08);
+    p.fillPath(arch, QColor(30, 26, 24));
+    return;
+  }
+  // A tall tower tapering to the gallery, the lantern and its dome.
+  const double h = std::min(s.H * 0.46, 290 * s.u), w = h * 0.19, tw = w * 0.66;
+  s.CastShadow(x, top, w, h);
   QPainterPath tower;
   tower.moveTo(x - w / 2, top);
-  tower.lineTo(x - w * 0.32, top - h);
-  tower.lineTo(x + w * 0.32, top - h);
+  tower.lineTo(x - tw / 2, top - h);
+  tower.lineTo(x + tw / 2, top - h);
   tower.lineTo(x + w / 2, top);
   tower.closeSubpath();
-  QLinearGradient g(x - w / 2, 0, x + w / 2, 0);
-  g.setColorAt(0, s.Lit(QColor(250, 250, 248)));
-  g.setColorAt(1, s.Lit(QColor(200, 200, 205)));
-  p.fillPath(tower, g);
+  p.fillPath(tower, s.Lit(QColor(246, 246, 242)));
+  p.save();
+  p.setClipPath(tower);
   if (!Has(text, {"white"}) && s.R().Chance(0.6)) {
-    p.save();
-    p.setClipPath(tower);
     for (int i = 0; i < 3; ++i)
-      p.fillRect(QRectF(x - w, top - h * (0.25 + i * 0.28), w * 2, h * 0.12),
+      p.fillRect(QRectF(x - w, top - h * (0.22 + i * 0.27), w * 2, h * 0.12),
                  s.Lit(QColor(196, 40, 40)));
-    p.restore();
   }
-  // Gallery, lantern and light.
-  p.fillRect(QRectF(x - w * 0.45, top - h - 4 * s.u, w * 0.9, 5 * s.u), s.Lit(QColor(40, 40, 44)));
-  p.fillRect(QRectF(x - w * 0.25, top - h - 22 * s.u, w * 0.5, 18 * s.u),
-             s.Dark() ? QColor(255, 236, 150) : s.Lit(QColor(220, 230, 240)));
-  QPainterPath cap;
-  cap.moveTo(x - w * 0.3, top - h - 22 * s.u);
-  cap.lineTo(x, top - h - 34 * s.u);
-  cap.lineTo(x + w * 0.3, top - h - 22 * s.u);
-  p.fillPath(cap, s.Lit(QColor(40, 40, 44)));
+  p.fillRect(QRectF(x - w, top - h, w * 2, h), round(x - w / 2, x + w / 2));
+  p.restore();
+  // Small windows climbing the stair, a door at the foot.
+  p.setPen(Qt::NoPen);
+  for (int i = 1; i < 6; ++i) {
+    const double y = top - h * (0.1 + i * 0.15), half = (w + (tw - w) * (top - y) / h) / 2;
+    p.fillRect(QRectF(x + (i % 2 ? -0.3 : 0.1) * half, y, half * 0.18, h * 0.035),
+               s.Dark() ? QColor(240, 200, 120) : QColor(30, 34, 44));
+  }
+  p.fillRect(QRectF(x - w * 0.1, top - h * 0.09, w * 0.2, h * 0.09), s.Lit(QColor(40, 60, 50)));
+  // The gallery on its corbels, with a railing.
+  const double gy = top - h, gw = tw * 1.5;
+  p.fillRect(QRectF(x - gw / 2, gy - h * 0.015, gw, h * 0.02), s.Lit(QColor(40, 40, 44)));
+  p.setPen(QPen(s.Lit(QColor(40, 40, 44)), std::max(0.6, h * 0.004)));
+  p.drawLine(QPointF(x - gw / 2, gy - h * 0.05), QPointF(x + gw / 2, gy - h * 0.05));
+  for (double rx = x - gw / 2; rx <= x + gw / 2 + 0.1; rx += gw / 10)
+    p.drawLine(QPointF(rx, gy - h * 0.015), QPointF(rx, gy - h * 0.05));
+  p.setPen(Qt::NoPen);
+  // The lantern: glazing in a frame of astragals, lit after dark; the dome and its vent.
+  const double lw = tw * 0.8, lh = h * 0.09, ly = gy - h * 0.015 - lh;
+  QLinearGradient glass(x - lw / 2, 0, x + lw / 2, 0);
+  glass.setColorAt(0, s.Dark() ? QColor(255, 240, 170) : s.Lit(QColor(150, 170, 180)));
+  glass.setColorAt(0.5, s.Dark() ? QColor(255, 250, 210) : MixColour(s.skyLow, Qt::white, 0.3));
+  glass.setColorAt(1, s.Dark() ? QColor(255, 230, 150) : s.Lit(QColor(110, 130, 140)));
+  p.fillRect(QRectF(x - lw / 2, ly, lw, lh), glass);
+  p.setPen(QPen(s.Lit(QColor(50, 50, 54)), std::max(0.5, lw * 0.04)));
+  for (int i = 0; i <= 4; ++i)
+    p.drawLine(QPointF(x - lw / 2 + lw * i / 4, ly), QPointF(x - lw / 2 + lw * i / 4, ly + lh));
+  p.drawLine(QPointF(x - lw / 2, ly + lh / 2), QPointF(x + lw / 2, ly + lh / 2));
+  p.setPen(Qt::NoPen);
+  QPainterPath dome;
+  dome.moveTo(x - lw * 0.6, ly);
+  dome.cubicTo(x - lw * 0.55, ly - lh * 0.7, x + lw * 0.55, ly - lh * 0.7, x + lw * 0.6, ly);
+  dome.closeSubpath();
+  p.fillPath(dome, s.Lit(QColor(60, 64, 60)));
+  p.setBrush(s.Lit(QColor(60, 64, 60)));
+  p.drawEllipse(QPointF(x, ly - lh * 0.62), lw * 0.1, lw * 0.1);
+  p.fillRect(QRectF(x - 0.5, ly - lh * 1.1, 1, lh * 0.5), s.Lit(QColor(40, 40, 44)));
   if (s.Dark()) {
-    QRadialGradient beam(QPointF(x, top - h - 13 * s.u), 160 * s.u);
-    beam.setColorAt(0, QColor(255, 240, 180, 180));
-    beam.setColorAt(1, QColor(255, 240, 180, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(beam);
-    p.drawEllipse(QPointF(x, top - h - 13 * s.u), 160 * s.u, 40 * s.u);
+    // The beam sweeping out over the sea, and the glow round the lantern.
+    const double beam = s.W * 0.9;
+    QPolygonF ray;
+    const double dir = left ? 1 : -1;
+    ray << QPointF(x, ly + lh / 2) << QPointF(x + dir * beam, ly + lh / 2 - beam * 0.08)
+        << QPointF(x + dir * beam, ly + lh / 2 + beam * 0.1);
+    QLinearGradient fade(x, 0, x + dir * beam, 0);
+    fade.setColorAt(0, QColor(255, 240, 180, 120));
+    fade.setColorAt(1, QColor(255, 240, 180, 0));
+    p.setBrush(fade);
+    p.drawPolygon(ray);
+    QRadialGradient glow(QPointF(x, ly + lh / 2), lh * 3);
+    glow.setColorAt(0, QColor(255, 240, 180, 170));
+    glow.setColorAt(1, QColor(255, 240, 180, 0));
+    p.setBrush(glow);
+    p.drawEllipse(QPointF(x, ly + lh / 2), lh * 3, lh * 3);
   }
-  // A keeper's cottage.
-  s.House(x + (left ? -1 : 1) * w * 1.2 - (left ? 50 : 0) * s.u, top + 6 * s.u, 50 * s.u, 26 * s.u,
-          QColor(240, 240, 236), QColor(80, 80, 90));
+  // The keepers' cottages beside the foot, and the white wall round the station.
+  const double side = left ? -1 : 1;
+  const double cw = w * 2.2;
+  s.House(x + side * (w * 0.6) - (side < 0 ? cw : 0), top + 2 * s.u, cw, w * 0.75,
+          QColor(244, 242, 236), QColor(80, 84, 92));
+  p.fillRect(QRectF(x - w * 3, top - w * 0.18, w * 6, w * 0.2), s.Lit(QColor(236, 234, 228)));
 }
 
 void PaintHarbour(Scene& s, const QString& text) {
