@@ -370,18 +370,39 @@ void PaintLighthouse(Scene& s, const QString& text) {
 
 void PaintHarbour(Scene& s, const QString& text) {
   s.Sky();
-  // The far shore with its houses climbing the slope.
+  // The town climbing the hill behind the quay: a slope rising to a crest somewhere along it,
+  // the houses in rows stepping up it, gardens and trees between, the farthest row first.
   const double shore = s.horizon + 10 * s.u;
-  s.Hills(s.horizon - 70 * s.u, shore + 40 * s.u, 40 * s.u, QColor(120, 150, 100), 0.2,
+  s.Hills(s.horizon - 90 * s.u, shore + 40 * s.u, 30 * s.u, QColor(120, 150, 100), 0.35,
           s.R().Next());
   QPainter& p = s.P();
-  for (int row = 0; row < 4; ++row) {
+  const double crest = s.W * s.R().Range(0.2, 0.8), spread = s.W * s.R().Range(0.35, 0.6);
+  const double rise = s.R().Range(90, 150) * s.u;
+  const auto hill = [&](double x) {
+    const double t = (x - crest) / spread;
+    return shore + 30 * s.u - rise * std::exp(-t * t) - 20 * s.u;
+  };
+  QPainterPath slope(QPointF(-10, shore + 40 * s.u));
+  for (double x = -10; x <= s.W + 10; x += 8 * s.u) slope.lineTo(x, hill(x) - 14 * s.u);
+  slope.lineTo(s.W + 10, shore + 40 * s.u);
+  slope.closeSubpath();
+  p.fillPath(slope, s.Far(s.Grass(), 0.25));
+  s.Texture(slope, Surface::Turf);
+  const int rows = 6;
+  for (int row = rows - 1; row >= 0; --row) {
+    const double k = 1.0 - row * 0.06;
     double x = -s.R().Range(0, 30) * s.u;
-    const double base = shore - row * 26 * s.u + 30 * s.u;
+    const double base = shore + 30 * s.u - row * 24 * s.u;
     while (x < s.W) {
-      const double w = s.R().Range(34, 60) * s.u;
-      s.House(x, base, w, s.R().Range(26, 40) * s.u, s.Wallpaper(), s.RoofColour());
-      x += w + s.R().Range(2, 24) * s.u;
+      const double w = s.R().Range(30, 56) * s.u * k;
+      if (base > hill(x + w / 2)) {
+        if (s.R().Chance(0.12)) {
+          s.Tree(x + w / 2, base, 16 * s.u * k, s.R().Chance(0.2), 0.15);
+        } else {
+          s.House(x, base, w, s.R().Range(24, 40) * s.u * k, s.Wallpaper(), s.RoofColour());
+        }
+      }
+      x += w + s.R().Range(0, 16) * s.u;
     }
   }
   // Quay wall and water.
@@ -389,6 +410,30 @@ void PaintHarbour(Scene& s, const QString& text) {
   p.fillRect(QRectF(0, quay - 14 * s.u, s.W, 16 * s.u), s.Lit(QColor(150, 140, 128)));
   s.Sea(quay + 2, s.H);
   s.Reflect(quay + 2, s.H);
+  // A granite pier curving out from one side to shelter the harbour, its top lit, its face in
+  // courses, a light at its end.
+  {
+    const bool fromRight = s.R().Chance(0.5);
+    const double x0 = fromRight ? s.W + 20 : -20, x1 = s.W * (fromRight ? 0.62 : 0.38);
+    const double y0 = s.H * 0.82, y1 = quay + 18 * s.u;
+    QPainterPath top, face;
+    top.moveTo(x0, y0 - 26 * s.u);
+    top.quadTo((x0 + x1) / 2, y1 + (y0 - y1) * 0.25, x1, y1 - 6 * s.u);
+    top.lineTo(x1, y1 - 2 * s.u);
+    top.quadTo((x0 + x1) / 2, y1 + (y0 - y1) * 0.25 + 10 * s.u, x0, y0);
+    top.closeSubpath();
+    face.moveTo(x0, y0);
+    face.quadTo((x0 + x1) / 2, y1 + (y0 - y1) * 0.25 + 10 * s.u, x1, y1 - 2 * s.u);
+    face.lineTo(x1, y1 + 6 * s.u);
+    face.quadTo((x0 + x1) / 2, y1 + (y0 - y1) * 0.3 + 30 * s.u, x0, y0 + 46 * s.u);
+    face.closeSubpath();
+    const QColor granite(150, 146, 138);
+    p.fillPath(face, s.Face(granite, fromRight ? -1 : 1));
+    s.Stonework(face, s.Face(granite, fromRight ? -1 : 1), 5 * s.u);
+    p.fillPath(top, s.Face(granite, 2));
+    s.TowerAt(x1 + (fromRight ? 6 : -6) * s.u, y1 - 4 * s.u, 10 * s.u, 26 * s.u,
+              QColor(236, 234, 228), true, 2);
+  }
   const int boats = Has(text, {"lifeboat"}) ? 2 : 7;
   for (int i = 0; i < boats; ++i) {
     static const QColor kHulls[] = {QColor(40, 70, 140), QColor(200, 60, 40), QColor(240, 240, 240),
