@@ -292,8 +292,14 @@ void CathedralPainter::AddChurch() {
 void CathedralPainter::Window(const FaceScale& f, double x0, double x1, double sill, double spring,
                               bool tracery) {
   const bool pointed = Pointed();
-  const QPainterPath opening = Opening(f, x0, x1, sill, spring, pointed);
   const double w = x1 - x0, reveal = w * 0.18;
+  if (w * f.m < 3) {
+    // Too small to show its arch: a dark slot.
+    p_.fillRect(QRectF(f.X(x0), f.Y(spring + w * 0.6), w * f.m, (spring + w * 0.6 - sill) * f.m),
+                s_.Dark() ? QColor(250, 200, 120) : s_.Lit(kGlass));
+    return;
+  }
+  const QPainterPath opening = Opening(f, x0, x1, sill, spring, pointed);
   // The splay round the glass, its far side in shade, and a hood mould over the arch.
   p_.setPen(Qt::NoPen);
   p_.fillPath(
@@ -389,6 +395,12 @@ void CathedralPainter::Niches(const FaceScale& f, double x0, double x1, double v
     p_.fillRect(QRectF(f.X(x0), f.Y(base), (x1 - x0) * f.m, 0.4 * f.m), Scale(shade_, 1.12));
     p_.fillRect(QRectF(f.X(x0), f.Y(base - 0.4), (x1 - x0) * f.m, 0.25 * f.m),
                 QColor(10, 12, 20, 60));
+    if (step * f.m < 2.5) {
+      // Too far to make out each niche: the tier's shade.
+      p_.fillRect(QRectF(f.X(x0), f.Y(base + tierH * 0.8), (x1 - x0) * f.m, tierH * 0.6 * f.m),
+                  Scale(shade_, 0.8));
+      continue;
+    }
     for (int i = 0; i < count; ++i) {
       const double a = x0 + i * step + step * 0.12, b = x0 + (i + 1) * step - step * 0.12;
       p_.fillPath(Opening(f, a, b, base + 0.45, base + tierH * 0.72, Pointed()),
@@ -1096,6 +1108,20 @@ void CathedralPainter::Paint() {
          << Project(s_, plan_.At(a + 0.9, gate, 0)) << Project(s_, plan_.At(a - 0.9, gate, 0));
     p_.setPen(Qt::NoPen);
     p_.setBrush(s_.Lit(QColor(188, 176, 150)));
+    p_.drawPolygon(path);
+  }
+  if (!parish_ && !city_ && !close_) {
+    // The path across the lawns to the west door, from near the camera's feet.
+    const Point3 door = plan_.At(-westDepth_ - 1, 0, 0);
+    const Point3 start{door.x * 0.3, 0, 8};
+    const double dx = door.x - start.x, dz = door.z - start.z, len = std::hypot(dx, dz);
+    const double nx = -dz / len * 2.5, nz = dx / len * 2.5;
+    QPolygonF path;
+    path << Project(s_, {door.x - nx, 0, door.z - nz}) << Project(s_, {door.x + nx, 0, door.z + nz})
+         << Project(s_, {start.x + nx, 0, start.z + nz})
+         << Project(s_, {start.x - nx, 0, start.z - nz});
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(s_.Lit(QColor(196, 184, 160)));
     p_.drawPolygon(path);
   }
   if (!close_) AddSetting();
