@@ -11,75 +11,146 @@
 #include <vector>
 
 #include "atlas-make/art/scene.h"
+#include "atlas-make/art/solids.h"
 
 namespace art {
 
 void PaintRuin(Scene& s) {
+  // A roofless abbey nave in three-quarter view: the piers of its walls standing to different
+  // heights with the sky through the empty windows between them, the far wall seen through the
+  // near one, and the west gable with its great window open to the sky; grass where the floor
+  // was, trees beyond.
   s.Sky();
   s.Hills(s.horizon - 40 * s.u, s.horizon + 20 * s.u, 30 * s.u, QColor(90, 130, 90), 0.5,
           s.R().Next());
   s.Land(s.horizon, s.H, false);
   QPainter& p = s.P();
   const QColor stone = s.Stone();
-  const double ground = s.H * 0.78, cx = s.W * s.R().Range(0.42, 0.58);
-  const double len = std::min(s.W * 0.85, 600 * s.u), h = s.H * 0.36;
-  // The roofless nave: a wall of tall pointed windows open to the sky, and a gable end.
-  QPainterPath wall;
-  wall.addRect(QRectF(cx - len / 2, ground - h, len, h));
-  const int bays = 6;
-  for (int i = 0; i < bays; ++i) {
-    const double x = cx - len / 2 + len * (i + 0.3) / bays, w = len * 0.4 / bays;
-    QPainterPath window;
-    window.moveTo(x, ground - h * 0.15);
-    window.lineTo(x, ground - h * 0.7);
-    window.quadTo(x + w / 2, ground - h * 0.95, x + w, ground - h * 0.7);
-    window.lineTo(x + w, ground - h * 0.15);
-    window.closeSubpath();
-    wall = wall.subtracted(window);
+  const double length = 50, half = 6, height = 20, bay = 6.5, pier = 1.6, thick = 1.4;
+  Plan plan;
+  const double turn = s.R().Range(0.55, 0.8);
+  plan.heading = s.R().Chance(0.5) ? turn : std::numbers::pi - turn;
+  plan.z = 120;
+  const double f = kFocal * s.W;
+  for (int i = 0; i < 4; ++i) {
+    double left = 1e9, right = -1e9;
+    for (const double a : {-4.0, length + 4})
+      for (const double c : {-half - 4, half + 4}) {
+        const QPointF q = Project(s, plan.At(a, c, 0));
+        left = std::min(left, q.x()), right = std::max(right, q.x());
+      }
+    const double top = Project(s, plan.At(0, 0, height + 8)).y();
+    plan.z *= std::max((right - left) / (s.W * 0.72), (s.horizon - top) / (s.horizon - s.H * 0.1));
+    const Point3 middle = plan.At(length / 2, 0, 0);
+    plan.x += (s.W * 0.5 - Project(s, middle).x()) * middle.z / f;
   }
-  // A ragged top.
-  QPainterPath top(QPointF(cx - len / 2 - 5, ground - h - 40 * s.u));
-  for (int i = 0; i <= 20; ++i)
-    top.lineTo(cx - len / 2 + len * i / 20.0, ground - h + s.R().Range(-10, 25) * s.u);
-  top.lineTo(cx + len / 2 + 5, ground - h - 40 * s.u);
-  top.closeSubpath();
-  wall = wall.subtracted(top);
-  // The ruin turned a little from the camera, about its nearer end.
-  Building nave;
-  nave.x = cx - len / 2;
-  nave.ground = ground;
-  nave.w = len;
-  nave.h = h;
-  nave.turn = s.R().Range(0.3, 0.5);
-  p.save();
-  p.setTransform(s.FrontTurn(nave), true);
-  QLinearGradient g(0, ground - h, 0, ground);
-  g.setColorAt(0, s.Lit(stone, 1.05));
-  g.setColorAt(1, s.Lit(stone, 0.8));
-  // The wall's thickness: the tops of the broken wall and the sills catch the light, the
-  // reveals of the openings lie in shade.
-  const double thick = 7 * s.u;
-  p.fillPath(wall.translated(s.lightX > 0 ? -thick : thick, -thick * 0.4),
-             s.Face(Scale(stone, 0.9), s.lightX > 0 ? -1 : 1));
-  p.fillPath(wall.translated(0, -thick * 0.5), s.Face(stone, 2));
-  p.fillPath(wall, g);
-  s.Stonework(wall, s.Lit(stone), 5 * s.u);
-  // The great west gable with its empty rose window.
-  const double gx = cx - len / 2 - 20 * s.u;
-  QPainterPath gable;
-  gable.moveTo(gx - 40 * s.u, ground);
-  gable.lineTo(gx - 40 * s.u, ground - h * 1.2);
-  gable.lineTo(gx + 10 * s.u, ground - h * 1.55);
-  gable.lineTo(gx + 60 * s.u, ground - h * 1.2);
-  gable.lineTo(gx + 60 * s.u, ground);
-  gable.closeSubpath();
-  QPainterPath rose;
-  rose.addEllipse(QPointF(gx + 10 * s.u, ground - h * 1.05), 22 * s.u, 22 * s.u);
-  p.fillPath(gable.subtracted(rose), s.Lit(stone, 0.92));
-  s.Stonework(gable.subtracted(rose), s.Lit(stone, 0.92), 5 * s.u);
-  p.restore();
-  s.TreeRow(ground - 4 * s.u, 0, cx - len / 2 - 60 * s.u, 40 * s.u, 0.15);
-  s.Foreground(ground);
+  const double back = -plan.NearSide() * (half + 30);
+  const double edge = Project(s, plan.At(length / 2, back, 0)).y();
+  s.Lawn(edge, s.H);
+  s.TreeRow(edge + 1, -10, s.W + 10, 7 * PixelsPerMetre(s, plan.At(0, back, 0).z), 0.15);
+  // Each wall a row of piers on a low sill wall, some still joined by the wall over the
+  // windows; the far wall first.
+  struct Piece {
+    Plan plan;
+    Block3 block;
+  };
+  std::vector<Piece> pieces;
+  for (const double side : {-1.0, 1.0}) {
+    const double c0 = side < 0 ? -half : half - thick, c1 = c0 + thick;
+    const int bays = static_cast<int>(length / bay);
+    for (int i = 0; i <= bays; ++i) {
+      const double a = i * length / bays;
+      const double h = height * s.R().Range(0.55, 1.0);
+      pieces.push_back({plan, {a - pier / 2, a + pier / 2, c0, c1, h, 0, true}});
+      if (i == bays) break;
+      pieces.push_back({plan, {a + pier / 2, a + length / bays - pier / 2, c0, c1, 2.2, 0, true}});
+      if (h > height * 0.85 && s.R().Chance(0.5)) {
+        Plan high = plan;
+        high.ground = height * 0.72;
+        pieces.push_back({high,
+                          {a + pier / 2, a + length / bays - pier / 2, c0, c1,
+                           height * s.R().Range(0.12, 0.22), 0, true}});
+      }
+    }
+  }
+  std::sort(pieces.begin(), pieces.end(), [](const Piece& x, const Piece& y) {
+    return DistanceOf(x.plan, x.block) > DistanceOf(y.plan, y.block);
+  });
+  s.CastShadow(Project(s, plan.At(length / 2, 0, 0)).x(), Project(s, plan.At(length / 2, 0, 0)).y(),
+               PixelsPerMetre(s, plan.z) * length * 0.7, PixelsPerMetre(s, plan.z) * height);
+  const auto paint = [&](const Piece& piece) {
+    for (const Face3& face : VisibleFaces(piece.plan, piece.block)) {
+      const QColor shade = ShadeFace(s, stone, face.normal);
+      PaintFace(s, face, shade, [&](const Face3&, double m, const QPainterPath& outline) {
+        s.Stonework(outline, shade, std::max(0.9, 0.32 * m));
+      });
+    }
+  };
+  // The west gable, open through its great window: drawn at its distance among the piers.
+  const Point3 gableMid = plan.At(0, 0, 0);
+  bool gableDone = false;
+  const auto gable = [&] {
+    Face3 face;
+    face.origin = plan.At(0, half, 0);
+    const Point3 across = plan.At(0, -half, 0);
+    face.axisU = {(across.x - face.origin.x) / (2 * half), 0,
+                  (across.z - face.origin.z) / (2 * half)};
+    face.axisV = {0, 1, 0};
+    face.w = 2 * half;
+    face.h = height;
+    const QPointF ll = Project(s, face.origin), ul = Project(s, plan.At(0, half, height)),
+                  ur = Project(s, plan.At(0, -half, height)), lr = Project(s, across);
+    const double m = PixelsPerMetre(s, gableMid.z);
+    QPolygonF square, seen;
+    square << QPointF(0, height * m) << QPointF(0, 0) << QPointF(2 * half * m, 0)
+           << QPointF(2 * half * m, height * m);
+    seen << ll << ul << ur << lr;
+    QTransform toFace;
+    if (!QTransform::quadToQuad(square, seen, toFace)) return;
+    // The wall up to a broken gable, less the tall pointed window.
+    QPainterPath wall;
+    wall.moveTo(0, height * m);
+    wall.lineTo(0, 0);
+    wall.lineTo(half * 0.7 * m, -5 * m);
+    wall.lineTo(half * m, -7.5 * m);
+    wall.lineTo(half * 1.25 * m, -4 * m);
+    wall.lineTo(2 * half * m, 0);
+    wall.lineTo(2 * half * m, height * m);
+    wall.closeSubpath();
+    QPainterPath window;
+    const double w0 = half * 0.55, w1 = half * 1.45, sill = height * 0.72, spring = height * 0.25;
+    window.moveTo(w0 * m, sill * m);
+    window.lineTo(w0 * m, spring * m);
+    window.cubicTo(w0 * m, (spring - 3) * m, (half - 1) * m, -1.5 * m, half * m, -2 * m);
+    window.cubicTo((half + 1) * m, -1.5 * m, w1 * m, (spring - 3) * m, w1 * m, spring * m);
+    window.lineTo(w1 * m, sill * m);
+    window.closeSubpath();
+    QPainterPath door;
+    door.addRect(QRectF((half - 1.3) * m, (height - 5) * m, 2.6 * m, 5 * m));
+    const QPainterPath solid = toFace.map(wall.subtracted(window).subtracted(door));
+    const QColor shade = ShadeFace(s, stone, {-std::cos(plan.heading), 0, -std::sin(plan.heading)});
+    p.setPen(Qt::NoPen);
+    p.fillPath(solid, shade);
+    s.Stonework(solid, shade, std::max(0.9, 0.32 * m));
+  };
+  for (const Piece& piece : pieces) {
+    if (!gableDone && DistanceOf(piece.plan, piece.block) < std::hypot(gableMid.x, gableMid.z)) {
+      gable();
+      gableDone = true;
+    }
+    paint(piece);
+  }
+  if (!gableDone) gable();
+  // Fallen stones in the grass.
+  for (int i = 0; i < 10; ++i) {
+    const Point3 at = plan.At(s.R().Range(-8, length + 8), plan.NearSide() * s.R().Range(7, 16), 0);
+    const QPointF q = Project(s, at);
+    const double m = PixelsPerMetre(s, at.z);
+    p.setBrush(s.Face(Scale(stone, 0.9), 0));
+    p.drawRoundedRect(QRectF(q.x() - 0.6 * m, q.y() - 0.5 * m, 1.2 * m, 0.5 * m), 0.15 * m,
+                      0.15 * m);
+  }
+  s.Foreground(s.H * 0.93);
 }
 
 void PaintChurch(Scene& s, const QString& text, bool cathedral) {
