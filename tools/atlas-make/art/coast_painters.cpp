@@ -65,6 +65,57 @@ QPointF Headland(Scene& s, bool left, double top, const QColor& rock) {
   return {edge, top};
 }
 
+// Headlands beyond one another along one side of the picture, running away towards the
+// horizon and reaching out across up to `spread` of its width: each smaller, lower and paler with
+// the haze than the one in front of it, cliffs under turf, foam at their feet.
+void FarHeadlands(Scene& s, bool left, const QColor& rock, int count, double nearest,
+                  double spread) {
+  QPainter& p = s.P();
+  p.setPen(Qt::NoPen);
+  const double side = left ? -10 : s.W + 10, dir = left ? 1 : -1;
+  for (int k = count; k >= 1; --k) {
+    // How near this headland is: 1 at `nearest`, falling away towards the horizon.
+    const double t = nearest / (1.0 + k * 0.9);
+    const double foot = s.horizon + (s.H - s.horizon) * t * 0.5;
+    const double tall = s.H * 0.35 * t * s.R().Range(0.8, 1.2);
+    // The farther, the more of the width it reaches across, up to `spread` of it.
+    const double edge =
+        side + dir * s.W * spread * (0.6 + 0.4 * (1.0 - t)) * s.R().Range(0.85, 1.05);
+    QPainterPath land;
+    land.moveTo(side, foot - tall * 1.15);
+    land.cubicTo(side + (edge - side) * 0.5, foot - tall * 1.2, edge - dir * tall * 0.5,
+                 foot - tall * 1.05, edge, foot - tall * 0.85);
+    // The cliff falling in a few broken steps to the water.
+    double x = edge, y = foot - tall * 0.85;
+    while (y < foot) {
+      x += dir * s.R().Range(0.02, 0.1) * tall;
+      y += s.R().Range(0.15, 0.35) * tall;
+      land.lineTo(x, std::min(y, foot));
+    }
+    land.lineTo(side, foot);
+    land.closeSubpath();
+    const double haze = std::clamp(0.75 - t, 0.1, 0.75);
+    QLinearGradient g(edge - dir * tall, 0, edge, 0);
+    g.setColorAt(0, s.Far(rock, haze));
+    g.setColorAt(1, s.Far(Scale(rock, 0.7), haze));
+    p.fillPath(land, g);
+    // Turf over the top, rounded down to the edge.
+    QPainterPath turf;
+    turf.moveTo(side, foot - tall * 1.15);
+    turf.cubicTo(side + (edge - side) * 0.5, foot - tall * 1.2, edge - dir * tall * 0.5,
+                 foot - tall * 1.05, edge, foot - tall * 0.85);
+    turf.lineTo(edge - dir * tall * 0.3, foot - tall * 0.8);
+    turf.cubicTo(side + (edge - side) * 0.5, foot - tall * 1.0, side, foot - tall * 0.95, side,
+                 foot - tall * 0.95);
+    turf.closeSubpath();
+    p.fillPath(turf, s.Far(s.Grass(), haze));
+    // Surf along the foot.
+    p.setBrush(QColor(255, 255, 255, static_cast<int>(150 * (1 - haze))));
+    p.drawRect(
+        QRectF(std::min(side, x), foot - 1.2 * s.u, std::abs(x - side) + 6 * s.u, 1.6 * s.u));
+  }
+}
+
 // A row of bathing huts along the promenade, seen by someone standing on it: the near huts
 // large, the row running away to the far end of the beach, the sand and the sea beside it.
 void BeachHuts(Scene& s) {
@@ -246,6 +297,7 @@ void PaintLighthouse(Scene& s, const QString& text) {
   s.Sea(s.horizon, s.H);
   const bool left = s.R().Chance(0.5);
   const double top = s.H * s.R().Range(0.6, 0.66);
+  FarHeadlands(s, left, QColor(200, 190, 170), 3, 0.6, 0.85);
   const QPointF edge = Headland(s, left, top, QColor(200, 190, 170));
   const double x = left ? edge.x() * 0.5 : s.W - (s.W - edge.x()) * 0.5;
   QPainter& p = s.P();
@@ -465,14 +517,11 @@ void PaintBeach(Scene& s, const QString& text) {
   s.Sea(s.horizon, s.H * 0.7);
   QPainter& p = s.P();
   const double sand = s.H * 0.68;
-  // A headland on one side far away.
-  QPainterPath head;
+  // The coast running away beyond the beach: headlands on one side, on both round a cove.
   const bool left = s.R().Chance(0.5);
-  head.moveTo(left ? 0 : s.W, s.horizon - 40 * s.u);
-  head.quadTo(left ? s.W * 0.2 : s.W * 0.8, s.horizon - 30 * s.u, left ? s.W * 0.32 : s.W * 0.68,
-              s.horizon + 2);
-  head.lineTo(left ? 0 : s.W, s.horizon + 2);
-  p.fillPath(head, s.Far(QColor(120, 140, 100), 0.45));
+  const QColor rock(176, 160, 136);
+  FarHeadlands(s, left, rock, 3, 0.55, 0.45);
+  if (Has(text, {"cove", "bay"})) FarHeadlands(s, !left, rock, 2, 0.6, 0.35);
   // Lines of surf breaking towards the beach: broken foam, wider and brighter near the shore.
   p.setPen(Qt::NoPen);
   for (int i = 0; i < 5; ++i) {
@@ -525,6 +574,7 @@ void PaintCliffs(Scene& s, const QString& text) {
                       : red ? QColor(186, 110, 84)
                             : QColor(170, 150, 130);
   const bool left = s.R().Chance(0.5);
+  FarHeadlands(s, left, rock, 3, 0.7, 0.9);
   Headland(s, left, s.H * 0.45, rock);
   // Stacks standing in the sea.
   const int stacks = Has(text, {"stack", "skerr"}) ? 3 : s.R().Int(0, 2);
