@@ -552,7 +552,12 @@ void CathedralPainter::DressTower(const Piece& piece, const Face3& face, const F
     }
     return;
   }
-  if (west) {
+  if (west && style_ == Style::Gothic && face.kind == Face3::Kind::End && face.which < 0) {
+    // The west front's screen of figures runs on across the towers, over a portal in each.
+    Portal(f, w / 2, std::min(4.5, w * 0.4), 8);
+    Niches(f, 1.2, w - 1.2, 11, 3, 3.4);
+    Niches(f, 1.2, w - 1.2, 25, 1, 3.2);
+  } else if (west) {
     // Lower down the west towers, lancets lighting the stairs and chambers.
     for (double v = 12; v + 6 < band; v += 9) Window(f, w / 2 - 0.7, w / 2 + 0.7, v, v + 4, false);
   }
