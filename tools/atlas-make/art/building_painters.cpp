@@ -244,20 +244,22 @@ void PaintWindmill(Scene& s, const QString& text) {
     p.drawEllipse(hub, 5 * k, 5 * k);
     return;
   }
+  // Seen from a field away, the mill and the reach of its sails fill most of the height.
+  const double k = std::min(s.W * 0.9 / 340, (ground - s.H * 0.06) / 382);
   // A tower mill: a tapering round tower of tarred brick or white weatherboard, a boat-shaped
   // cap, and four sails of lattice frames on their stocks.
   const bool white = s.R().Chance(0.5);
   const QColor body = white ? QColor(236, 232, 224) : QColor(70, 62, 58);
-  s.CastShadow(x, ground, 88 * s.u, 200 * s.u);
+  s.CastShadow(x, ground, 88 * k, 200 * k);
   QPainterPath tower;
-  tower.moveTo(x - 44 * s.u, ground);
-  tower.lineTo(x - 28 * s.u, ground - 200 * s.u);
-  tower.lineTo(x + 28 * s.u, ground - 200 * s.u);
-  tower.lineTo(x + 44 * s.u, ground);
+  tower.moveTo(x - 44 * k, ground);
+  tower.lineTo(x - 28 * k, ground - 200 * k);
+  tower.lineTo(x + 28 * k, ground - 200 * k);
+  tower.lineTo(x + 44 * k, ground);
   tower.closeSubpath();
   p.fillPath(tower, s.Lit(body));
-  s.Stonework(tower, s.Lit(body), 4 * s.u);
-  QLinearGradient round(x - 44 * s.u, 0, x + 44 * s.u, 0);
+  s.Stonework(tower, s.Lit(body), 4 * k);
+  QLinearGradient round(x - 44 * k, 0, x + 44 * k, 0);
   const QColor dark(10, 14, 30, s.backlit ? 170 : 120), clear(0, 0, 0, 0);
   round.setColorAt(0, s.lightX > 0 ? dark : clear);
   round.setColorAt(s.lightX > 0 ? 0.7 : 0.3, QColor(255, 250, 230, 40));
@@ -265,44 +267,43 @@ void PaintWindmill(Scene& s, const QString& text) {
   p.fillPath(tower, round);
   p.setPen(Qt::NoPen);
   p.setBrush(s.Lit(QColor(40, 34, 30)));
-  p.drawRoundedRect(QRectF(x - 9 * s.u, ground - 34 * s.u, 18 * s.u, 34 * s.u), 8 * s.u, 8 * s.u);
+  p.drawRoundedRect(QRectF(x - 9 * k, ground - 34 * k, 18 * k, 34 * k), 8 * k, 8 * k);
   for (int i = 1; i <= 3; ++i)
-    p.drawRect(QRectF(x - 4 * s.u, ground - (34 + i * 44) * s.u, 8 * s.u, 11 * s.u));
+    p.drawRect(QRectF(x - 4 * k, ground - (34 + i * 44) * k, 8 * k, 11 * k));
   // The stage (a gallery round the tower) and the cap.
-  p.fillRect(QRectF(x - 46 * s.u, ground - 120 * s.u, 92 * s.u, 4 * s.u),
-             s.Face(QColor(60, 56, 52), 2));
+  p.fillRect(QRectF(x - 46 * k, ground - 120 * k, 92 * k, 4 * k), s.Face(QColor(60, 56, 52), 2));
   QPainterPath cap;
-  cap.moveTo(x - 32 * s.u, ground - 198 * s.u);
-  cap.cubicTo(x - 30 * s.u, ground - 236 * s.u, x + 30 * s.u, ground - 236 * s.u, x + 32 * s.u,
-              ground - 198 * s.u);
+  cap.moveTo(x - 32 * k, ground - 198 * k);
+  cap.cubicTo(x - 30 * k, ground - 236 * k, x + 30 * k, ground - 236 * k, x + 32 * k,
+              ground - 198 * k);
   cap.closeSubpath();
-  QLinearGradient capShade(x - 32 * s.u, 0, x + 32 * s.u, 0);
+  QLinearGradient capShade(x - 32 * k, 0, x + 32 * k, 0);
   capShade.setColorAt(0, s.Face(QColor(236, 234, 228), -1));
   capShade.setColorAt(1, s.Face(QColor(236, 234, 228), 1));
   p.fillPath(cap, capShade);
-  const QPointF hub(x - 34 * s.u * (s.lightX > 0 ? 1 : -1) * 0.2, ground - 212 * s.u);
+  const QPointF hub(x - 34 * k * (s.lightX > 0 ? 1 : -1) * 0.2, ground - 212 * k);
   const double turn = s.R().Range(0, std::numbers::pi / 2);
   for (int i = 0; i < 4; ++i) {
     const double a = turn + i * std::numbers::pi / 2;
     const QPointF d(std::cos(a), std::sin(a)), n(-std::sin(a), std::cos(a));
     // The frame: a whip along the stock, bars across it, and the cloth or shutters between.
     QPainterPath sail;
-    sail.moveTo(hub + d * 28 * s.u);
-    sail.lineTo(hub + d * 165 * s.u);
-    sail.lineTo(hub + d * 165 * s.u + n * 28 * s.u);
-    sail.lineTo(hub + d * 40 * s.u + n * 28 * s.u);
+    sail.moveTo(hub + d * 28 * k);
+    sail.lineTo(hub + d * 165 * k);
+    sail.lineTo(hub + d * 165 * k + n * 28 * k);
+    sail.lineTo(hub + d * 40 * k + n * 28 * k);
     sail.closeSubpath();
     p.fillPath(sail, s.Lit(QColor(236, 232, 222), s.backlit ? 0.7 : 0.95));
-    p.setPen(QPen(s.Lit(QColor(70, 60, 52)), 1.2 * s.u));
+    p.setPen(QPen(s.Lit(QColor(70, 60, 52)), 1.2 * k));
     for (double t = 40; t <= 165; t += 10)
-      p.drawLine(hub + d * t * s.u, hub + d * t * s.u + n * 28 * s.u);
-    p.drawLine(hub + d * 40 * s.u + n * 14 * s.u, hub + d * 165 * s.u + n * 14 * s.u);
-    p.setPen(QPen(s.Lit(QColor(80, 68, 58)), 3 * s.u));
-    p.drawLine(hub, hub + d * 170 * s.u);
+      p.drawLine(hub + d * t * k, hub + d * t * k + n * 28 * k);
+    p.drawLine(hub + d * 40 * k + n * 14 * k, hub + d * 165 * k + n * 14 * k);
+    p.setPen(QPen(s.Lit(QColor(80, 68, 58)), 3 * k));
+    p.drawLine(hub, hub + d * 170 * k);
   }
   p.setPen(Qt::NoPen);
   p.setBrush(s.Lit(QColor(50, 44, 40)));
-  p.drawEllipse(hub, 6 * s.u, 6 * s.u);
+  p.drawEllipse(hub, 6 * k, 6 * k);
 }
 
 }  // namespace art
