@@ -122,12 +122,17 @@ void CastlePainter::Keep() {
              for (const double u : {0.0, f.w / 2 - 0.7, f.w - 1.4})
                p_.fillRect(QRectF(u * m, 0, 1.4 * m, f.h * m), Scale(shade, 1.06));
              Slits(f, m, 5, 5, 14);
-             p_.setBrush(s_.Dark() ? QColor(250, 200, 120) : QColor(24, 22, 24));
-             for (const double u : {f.w * 0.28, f.w * 0.72}) {
-               QPainterPath w;
-               w.addRoundedRect(QRectF((u - 0.7) * m, (f.h - 21) * m, 1.4 * m, 2.6 * m), 0.7 * m,
-                                0.7 * m);
-               p_.fillPath(w, s_.Dark() ? QColor(250, 200, 120) : QColor(24, 22, 24));
+             // Two storeys of narrow round-headed windows in the upper floors, one to each
+             // side of the buttresses.
+             const QColor glass = s_.Dark() ? QColor(250, 200, 120) : QColor(24, 22, 24);
+             for (const double v : {f.h - 7.5, f.h - 13.5}) {
+               if (v < 4) continue;
+               for (const double u : {f.w * 0.17, f.w * 0.33, f.w * 0.67, f.w * 0.83}) {
+                 QPainterPath w;
+                 w.addRoundedRect(QRectF((u - 0.3) * m, (f.h - v - 1.8) * m, 0.6 * m, 1.8 * m),
+                                  0.3 * m, 0.3 * m);
+                 p_.fillPath(w, glass);
+               }
              }
            });
          }
