@@ -11,405 +11,153 @@
 #include <vector>
 
 #include "atlas-make/art/scene.h"
+#include "atlas-make/art/solids.h"
 
 namespace art {
 
-void PaintCastle(Scene& s, const QString& text, bool ruined) {
-  s.Sky();
-  s.Hills(s.horizon - 30 * s.u, s.horizon + 20 * s.u, 25 * s.u, QColor(110, 140, 100), 0.6,
-          s.R().Next());
-  s.Land(s.horizon, s.H);
-  QPainter& p = s.P();
-  const QColor stone = s.Stone();
-  const double ground = s.H * (s.W < s.H ? 0.7 : 0.74);
-  const double cx = s.W * s.R().Range(0.4, 0.6);
-  const double span = std::min(s.W * 0.8, 560 * s.u);
-  // A grassy mound under the castle.
-  QPainterPath mound;
-  mound.moveTo(cx - span * 0.75, ground + 30 * s.u);
-  mound.quadTo(cx, ground - 30 * s.u, cx + span * 0.75, ground + 30 * s.u);
-  mound.closeSubpath();
-  p.fillPath(mound, s.Lit(s.Grass(), 0.9));
-  // Curtain wall with towers at the ends, the keep behind, the gatehouse in front.
-  const double wallH = 70 * s.u, towerH = 120 * s.u;
-  // The curtain turned a little from the camera, its side wall running back from the near
-  // corner; everything standing on its front turns with it.
-  Building curtain;
-  curtain.x = cx - span / 2;
-  curtain.ground = ground;
-  curtain.w = span;
-  curtain.h = wallH;
-  curtain.depth = 0.6;
-  curtain.wall = Scale(stone, 0.95);
-  curtain.columns = 0;
-  curtain.rows = 0;
-  curtain.roofKind = Building::Roof::Flat;
-  curtain.chimneys = 0;
-  curtain.door = false;
-  curtain.turn = s.R().Range(0.3, 0.5);
-  s.Build(curtain);
-  p.save();
-  p.setTransform(s.FrontTurn(curtain), true);
-  s.Battlements(cx - span / 2, cx + span / 2, ground - wallH, 7 * s.u, stone);
-  s.TowerAt(cx, ground - wallH + 20 * s.u, 110 * s.u, 130 * s.u, Scale(stone, 1.03), false, 0);
-  s.TowerAt(cx - span / 2, ground, 48 * s.u, towerH, stone, true,
-            ruined ? 0 : (s.R().Chance(0.4) ? 2 : 0));
-  s.TowerAt(cx + span / 2, ground, 48 * s.u, towerH, stone, true,
-            ruined ? 0 : (s.R().Chance(0.4) ? 2 : 0));
-  if (Has(text, {"gatehouse", "gate"}) || s.R().Chance(0.5)) {
-    s.TowerAt(cx - 34 * s.u, ground, 40 * s.u, 96 * s.u, stone, true, 0);
-    s.TowerAt(cx + 34 * s.u, ground, 40 * s.u, 96 * s.u, stone, true, 0);
-    QPainterPath arch;
-    arch.moveTo(cx - 14 * s.u, ground);
-    arch.lineTo(cx - 14 * s.u, ground - 30 * s.u);
-    arch.quadTo(cx, ground - 48 * s.u, cx + 14 * s.u, ground - 30 * s.u);
-    arch.lineTo(cx + 14 * s.u, ground);
-    p.fillPath(arch, s.Lit(QColor(40, 36, 34)));
-  }
-  if (ruined) {
-    // Broken tops: bites out of the wall against the sky.
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 6; ++i) {
-      const double x = cx - span / 2 + s.R().Range(0, span);
-      QPainterPath bite;
-      bite.moveTo(x, ground - wallH - 8 * s.u);
-      bite.lineTo(x + 30 * s.u, ground - wallH - 8 * s.u);
-      bite.lineTo(x + 15 * s.u, ground - wallH + 24 * s.u);
-      p.fillPath(bite, s.Lit(s.Grass(), 0.95));
-    }
-  } else if (s.R().Chance(0.7)) {
-    // A flag on the keep.
-    const double fx = cx + 30 * s.u, fy = ground - wallH + 20 * s.u - 130 * s.u;
-    p.setPen(QPen(s.Lit(QColor(60, 50, 40)), 1.5 * s.u));
-    p.drawLine(QPointF(fx, fy), QPointF(fx, fy - 40 * s.u));
-    p.fillRect(QRectF(fx, fy - 40 * s.u, 26 * s.u, 16 * s.u), s.Lit(QColor(200, 40, 40)));
-  }
-  p.restore();
-  if (Has(text, {"tournament", "joust", "knights"})) s.People(ground + 10 * s.u, s.H, 30);
-  s.Foreground(s.H * 0.9);
-}
-
 void PaintRuin(Scene& s) {
+  // A roofless abbey nave in three-quarter view: the piers of its walls standing to different
+  // heights with the sky through the empty windows between them, the far wall seen through the
+  // near one, and the west gable with its great window open to the sky; grass where the floor
+  // was, trees beyond.
   s.Sky();
   s.Hills(s.horizon - 40 * s.u, s.horizon + 20 * s.u, 30 * s.u, QColor(90, 130, 90), 0.5,
           s.R().Next());
   s.Land(s.horizon, s.H, false);
   QPainter& p = s.P();
   const QColor stone = s.Stone();
-  const double ground = s.H * 0.78, cx = s.W * s.R().Range(0.42, 0.58);
-  const double len = std::min(s.W * 0.85, 600 * s.u), h = s.H * 0.36;
-  // The roofless nave: a wall of tall pointed windows open to the sky, and a gable end.
-  QPainterPath wall;
-  wall.addRect(QRectF(cx - len / 2, ground - h, len, h));
-  const int bays = 6;
-  for (int i = 0; i < bays; ++i) {
-    const double x = cx - len / 2 + len * (i + 0.3) / bays, w = len * 0.4 / bays;
-    QPainterPath window;
-    window.moveTo(x, ground - h * 0.15);
-    window.lineTo(x, ground - h * 0.7);
-    window.quadTo(x + w / 2, ground - h * 0.95, x + w, ground - h * 0.7);
-    window.lineTo(x + w, ground - h * 0.15);
-    window.closeSubpath();
-    wall = wall.subtracted(window);
+  const double length = 50, half = 6, height = 20, bay = 6.5, pier = 1.6, thick = 1.4;
+  Plan plan;
+  const double turn = s.R().Range(0.55, 0.8);
+  plan.heading = s.R().Chance(0.5) ? turn : std::numbers::pi - turn;
+  plan.z = 120;
+  const double f = kFocal * s.W;
+  for (int i = 0; i < 4; ++i) {
+    double left = 1e9, right = -1e9;
+    for (const double a : {-4.0, length + 4})
+      for (const double c : {-half - 4, half + 4}) {
+        const QPointF q = Project(s, plan.At(a, c, 0));
+        left = std::min(left, q.x()), right = std::max(right, q.x());
+      }
+    const double top = Project(s, plan.At(0, 0, height + 8)).y();
+    plan.z *= std::max((right - left) / (s.W * 0.72), (s.horizon - top) / (s.horizon - s.H * 0.1));
+    const Point3 middle = plan.At(length / 2, 0, 0);
+    plan.x += (s.W * 0.5 - Project(s, middle).x()) * middle.z / f;
   }
-  // A ragged top.
-  QPainterPath top(QPointF(cx - len / 2 - 5, ground - h - 40 * s.u));
-  for (int i = 0; i <= 20; ++i)
-    top.lineTo(cx - len / 2 + len * i / 20.0, ground - h + s.R().Range(-10, 25) * s.u);
-  top.lineTo(cx + len / 2 + 5, ground - h - 40 * s.u);
-  top.closeSubpath();
-  wall = wall.subtracted(top);
-  // The ruin turned a little from the camera, about its nearer end.
-  Building nave;
-  nave.x = cx - len / 2;
-  nave.ground = ground;
-  nave.w = len;
-  nave.h = h;
-  nave.turn = s.R().Range(0.3, 0.5);
-  p.save();
-  p.setTransform(s.FrontTurn(nave), true);
-  QLinearGradient g(0, ground - h, 0, ground);
-  g.setColorAt(0, s.Lit(stone, 1.05));
-  g.setColorAt(1, s.Lit(stone, 0.8));
-  // The wall's thickness: the tops of the broken wall and the sills catch the light, the
-  // reveals of the openings lie in shade.
-  const double thick = 7 * s.u;
-  p.fillPath(wall.translated(s.lightX > 0 ? -thick : thick, -thick * 0.4),
-             s.Face(Scale(stone, 0.9), s.lightX > 0 ? -1 : 1));
-  p.fillPath(wall.translated(0, -thick * 0.5), s.Face(stone, 2));
-  p.fillPath(wall, g);
-  s.Stonework(wall, s.Lit(stone), 5 * s.u);
-  // The great west gable with its empty rose window.
-  const double gx = cx - len / 2 - 20 * s.u;
-  QPainterPath gable;
-  gable.moveTo(gx - 40 * s.u, ground);
-  gable.lineTo(gx - 40 * s.u, ground - h * 1.2);
-  gable.lineTo(gx + 10 * s.u, ground - h * 1.55);
-  gable.lineTo(gx + 60 * s.u, ground - h * 1.2);
-  gable.lineTo(gx + 60 * s.u, ground);
-  gable.closeSubpath();
-  QPainterPath rose;
-  rose.addEllipse(QPointF(gx + 10 * s.u, ground - h * 1.05), 22 * s.u, 22 * s.u);
-  p.fillPath(gable.subtracted(rose), s.Lit(stone, 0.92));
-  s.Stonework(gable.subtracted(rose), s.Lit(stone, 0.92), 5 * s.u);
-  p.restore();
-  s.TreeRow(ground - 4 * s.u, 0, cx - len / 2 - 60 * s.u, 40 * s.u, 0.15);
-  s.Foreground(ground);
+  const double back = -plan.NearSide() * (half + 30);
+  const double edge = Project(s, plan.At(length / 2, back, 0)).y();
+  s.Lawn(edge, s.H);
+  s.TreeRow(edge + 1, -10, s.W + 10, 7 * PixelsPerMetre(s, plan.At(0, back, 0).z), 0.15);
+  // Each wall a row of piers on a low sill wall, some still joined by the wall over the
+  // windows; the far wall first.
+  struct Piece {
+    Plan plan;
+    Block3 block;
+  };
+  std::vector<Piece> pieces;
+  for (const double side : {-1.0, 1.0}) {
+    const double c0 = side < 0 ? -half : half - thick, c1 = c0 + thick;
+    const int bays = static_cast<int>(length / bay);
+    for (int i = 0; i <= bays; ++i) {
+      const double a = i * length / bays;
+      const double h = height * s.R().Range(0.55, 1.0);
+      pieces.push_back({plan, {a - pier / 2, a + pier / 2, c0, c1, h, 0, true}});
+      if (i == bays) break;
+      pieces.push_back({plan, {a + pier / 2, a + length / bays - pier / 2, c0, c1, 2.2, 0, true}});
+      if (h > height * 0.85 && s.R().Chance(0.5)) {
+        Plan high = plan;
+        high.ground = height * 0.72;
+        pieces.push_back({high,
+                          {a + pier / 2, a + length / bays - pier / 2, c0, c1,
+                           height * s.R().Range(0.12, 0.22), 0, true}});
+      }
+    }
+  }
+  std::sort(pieces.begin(), pieces.end(), [](const Piece& x, const Piece& y) {
+    return DistanceOf(x.plan, x.block) > DistanceOf(y.plan, y.block);
+  });
+  s.CastShadow(Project(s, plan.At(length / 2, 0, 0)).x(), Project(s, plan.At(length / 2, 0, 0)).y(),
+               PixelsPerMetre(s, plan.z) * length * 0.7, PixelsPerMetre(s, plan.z) * height);
+  const auto paint = [&](const Piece& piece) {
+    for (const Face3& face : VisibleFaces(piece.plan, piece.block)) {
+      const QColor shade = ShadeFace(s, stone, face.normal);
+      PaintFace(s, face, shade, [&](const Face3&, double m, const QPainterPath& outline) {
+        s.Stonework(outline, shade, std::max(0.9, 0.32 * m));
+      });
+    }
+  };
+  // The west gable, open through its great window: drawn at its distance among the piers.
+  const Point3 gableMid = plan.At(0, 0, 0);
+  bool gableDone = false;
+  const auto gable = [&] {
+    Face3 face;
+    face.origin = plan.At(0, half, 0);
+    const Point3 across = plan.At(0, -half, 0);
+    face.axisU = {(across.x - face.origin.x) / (2 * half), 0,
+                  (across.z - face.origin.z) / (2 * half)};
+    face.axisV = {0, 1, 0};
+    face.w = 2 * half;
+    face.h = height;
+    const QPointF ll = Project(s, face.origin), ul = Project(s, plan.At(0, half, height)),
+                  ur = Project(s, plan.At(0, -half, height)), lr = Project(s, across);
+    const double m = PixelsPerMetre(s, gableMid.z);
+    QPolygonF square, seen;
+    square << QPointF(0, height * m) << QPointF(0, 0) << QPointF(2 * half * m, 0)
+           << QPointF(2 * half * m, height * m);
+    seen << ll << ul << ur << lr;
+    QTransform toFace;
+    if (!QTransform::quadToQuad(square, seen, toFace)) return;
+    // The wall up to a broken gable, less the tall pointed window.
+    QPainterPath wall;
+    wall.moveTo(0, height * m);
+    wall.lineTo(0, 0);
+    wall.lineTo(half * 0.7 * m, -5 * m);
+    wall.lineTo(half * m, -7.5 * m);
+    wall.lineTo(half * 1.25 * m, -4 * m);
+    wall.lineTo(2 * half * m, 0);
+    wall.lineTo(2 * half * m, height * m);
+    wall.closeSubpath();
+    QPainterPath window;
+    const double w0 = half * 0.55, w1 = half * 1.45, sill = height * 0.72, spring = height * 0.25;
+    window.moveTo(w0 * m, sill * m);
+    window.lineTo(w0 * m, spring * m);
+    window.cubicTo(w0 * m, (spring - 3) * m, (half - 1) * m, -1.5 * m, half * m, -2 * m);
+    window.cubicTo((half + 1) * m, -1.5 * m, w1 * m, (spring - 3) * m, w1 * m, spring * m);
+    window.lineTo(w1 * m, sill * m);
+    window.closeSubpath();
+    QPainterPath door;
+    door.addRect(QRectF((half - 1.3) * m, (height - 5) * m, 2.6 * m, 5 * m));
+    const QPainterPath solid = toFace.map(wall.subtracted(window).subtracted(door));
+    const QColor shade = ShadeFace(s, stone, {-std::cos(plan.heading), 0, -std::sin(plan.heading)});
+    p.setPen(Qt::NoPen);
+    p.fillPath(solid, shade);
+    s.Stonework(solid, shade, std::max(0.9, 0.32 * m));
+  };
+  for (const Piece& piece : pieces) {
+    if (!gableDone && DistanceOf(piece.plan, piece.block) < std::hypot(gableMid.x, gableMid.z)) {
+      gable();
+      gableDone = true;
+    }
+    paint(piece);
+  }
+  if (!gableDone) gable();
+  // Fallen stones in the grass.
+  for (int i = 0; i < 10; ++i) {
+    const Point3 at = plan.At(s.R().Range(-8, length + 8), plan.NearSide() * s.R().Range(7, 16), 0);
+    const QPointF q = Project(s, at);
+    const double m = PixelsPerMetre(s, at.z);
+    p.setBrush(s.Face(Scale(stone, 0.9), 0));
+    p.drawRoundedRect(QRectF(q.x() - 0.6 * m, q.y() - 0.5 * m, 1.2 * m, 0.5 * m), 0.15 * m,
+                      0.15 * m);
+  }
+  s.Foreground(s.H * 0.93);
 }
 
 void PaintChurch(Scene& s, const QString& text, bool cathedral) {
-  s.Sky();
-  s.Hills(s.horizon - 20 * s.u, s.horizon + 20 * s.u, 20 * s.u, QColor(110, 140, 100), 0.6,
-          s.R().Next());
-  s.Land(s.horizon, s.H);
-  QPainter& p = s.P();
-  const QColor stone =
-      cathedral ? QColor(214, 204, 180)
-                : (Has(text, {"flint", "round tower"}) ? QColor(150, 150, 146) : s.Stone());
-  const double ground = s.H * 0.76, cx = s.W * s.R().Range(0.4, 0.6);
-  const double len = (cathedral ? 520 : 300) * s.u, h = (cathedral ? 120 : 70) * s.u;
-  // Nave and roof, the church turned a little from the camera; its windows and towers stand
-  // on the turned front.
-  Building nave;
-  nave.x = cx - len / 2;
-  nave.ground = ground;
-  nave.w = len;
-  nave.h = h;
-  nave.depth = cathedral ? 0.3 : 0.4;
-  nave.wall = Scale(stone, 0.95);
-  nave.roof = cathedral ? QColor(96, 110, 100) : s.RoofColour();
-  nave.columns = 0;
-  nave.rows = 0;
-  nave.pitch = 0.5;
-  nave.chimneys = 0;
-  nave.door = false;
-  nave.turn = s.R().Range(0.3, 0.5);
-  s.Build(nave);
-  p.save();
-  p.setTransform(s.FrontTurn(nave), true);
-  p.setPen(Qt::NoPen);
-  const int bays = cathedral ? 9 : 4;
-  for (int i = 0; i < bays; ++i) {
-    const double x = cx - len / 2 + len * (i + 0.35) / bays, w = len * 0.3 / bays;
-    QPainterPath window;
-    window.moveTo(x, ground - h * 0.2);
-    window.lineTo(x, ground - h * 0.65);
-    window.quadTo(x + w / 2, ground - h * 0.85, x + w, ground - h * 0.65);
-    window.lineTo(x + w, ground - h * 0.2);
-    // The reveal's shadow on the light's side, then the glass.
-    p.fillPath(window.translated(s.lightX > 0 ? -w * 0.12 : w * 0.12, -w * 0.08),
-               QColor(20, 20, 24, 80));
-    p.fillPath(window, s.Dark() ? QColor(255, 200, 120) : s.Lit(QColor(60, 70, 90)));
-  }
-  if (cathedral) {
-    if (Has(text, {"dome"})) {
-      // A great dome on a drum.
-      const double dw = 150 * s.u;
-      s.Wall(QRectF(cx - dw / 2, ground - h * 2.1, dw, h * 0.9), stone, 8, 1);
-      QPainterPath dome;
-      dome.moveTo(cx - dw / 2, ground - h * 2.1);
-      dome.cubicTo(cx - dw / 2, ground - h * 3.2, cx + dw / 2, ground - h * 3.2, cx + dw / 2,
-                   ground - h * 2.1);
-      QLinearGradient dg(cx - dw / 2, 0, cx + dw / 2, 0);
-      dg.setColorAt(0, s.Lit(QColor(150, 170, 176)));
-      dg.setColorAt(1, s.Lit(QColor(80, 100, 110)));
-      p.fillPath(dome, dg);
-      s.TowerAt(cx, ground - h * 2.92, 16 * s.u, 30 * s.u, stone, true, 2);
-    } else {
-      s.TowerAt(cx + s.R().Range(-40, 40) * s.u, ground - h, 90 * s.u, h * 1.6, stone, false,
-                Has(text, {"spire"}) ? 1 : 0);
-      s.TowerAt(cx - len / 2 + 30 * s.u, ground, 60 * s.u, h * 1.7, stone, false, 0);
-      s.TowerAt(cx - len / 2 + 100 * s.u, ground, 60 * s.u, h * 1.7, stone, false, 0);
-    }
-    p.restore();
-  } else {
-    const bool round = Has(text, {"round tower"});
-    const bool spire = !round && (Has(text, {"spire"}) || s.R().Chance(0.4));
-    s.TowerAt(cx - len / 2 - 10 * s.u, ground, round ? 50 * s.u : 60 * s.u, h * 1.9, stone, round,
-              spire ? 1 : (round ? 2 : 0));
-    p.restore();
-    // Churchyard: a low wall, yews and stones.
-    p.fillRect(QRectF(0, ground - 10 * s.u, s.W, 10 * s.u), s.Lit(Scale(stone, 0.9)));
-    for (int i = 0; i < 3; ++i)
-      s.Tree(cx + len / 2 + (30 + i * 50) * s.u, ground, 34 * s.u, true, 0);
-    p.setBrush(s.Lit(QColor(170, 170, 165)));
-    for (int i = 0; i < 10; ++i)
-      p.drawRoundedRect(
-          QRectF(s.R().Range(0, s.W), ground + s.R().Range(10, 40) * s.u, 8 * s.u, 14 * s.u),
-          3 * s.u, 3 * s.u);
-  }
-  s.TreeRow(ground - 2 * s.u, cx + len / 2 + 160 * s.u, s.W + 30, 36 * s.u, 0.1);
-  s.Foreground(ground + 20 * s.u);
-}
-
-void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
-  // Great buildings vary in stone, storeys, columns and roof; in a town they stand on a paved
-  // square between other buildings, in the country on a lawn among trees.
-  const bool city = palace || Has(text, {"london", "city", "street", "square", "crescent"});
-  s.Sky();
-  QPainter& p = s.P();
-  const double ground = s.H * (city ? 0.76 : 0.72);
-  if (city) {
-    for (double x = -10 * s.u; x < s.W;) {
-      const double w = s.R().Range(50, 110) * s.u;
-      s.Wall(QRectF(x, s.horizon - s.R().Range(10, 90) * s.u, w, ground), s.Wallpaper(),
-             static_cast<int>(w / (20 * s.u)), 6, 0.78);
-      x += w;
-    }
-    s.Paving(ground, s.H, QColor(176, 170, 160));
-  } else {
-    s.Hills(s.horizon - 10 * s.u, s.horizon + 20 * s.u, 14 * s.u, QColor(110, 140, 100), 0.6,
-            s.R().Next());
-    s.Land(s.horizon, s.H, false);
-    s.TreeRow(ground - 4 * s.u, 0, s.W, 44 * s.u, 0.35);
-  }
-  static const QColor kMaterials[] = {QColor(232, 226, 212), QColor(214, 194, 150),
-                                      QColor(176, 100, 80), QColor(186, 184, 178),
-                                      QColor(222, 208, 180)};
-  const QColor stone = Has(text, {"brick"}) ? kMaterials[2] : kMaterials[s.R().Int(0, 4)];
-  const int storeys = s.R().Int(2, 4);
-  const double h = (34 + 28 * storeys) * s.u;
-  const double span = std::min(s.W * s.R().Range(0.7, 0.95), s.R().Range(420, 680) * s.u);
-  const double cx = s.W / 2 + s.R().Range(-40, 40) * s.u;
-  const int bays = static_cast<int>(span / (s.R().Range(34, 52) * s.u));
-  // The main block in three-quarter view, under a hipped slate roof or behind a balustrade.
-  const bool balustrade = s.R().Chance(0.5);
-  Building block;
-  block.x = cx - span / 2;
-  block.ground = ground;
-  block.w = span;
-  block.h = h;
-  block.depth = 0.35;
-  block.wall = stone;
-  block.roof = QColor(96, 100, 112);
-  block.columns = bays;
-  block.rows = storeys;
-  block.roofKind = balustrade ? Building::Roof::Flat : Building::Roof::Hipped;
-  block.pitch = 0.3;
-  block.chimneys = 2;
-  block.door = false;
-  block.turn = s.R().Range(0.3, 0.55);
-  s.Build(block);
-  // The wings, portico and crown stand on the front, turned with it.
-  p.save();
-  p.setTransform(s.FrontTurn(block), true);
-  if (s.R().Chance(0.6)) {
-    // Wings a little higher at both ends.
-    for (int side = -1; side <= 1; side += 2) {
-      const double x = side < 0 ? cx - span / 2 : cx + span / 2 - span * 0.17;
-      s.Wall(QRectF(x, ground - h * 1.15, span * 0.17, h * 1.15), Scale(stone, 0.95), 3, storeys);
-    }
-  }
-  const double porticoW = span * s.R().Range(0.2, 0.34);
-  s.Portico(cx, ground, porticoW, h * s.R().Range(0.95, 1.15), stone);
-  // A crowning feature where the caption suggests one, or by chance.
-  if (Has(text, {"clock", "parliament", "guildhall", "customs", "gatehouse", "bell"})) {
-    s.TowerAt(cx, ground - h, 46 * s.u, 120 * s.u, stone, false,
-              Has(text, {"parliament", "gothic"}) ? 1 : 2);
-    p.setBrush(s.Lit(QColor(250, 246, 230)));
-    p.setPen(QPen(s.Lit(QColor(40, 40, 40)), 1.5 * s.u));
-    p.drawEllipse(QPointF(cx, ground - h - 90 * s.u), 13 * s.u, 13 * s.u);
-  } else if (Has(text, {"museum", "gallery", "exchange", "bank", "library"}) ||
-             s.R().Chance(0.25)) {
-    const double dw = porticoW * 0.7;
-    QPainterPath dome;
-    dome.moveTo(cx - dw / 2, ground - h - 10 * s.u);
-    dome.cubicTo(cx - dw / 2, ground - h - dw * 0.75, cx + dw / 2, ground - h - dw * 0.75,
-                 cx + dw / 2, ground - h - 10 * s.u);
-    QLinearGradient g(cx - dw / 2, 0, cx + dw / 2, 0);
-    g.setColorAt(0, s.Lit(QColor(140, 170, 160)));
-    g.setColorAt(1, s.Lit(QColor(80, 110, 104)));
-    p.fillPath(dome, g);
-  }
-  if (Has(text, {"glass", "elizabethan", "prodigy"})) {
-    for (int i = 0; i < 4; ++i)
-      s.TowerAt(cx - span / 2 + span * (0.1 + 0.27 * i), ground - h, 30 * s.u, 40 * s.u, stone,
-                false, 2);
-  }
-  p.restore();
-  if (Has(text, {"palace", "guard", "horse guards", "royal"})) {
-    // Railings and guards in red coats.
-    p.setPen(QPen(s.Lit(QColor(30, 30, 34)), 1.4 * s.u));
-    for (double x = 0; x < s.W; x += 8 * s.u)
-      p.drawLine(QPointF(x, ground + 40 * s.u), QPointF(x, ground + 70 * s.u));
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 4; ++i) {
-      const double x = cx + (i - 1.5) * 80 * s.u;
-      p.setBrush(s.Lit(QColor(190, 30, 30)));
-      p.drawRect(QRectF(x - 4 * s.u, ground + 10 * s.u, 8 * s.u, 18 * s.u));
-      p.setBrush(s.Lit(QColor(20, 20, 24)));
-      p.drawRect(QRectF(x - 4 * s.u, ground, 8 * s.u, 11 * s.u));
-    }
-  }
-  if (city) {
-    // Lamps and people on the square.
-    for (int side = 0; side < 2; ++side) {
-      const double x = side ? s.W * 0.9 : s.W * 0.1;
-      p.setPen(QPen(s.Lit(QColor(40, 40, 44)), 3 * s.u));
-      p.drawLine(QPointF(x, s.H * 0.95), QPointF(x, s.H * 0.62));
-      p.setPen(Qt::NoPen);
-      p.setBrush(s.Dark() ? QColor(255, 220, 140) : s.Lit(QColor(60, 60, 64)));
-      p.drawEllipse(QPointF(x, s.H * 0.61), 7 * s.u, 9 * s.u);
-    }
-    s.People(ground + 8 * s.u, s.H, 26);
-  } else {
-    p.fillRect(QRectF(0, ground, s.W, 12 * s.u), s.Lit(QColor(206, 196, 170)));
-    s.Foreground(ground + 12 * s.u);
-  }
-}
-
-void PaintIndustry(Scene& s, const QString& text) {
-  s.Sky();
-  s.Land(s.horizon, s.H);
-  QPainter& p = s.P();
-  const double ground = s.H * 0.75;
-  const bool weatherboard = Has(text, {"weatherboard", "tide mill"});
-  const QColor brick = weatherboard ? QColor(240, 240, 236) : QColor(170, 90, 70);
-  const double cx = s.W * s.R().Range(0.35, 0.6), w = 300 * s.u,
-               h = (weatherboard ? 110 : 150) * s.u;
-  s.Wall(QRectF(cx - w / 2, ground - h, w, h), brick, 10, weatherboard ? 3 : 5);
-  s.GableRoof(cx - w / 2, cx + w / 2, ground - h, 40 * s.u, QColor(80, 84, 96));
-  if (!weatherboard) {
-    // A tall chimney with smoke.
-    const double x = cx + w / 2 + 40 * s.u;
-    QPainterPath chimney;
-    chimney.moveTo(x - 14 * s.u, ground);
-    chimney.lineTo(x - 9 * s.u, ground - 280 * s.u);
-    chimney.lineTo(x + 9 * s.u, ground - 280 * s.u);
-    chimney.lineTo(x + 14 * s.u, ground);
-    p.fillPath(chimney, s.Lit(Scale(brick, 0.9)));
-    if (Has(text, {"kiln", "bottle"})) {
-      for (int i = 0; i < 3; ++i) {
-        QPainterPath kiln;
-        const double kx = cx - w / 2 - 70 * s.u - i * 60 * s.u;
-        kiln.moveTo(kx - 26 * s.u, ground);
-        kiln.cubicTo(kx - 34 * s.u, ground - 60 * s.u, kx - 8 * s.u, ground - 80 * s.u,
-                     kx - 6 * s.u, ground - 110 * s.u);
-        kiln.lineTo(kx + 6 * s.u, ground - 110 * s.u);
-        kiln.cubicTo(kx + 8 * s.u, ground - 80 * s.u, kx + 34 * s.u, ground - 60 * s.u,
-                     kx + 26 * s.u, ground);
-        p.fillPath(kiln, s.Lit(QColor(196, 150, 100)));
-      }
-    }
-    if (!Has(text, {"museum", "now", "closed", "ivy"})) {
-      p.setPen(Qt::NoPen);
-      for (int i = 0; i < 14; ++i) {
-        p.setBrush(QColor(200, 200, 200, 90));
-        const double r = (10 + i * 3) * s.u;
-        p.drawEllipse(QPointF(x + i * 12 * s.u, ground - 290 * s.u - i * 10 * s.u), r, r * 0.7);
-      }
-    }
-  } else {
-    // The mill pond in front.
-    QLinearGradient water(0, ground, 0, s.H);
-    water.setColorAt(0, s.Lit(QColor(90, 130, 150)));
-    water.setColorAt(1, s.Lit(QColor(60, 100, 120)));
-    p.fillRect(QRectF(0, ground, s.W, s.H - ground), water);
-    s.Reflect(ground, s.H);
-  }
-  if (Has(text, {"engine house", "tin", "mine"}))
-    s.TowerAt(cx - w / 2 - 50 * s.u, ground, 30 * s.u, 220 * s.u, QColor(120, 110, 100), true, 0);
-  s.Foreground(std::max(ground + 10 * s.u, s.H * 0.9));
+  if (cathedral)
+    PaintCathedral(s, text);
+  else
+    PaintParishChurch(s, text);
 }
 
 void PaintWindmill(Scene& s, const QString& text) {
@@ -496,20 +244,22 @@ void PaintWindmill(Scene& s, const QString& text) {
     p.drawEllipse(hub, 5 * k, 5 * k);
     return;
   }
+  // Seen from a field away, the mill and the reach of its sails fill most of the height.
+  const double k = std::min(s.W * 0.9 / 340, (ground - s.H * 0.06) / 382);
   // A tower mill: a tapering round tower of tarred brick or white weatherboard, a boat-shaped
   // cap, and four sails of lattice frames on their stocks.
   const bool white = s.R().Chance(0.5);
   const QColor body = white ? QColor(236, 232, 224) : QColor(70, 62, 58);
-  s.CastShadow(x, ground, 88 * s.u, 200 * s.u);
+  s.CastShadow(x, ground, 88 * k, 200 * k);
   QPainterPath tower;
-  tower.moveTo(x - 44 * s.u, ground);
-  tower.lineTo(x - 28 * s.u, ground - 200 * s.u);
-  tower.lineTo(x + 28 * s.u, ground - 200 * s.u);
-  tower.lineTo(x + 44 * s.u, ground);
+  tower.moveTo(x - 44 * k, ground);
+  tower.lineTo(x - 28 * k, ground - 200 * k);
+  tower.lineTo(x + 28 * k, ground - 200 * k);
+  tower.lineTo(x + 44 * k, ground);
   tower.closeSubpath();
   p.fillPath(tower, s.Lit(body));
-  s.Stonework(tower, s.Lit(body), 4 * s.u);
-  QLinearGradient round(x - 44 * s.u, 0, x + 44 * s.u, 0);
+  s.Stonework(tower, s.Lit(body), 4 * k);
+  QLinearGradient round(x - 44 * k, 0, x + 44 * k, 0);
   const QColor dark(10, 14, 30, s.backlit ? 170 : 120), clear(0, 0, 0, 0);
   round.setColorAt(0, s.lightX > 0 ? dark : clear);
   round.setColorAt(s.lightX > 0 ? 0.7 : 0.3, QColor(255, 250, 230, 40));
@@ -517,59 +267,43 @@ void PaintWindmill(Scene& s, const QString& text) {
   p.fillPath(tower, round);
   p.setPen(Qt::NoPen);
   p.setBrush(s.Lit(QColor(40, 34, 30)));
-  p.drawRoundedRect(QRectF(x - 9 * s.u, ground - 34 * s.u, 18 * s.u, 34 * s.u), 8 * s.u, 8 * s.u);
+  p.drawRoundedRect(QRectF(x - 9 * k, ground - 34 * k, 18 * k, 34 * k), 8 * k, 8 * k);
   for (int i = 1; i <= 3; ++i)
-    p.drawRect(QRectF(x - 4 * s.u, ground - (34 + i * 44) * s.u, 8 * s.u, 11 * s.u));
+    p.drawRect(QRectF(x - 4 * k, ground - (34 + i * 44) * k, 8 * k, 11 * k));
   // The stage (a gallery round the tower) and the cap.
-  p.fillRect(QRectF(x - 46 * s.u, ground - 120 * s.u, 92 * s.u, 4 * s.u),
-             s.Face(QColor(60, 56, 52), 2));
+  p.fillRect(QRectF(x - 46 * k, ground - 120 * k, 92 * k, 4 * k), s.Face(QColor(60, 56, 52), 2));
   QPainterPath cap;
-  cap.moveTo(x - 32 * s.u, ground - 198 * s.u);
-  cap.cubicTo(x - 30 * s.u, ground - 236 * s.u, x + 30 * s.u, ground - 236 * s.u, x + 32 * s.u,
-              ground - 198 * s.u);
+  cap.moveTo(x - 32 * k, ground - 198 * k);
+  cap.cubicTo(x - 30 * k, ground - 236 * k, x + 30 * k, ground - 236 * k, x + 32 * k,
+              ground - 198 * k);
   cap.closeSubpath();
-  QLinearGradient capShade(x - 32 * s.u, 0, x + 32 * s.u, 0);
+  QLinearGradient capShade(x - 32 * k, 0, x + 32 * k, 0);
   capShade.setColorAt(0, s.Face(QColor(236, 234, 228), -1));
   capShade.setColorAt(1, s.Face(QColor(236, 234, 228), 1));
   p.fillPath(cap, capShade);
-  const QPointF hub(x - 34 * s.u * (s.lightX > 0 ? 1 : -1) * 0.2, ground - 212 * s.u);
+  const QPointF hub(x - 34 * k * (s.lightX > 0 ? 1 : -1) * 0.2, ground - 212 * k);
   const double turn = s.R().Range(0, std::numbers::pi / 2);
   for (int i = 0; i < 4; ++i) {
     const double a = turn + i * std::numbers::pi / 2;
     const QPointF d(std::cos(a), std::sin(a)), n(-std::sin(a), std::cos(a));
     // The frame: a whip along the stock, bars across it, and the cloth or shutters between.
     QPainterPath sail;
-    sail.moveTo(hub + d * 28 * s.u);
-    sail.lineTo(hub + d * 165 * s.u);
-    sail.lineTo(hub + d * 165 * s.u + n * 28 * s.u);
-    sail.lineTo(hub + d * 40 * s.u + n * 28 * s.u);
+    sail.moveTo(hub + d * 28 * k);
+    sail.lineTo(hub + d * 165 * k);
+    sail.lineTo(hub + d * 165 * k + n * 28 * k);
+    sail.lineTo(hub + d * 40 * k + n * 28 * k);
     sail.closeSubpath();
     p.fillPath(sail, s.Lit(QColor(236, 232, 222), s.backlit ? 0.7 : 0.95));
-    p.setPen(QPen(s.Lit(QColor(70, 60, 52)), 1.2 * s.u));
+    p.setPen(QPen(s.Lit(QColor(70, 60, 52)), 1.2 * k));
     for (double t = 40; t <= 165; t += 10)
-      p.drawLine(hub + d * t * s.u, hub + d * t * s.u + n * 28 * s.u);
-    p.drawLine(hub + d * 40 * s.u + n * 14 * s.u, hub + d * 165 * s.u + n * 14 * s.u);
-    p.setPen(QPen(s.Lit(QColor(80, 68, 58)), 3 * s.u));
-    p.drawLine(hub, hub + d * 170 * s.u);
+      p.drawLine(hub + d * t * k, hub + d * t * k + n * 28 * k);
+    p.drawLine(hub + d * 40 * k + n * 14 * k, hub + d * 165 * k + n * 14 * k);
+    p.setPen(QPen(s.Lit(QColor(80, 68, 58)), 3 * k));
+    p.drawLine(hub, hub + d * 170 * k);
   }
   p.setPen(Qt::NoPen);
   p.setBrush(s.Lit(QColor(50, 44, 40)));
-  p.drawEllipse(hub, 6 * s.u, 6 * s.u);
-}
-
-void PaintPrison(Scene& s) {
-  s.overcast = true;
-  s.Sky();
-  s.Hills(s.horizon - 30 * s.u, s.horizon + 20 * s.u, 20 * s.u, QColor(110, 110, 100), 0.5,
-          s.R().Next());
-  s.Land(s.horizon, s.H, false);
-  const QColor granite(132, 130, 128);
-  const double ground = s.H * 0.76;
-  s.Wall(QRectF(s.W * 0.2, ground - 150 * s.u, s.W * 0.6, 150 * s.u), granite, 14, 4, 0.9);
-  s.Wall(QRectF(-10, ground - 60 * s.u, s.W + 20, 60 * s.u), Scale(granite, 0.9), 0, 0);
-  s.TowerAt(s.W * 0.12, ground, 60 * s.u, 120 * s.u, granite, false, 0);
-  s.TowerAt(s.W * 0.88, ground, 60 * s.u, 120 * s.u, granite, false, 0);
-  s.Foreground(ground + 10 * s.u);
+  p.drawEllipse(hub, 6 * k, 6 * k);
 }
 
 }  // namespace art

@@ -41,6 +41,10 @@ QColor Scale(const QColor& c, double f);
 // The camera's height above the ground, in metres.
 inline constexpr double kEyeHeight = 10.0;
 
+// The camera's focal length, in pixels for each pixel of the picture's width: about a 50 degree
+// view.
+inline constexpr double kFocal = 1.1;
+
 // The walls' finish: dressed stone in courses, brick in bond, or smooth render.
 enum class Masonry { Stone, Brick, Render };
 

@@ -13,9 +13,6 @@
 namespace art {
 namespace {
 
-// The focal length, in pixels for each pixel of the picture's width: about a 50 degree view.
-constexpr double kFocal = 1.1;
-
 QColor WithAlpha(QColor c, double alpha) {
   c.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
   return c;
@@ -69,6 +66,110 @@ bool TurnOf(const Scene& scene, const Building& b, Turned& out) {
     return true;
   }
   return false;
+}
+
+// How one window looks: lit or dark, how much sky its glass mirrors, its glazing bars, and
+// whether a blind or curtains are drawn.
+struct Glazing {
+  bool lit = false;
+  double reflect = 0.4;  // 0 the dark room behind, 1 the sky
+  int panes = 2;         // panes across each sash
+  enum class Cover { None, Blind, Curtains } cover = Cover::None;
+  double drop = 0.4;  // how far down a blind is drawn
+};
+
+// A sash window in its reveal: frame, glass, glazing bars, a blind or curtains, the sill; the
+// lintel over it in `dressing`, the stone or brick round the openings.
+void PaintWindow(Scene& s, const QRectF& r, const Glazing& look, const QColor& dressing) {
+  QPainter& p = s.P();
+  Random& random = s.R();
+  p.setPen(Qt::NoPen);
+  if (r.width() < 2.5 * s.u || r.height() < 3 * s.u) {
+    p.setBrush(look.lit ? QColor(255, 206, 120)
+                        : MixColour(s.Lit(QColor(50, 56, 70)), s.skyLow, look.reflect * 0.4));
+    p.drawRect(r);
+    return;
+  }
+  const double frame = std::max(0.5, r.width() * 0.1);
+  // The lintel over the opening and the reveal's shadow, then the frame.
+  p.setBrush(dressing);
+  p.drawRect(
+      QRectF(r.left() - frame * 1.2, r.top() - frame * 2.2, r.width() + frame * 2.4, frame * 1.8));
+  p.setBrush(QColor(20, 20, 24, 90));
+  p.drawRect(r.adjusted(-frame * 0.6, -frame * 0.6, frame * 0.6, frame * 0.8));
+  p.setBrush(s.Lit(QColor(236, 232, 222)));
+  p.drawRect(r);
+  const QRectF glass = r.adjusted(frame, frame, -frame, -frame);
+  QLinearGradient g(glass.topLeft(), glass.bottomRight());
+  if (look.lit) {
+    // Rooms lit by lamps of different warmth, some dim.
+    static const QRgb kRooms[][2] = {{qRgb(255, 226, 150), qRgb(230, 160, 80)},
+                                     {qRgb(255, 240, 200), qRgb(240, 200, 130)},
+                                     {qRgb(210, 150, 80), qRgb(150, 90, 50)},
+                                     {qRgb(220, 232, 240), qRgb(160, 180, 200)},
+                                     {qRgb(255, 200, 120), qRgb(190, 110, 60)}};
+    const auto& room = kRooms[random.Int(0, 4)];
+    g.setColorAt(0, QColor(room[0]));
+    g.setColorAt(1, QColor(room[1]));
+  } else {
+    // The sky mirrored in the upper panes, more in some windows than others; the room's dark
+    // below.
+    const double sky = s.Dark() ? look.reflect * 0.2 : look.reflect;
+    g.setColorAt(0, MixColour(s.Lit(QColor(60, 70, 86)), s.skyLow, 0.1 + sky * 0.75));
+    g.setColorAt(0.5, MixColour(s.Lit(QColor(44, 50, 62)), s.skyTop, sky * 0.45));
+    g.setColorAt(1, s.Lit(QColor(30, 34, 44)));
+  }
+  p.setBrush(g);
+  p.drawRect(glass);
+  if (look.cover == Glazing::Cover::Blind) {
+    // A pale blind drawn part way down, a shadow line at its hem.
+    const double h = glass.height() * look.drop;
+    p.setBrush(look.lit ? QColor(250, 220, 170) : s.Lit(QColor(226, 216, 194)));
+    p.drawRect(QRectF(glass.left(), glass.top(), glass.width(), h));
+    p.setBrush(QColor(20, 20, 24, 70));
+    p.drawRect(QRectF(glass.left(), glass.top() + h, glass.width(), std::max(0.5, frame * 0.3)));
+  } else if (look.cover == Glazing::Cover::Curtains) {
+    static const QColor kCurtains[] = {QColor(150, 50, 44), QColor(200, 180, 140),
+                                       QColor(60, 80, 110), QColor(120, 130, 90)};
+    const QColor cloth = kCurtains[random.Int(0, 3)];
+    p.setBrush(look.lit ? QColor(cloth.red(), cloth.green(), cloth.blue(), 170)
+                        : s.Lit(Scale(cloth, 0.8)));
+    const double w = glass.width() * random.Range(0.18, 0.32);
+    p.drawRect(QRectF(glass.left(), glass.top(), w, glass.height()));
+    p.drawRect(QRectF(glass.right() - w, glass.top(), w, glass.height()));
+  }
+  // The recess: the head and the jamb away from the light throw shade on the glass.
+  p.setBrush(QColor(10, 12, 20, look.lit ? 50 : 80));
+  p.drawRect(QRectF(glass.left(), glass.top(), glass.width(), glass.height() * 0.14));
+  p.drawRect(QRectF(s.lightX > 0 ? glass.left() : glass.right() - glass.width() * 0.16, glass.top(),
+                    glass.width() * 0.16, glass.height()));
+  // The meeting rails of the sashes, and the glazing bars where the panes are big enough to
+  // show them.
+  const QColor bar = s.Lit(QColor(230, 226, 216));
+  p.setBrush(bar);
+  p.drawRect(QRectF(glass.left(), glass.top() + glass.height() * 0.48, glass.width(),
+                    std::max(0.5, frame * 0.5)));
+  const double thin = std::max(0.4, frame * 0.25);
+  if (glass.width() / look.panes > 2.5 * s.u) {
+    for (int i = 1; i < look.panes; ++i)
+      p.drawRect(QRectF(glass.left() + glass.width() * i / look.panes - thin / 2, glass.top(), thin,
+                        glass.height()));
+    const int down =
+        std::max(1, static_cast<int>(glass.height() * 0.5 / (glass.width() / look.panes) + 0.3));
+    for (int half = 0; half < 2; ++half)
+      for (int i = 1; i < down; ++i)
+        p.drawRect(QRectF(glass.left(),
+                          glass.top() + glass.height() * (half * 0.5 + 0.5 * i / down) - thin / 2,
+                          glass.width(), thin));
+  } else {
+    p.drawRect(QRectF(glass.center().x() - frame * 0.3, glass.top(), frame * 0.6, glass.height()));
+  }
+  // The sill, lit on top and throwing a thin shadow.
+  p.setBrush(dressing);
+  p.drawRect(QRectF(r.left() - frame, r.bottom(), r.width() + frame * 2, frame * 1.2));
+  p.setBrush(QColor(20, 20, 24, 60));
+  p.drawRect(
+      QRectF(r.left() - frame, r.bottom() + frame * 1.2, r.width() + frame * 2, frame * 1.2));
 }
 
 }  // namespace
@@ -128,58 +229,10 @@ void Scene::Stonework(const QPainterPath& area, const QColor& colour, double cou
 }
 
 void Scene::Window(const QRectF& r, bool lit) {
-  painter_.setPen(Qt::NoPen);
-  if (r.width() < 2.5 * u || r.height() < 3 * u) {
-    painter_.setBrush(lit ? QColor(255, 206, 120) : Lit(QColor(50, 56, 70)));
-    painter_.drawRect(r);
-    return;
-  }
-  const double frame = std::max(0.5, r.width() * 0.1);
-  // The reveal's shadow, the frame, the glass (the sky in it, or a lamp behind it), the bars.
-  painter_.setBrush(QColor(20, 20, 24, 90));
-  painter_.drawRect(r.adjusted(-frame * 0.6, -frame * 0.6, frame * 0.6, frame * 0.8));
-  painter_.setBrush(Lit(QColor(236, 232, 222)));
-  painter_.drawRect(r);
-  const QRectF glass = r.adjusted(frame, frame, -frame, -frame);
-  QLinearGradient g(glass.topLeft(), glass.bottomRight());
-  if (lit) {
-    // Rooms lit by lamps of different warmth, some dim, some behind drawn curtains.
-    static const QRgb kRooms[][2] = {{qRgb(255, 226, 150), qRgb(230, 160, 80)},
-                                     {qRgb(255, 240, 200), qRgb(240, 200, 130)},
-                                     {qRgb(210, 150, 80), qRgb(150, 90, 50)},
-                                     {qRgb(220, 232, 240), qRgb(160, 180, 200)}};
-    const auto& room = kRooms[random_.Int(0, 3)];
-    g.setColorAt(0, QColor(room[0]));
-    g.setColorAt(1, QColor(room[1]));
-  } else {
-    g.setColorAt(0, MixColour(Lit(QColor(60, 70, 86)), skyLow, Dark() ? 0.1 : 0.45));
-    g.setColorAt(0.5, Lit(QColor(44, 50, 62)));
-    g.setColorAt(1, Lit(QColor(30, 34, 44)));
-  }
-  painter_.setBrush(g);
-  painter_.drawRect(glass);
-  if (lit && random_.Chance(0.35)) {
-    painter_.setBrush(QColor(120, 60, 40, 150));
-    painter_.drawRect(QRectF(glass.left(), glass.top(), glass.width() * 0.3, glass.height()));
-    painter_.drawRect(QRectF(glass.right() - glass.width() * 0.3, glass.top(), glass.width() * 0.3,
-                             glass.height()));
-  }
-  // The recess: the head and the jamb away from the light throw shade on the glass.
-  painter_.setBrush(QColor(10, 12, 20, lit ? 50 : 80));
-  painter_.drawRect(QRectF(glass.left(), glass.top(), glass.width(), glass.height() * 0.14));
-  painter_.drawRect(QRectF(lightX > 0 ? glass.left() : glass.right() - glass.width() * 0.16,
-                           glass.top(), glass.width() * 0.16, glass.height()));
-  painter_.setBrush(Lit(QColor(230, 226, 216)));
-  painter_.drawRect(
-      QRectF(glass.center().x() - frame * 0.3, glass.top(), frame * 0.6, glass.height()));
-  painter_.drawRect(
-      QRectF(glass.left(), glass.top() + glass.height() * 0.45, glass.width(), frame * 0.5));
-  // The sill, lit on top and throwing a thin shadow.
-  painter_.setBrush(Lit(QColor(226, 220, 206)));
-  painter_.drawRect(QRectF(r.left() - frame, r.bottom(), r.width() + frame * 2, frame * 1.2));
-  painter_.setBrush(QColor(20, 20, 24, 60));
-  painter_.drawRect(
-      QRectF(r.left() - frame, r.bottom() + frame * 1.2, r.width() + frame * 2, frame * 1.2));
+  Glazing look;
+  look.lit = lit;
+  look.reflect = random_.Range(0.2, 0.6);
+  PaintWindow(*this, r, look, Lit(QColor(226, 220, 206)));
 }
 
 void Scene::Facade(const QPolygonF& outline, double faceW, double faceH, const QColor& colour,
@@ -231,17 +284,45 @@ void Scene::Facade(const QPolygonF& outline, double faceW, double faceH, const Q
     const double cw = faceW / columns, rh = faceH / rows;
     const int doorColumn = door ? columns / 2 : -1;
     // Each building its own windows: taller or squatter, and after dark its own share of lit
-    // rooms, floor by floor.
+    // rooms, floor by floor. Floors differ as they do on a real front: the first floor's
+    // windows tallest, the attic's small, the ground floor's between.
     const double tall = random_.Range(0.44, 0.62), wide = random_.Range(0.36, 0.5);
     const double busy = time == Time::Night ? random_.Range(0.1, 0.8) : random_.Range(0.05, 0.5);
+    const int panes = random_.Chance(0.7) ? 3 : 2;
+    // The sky's reflection sweeps across the glass in a broad band.
+    const double sweep = random_.Range(0, 6.3), sweepStep = random_.Range(0.4, 1.1);
+    const QColor dressing = MasonryOf(colour) == Masonry::Brick
+                                ? Lit(Scale(QColor(210, 200, 180), facing == 0 ? 1.0 : 0.85))
+                                : Scale(base, 1.08);
     for (int row = 0; row < rows; ++row) {
       const double floorLit = std::clamp(busy + random_.Range(-0.3, 0.3), 0.0, 1.0);
+      const bool attic = rows >= 3 && row == 0;
+      const bool first = rows >= 2 && row == rows - 2;
+      const double hFloor = attic ? 0.62 : first ? 1.22 : 1.0;
+      const double wFloor = attic ? 0.86 : 1.0;
+      const double winH = std::min(rh * tall * hFloor, rh * 0.76);
+      const double top = rh * (row + (attic ? 0.28 : first ? 0.12 : 0.2));
       for (int c = 0; c < columns; ++c) {
         if (row == rows - 1 && c == doorColumn) continue;
         const QRectF window =
             slits ? QRectF(cw * (c + 0.45), rh * (row + 0.3), cw * 0.1, rh * 0.4)
-                  : QRectF(cw * (c + 0.5 - wide / 2), rh * (row + 0.2), cw * wide, rh * tall);
-        Window(window, Dark() && random_.Chance(floorLit));
+                  : QRectF(cw * (c + 0.5 - wide * wFloor / 2), top, cw * wide * wFloor, winH);
+        if (slits) {
+          Window(window, Dark() && random_.Chance(floorLit));
+        } else {
+          Glazing look;
+          look.lit = Dark() && random_.Chance(floorLit);
+          look.reflect = std::clamp(
+              0.4 + 0.35 * std::sin(sweep + (c + row * 0.6) * sweepStep) + random_.Range(-0.1, 0.1),
+              0.0, 1.0);
+          look.panes = attic ? 2 : panes;
+          const double cover = random_.Uniform();
+          look.cover = cover < 0.16   ? Glazing::Cover::Blind
+                       : cover < 0.28 ? Glazing::Cover::Curtains
+                                      : Glazing::Cover::None;
+          look.drop = random_.Range(0.2, 0.7);
+          PaintWindow(*this, window, look, dressing);
+        }
         // Rain running off the sill leaves a darker streak below it.
         if (window.width() > 3 * u) {
           QLinearGradient streak(0, window.bottom(), 0, window.bottom() + rh * 0.45);

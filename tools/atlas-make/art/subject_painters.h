@@ -15,14 +15,23 @@ void PaintBeach(Scene& s, const QString& text);
 void PaintCliffs(Scene& s, const QString& text);
 void PaintPier(Scene& s);
 
-// building_painters.cpp: castles, ruins, churches, country houses, mills and works, prisons.
+// castle_painter.cpp: a castle in three-quarter view, whole or ruined.
 void PaintCastle(Scene& s, const QString& text, bool ruined);
+
+// building_painters.cpp: ruins, churches and windmills.
 void PaintRuin(Scene& s);
 void PaintChurch(Scene& s, const QString& text, bool cathedral);
+void PaintWindmill(Scene& s, const QString& text);
+
+// estate_painters.cpp: country houses and palaces, mills and works, prisons.
 void PaintStatelyHome(Scene& s, const QString& text, bool palace);
 void PaintIndustry(Scene& s, const QString& text);
-void PaintWindmill(Scene& s, const QString& text);
 void PaintPrison(Scene& s);
+
+// church_painters.cpp: a cathedral in its close or among a city's buildings; a parish church
+// or chapel in its churchyard.
+void PaintCathedral(Scene& s, const QString& text);
+void PaintParishChurch(Scene& s, const QString& text);
 
 // country_painters.cpp: gardens, stones, barrows, downs, water, animals, farmland.
 void PaintGarden(Scene& s, const QString& text);
