@@ -31,7 +31,7 @@ void PaintRuin(Scene& s) {
   const double turn = s.R().Range(0.55, 0.8);
   plan.heading = s.R().Chance(0.5) ? turn : std::numbers::pi - turn;
   plan.z = 120;
-  const double f = kFocal * s.W;
+  const double f = s.Focal();
   for (int i = 0; i < 4; ++i) {
     double left = 1e9, right = -1e9;
     for (const double a : {-4.0, length + 4})

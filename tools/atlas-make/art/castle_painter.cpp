@@ -195,7 +195,7 @@ void CastlePainter::Paint() {
   // The castle turned from the camera and sized to fill most of the width.
   const double turn = s_.R().Range(0.45, 0.75);
   plan_.heading = s_.R().Chance(0.5) ? turn : std::numbers::pi - turn;
-  const double f = kFocal * s_.W;
+  const double f = s_.Focal();
   plan_.z = 160;
   for (int i = 0; i < 4; ++i) {
     double left = 1e9, right = -1e9;

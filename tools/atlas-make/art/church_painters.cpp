@@ -1028,7 +1028,7 @@ void CathedralPainter::Houses() {
   // A row across the picture behind the church, and where the close's houses (or the city)
   // come near, a row down the side of the picture away from the choir, running towards the
   // camera.
-  const double f = kFocal * s_.W;
+  const double f = s_.Focal();
   for (int row = 0; row < 2; ++row) {
     Plan plan;
     const bool side = row == 1;
@@ -1064,7 +1064,7 @@ void CathedralPainter::Houses() {
 void CathedralPainter::AddSetting() {
   // Old trees in the close: a few great ones between the camera and the church, more behind.
   const int trees = city_ ? 3 : parish_ ? 4 : 7;
-  const double f = kFocal * s_.W;
+  const double f = s_.Focal();
   for (int i = 0; i < trees; ++i) {
     const bool near = i < trees / 2;
     const double z = near ? s_.R().Range(30, plan_.z * 0.6) : plan_.z + s_.R().Range(40, 120);

@@ -626,7 +626,7 @@ void PaintPier(Scene& s) {
   // Its far end, where it meets the horizon, stands well inside the picture.
   const bool right = s.R().Chance(0.5);
   const double end = s.W * (right ? s.R().Range(0.55, 0.7) : s.R().Range(0.3, 0.45));
-  pier.heading = std::atan2(kFocal * s.W, end - s.vanishX);
+  pier.heading = std::atan2(s.Focal(), end - s.vanishX);
   pier.z = 8;
   pier.x = (right ? -1 : 1) * s.R().Range(12, 18);
   const double deck = 6, half = 4, length = 300, head = 50;

@@ -74,7 +74,7 @@ void Glasshouse(Scene& s) {
 void KnotGarden(Scene& s) {
   QPainter& p = s.P();
   const double f = s.Focal(), side = 8.0, path = 2.0;
-  const double near = 20, x0 = (s.W / 2 - s.vanishX) / f * 30;
+  const double near = s.GroundDistance(s.H * 0.98), x0 = (s.W / 2 - s.vanishX) / f * (near + 10);
   const int across = 3, deep = 3;
   const double width = across * side + (across + 1) * path;
   const auto at = [&](double x, double z, double up = 0) {
@@ -223,13 +223,14 @@ void PaintGarden(Scene& s, const QString& text) {
     bool tree;
   };
   std::vector<Feature> features;
+  const double nearBeds = s.GroundDistance(s.H * 0.95);
   for (int i = 0; i < 8; ++i) {
-    const double z = 30 * std::pow(3.5, s.R().Uniform());
+    const double z = nearBeds * std::pow(3.5, s.R().Uniform());
     const double side = s.R().Chance(0.5) ? 1 : -1;
     features.push_back({walkX(z) + side * s.R().Range(4, 14), z, s.R().Range(2.0, 4.5), false});
   }
   for (int i = 0; i < 5; ++i) {
-    const double z = s.R().Range(50, 170), side = s.R().Chance(0.5) ? 1 : -1;
+    const double z = nearBeds * s.R().Range(1.6, 5.5), side = s.R().Chance(0.5) ? 1 : -1;
     features.push_back({walkX(z) + side * s.R().Range(10, 45), z, s.R().Range(8, 14), true});
   }
   std::sort(features.begin(), features.end(),
@@ -302,7 +303,7 @@ void PaintStones(Scene& s) {
   // A ring of rough stones set on the ground in metres, each leaning its own way, the
   // farthest drawn first.
   const double f = s.Focal();
-  const double cz = 50, cx = (s.W / 2 - s.vanishX) / f * cz, radius = 12;
+  const double cz = s.GroundDistance(s.H * 0.88), cx = (s.W / 2 - s.vanishX) / f * cz, radius = 12;
   struct Stone {
     double x, z, high, wide, lean;
   };
@@ -432,7 +433,8 @@ void PaintBarrow(Scene& s, const QString& text) {
     // The hill the fort crowns, and on its slopes the banks ringing it, each with its ditch
     // above it: the near half of each ring is what shows from below, the highest first so
     // that the lower banks stand in front of the higher.
-    const double hx = (s.W / 2 - s.vanishX) / f * 420, hz = 420, foot = 300, high = 42;
+    const double hz = s.GroundDistance(s.horizon + 0.12 * (s.H - s.horizon));
+    const double hx = (s.W / 2 - s.vanishX) / f * hz, foot = 120, high = 24;
     Mound(s, hx, hz, foot * 1.3, foot, high, 0);
     for (int ring = 1; ring <= 3; ++ring) {
       const double share = 0.3 + 0.2 * ring;  // of the way from the top to the foot
@@ -470,6 +472,7 @@ void PaintBarrow(Scene& s, const QString& text) {
   // One great mound, or a cemetery of smaller ones scattered over the field; a long barrow
   // lies along the ridge.
   const bool cemetery = Has(text, {"seventeen", "cemetery", "mounds"});
+  const double near = s.GroundDistance(s.H * (cemetery ? 0.8 : 0.74));
   const bool long_ = Has(text, {"long"});
   struct Place {
     double x, z, size;
@@ -477,9 +480,10 @@ void PaintBarrow(Scene& s, const QString& text) {
   std::vector<Place> mounds;
   if (cemetery) {
     for (int i = 0; i < 9; ++i)
-      mounds.push_back({s.R().Range(-90, 90), s.R().Range(60, 260), s.R().Range(0.35, 0.6)});
+      mounds.push_back(
+          {s.R().Range(-90, 90), near * s.R().Range(1.0, 4.0), s.R().Range(0.35, 0.6)});
   } else {
-    mounds.push_back({s.R().Range(-10, 10), 75, 1.0});
+    mounds.push_back({s.R().Range(-10, 10), near, 1.0});
   }
   std::sort(mounds.begin(), mounds.end(), [](const Place& a, const Place& b) { return a.z > b.z; });
   for (const Place& m : mounds) {
@@ -975,7 +979,8 @@ void PenguinPool(Scene& s) {
   s.TreeRow(s.horizon - 10 * s.u, -10, s.W + 10, 36 * s.u, 0.3);
   s.Paving(s.horizon, s.H, QColor(200, 196, 186));
   const double f = s.Focal();
-  const double cz = 30, cx = (s.W / 2 - s.vanishX) / f * cz, rx = 11, rz = 7;
+  const double cz = s.GroundDistance(s.H * 0.8), cx = (s.W / 2 - s.vanishX) / f * cz, rx = 11,
+               rz = 7;
   const auto at = [&](double a, double scale, double up) {
     const double z = cz + std::sin(a) * rz * scale;
     return s.OnGround(cx + std::cos(a) * rx * scale, z) - QPointF(0, up * f / z);
@@ -1163,7 +1168,8 @@ void PaintLandscape(Scene& s, const QString& text) {
     // farthest first; each throws its shadow on the grass between the rows.
     const double f = s.Focal(), turn = s.R().Range(-0.5, 0.5), ct = std::cos(turn),
                  st = std::sin(turn);
-    const double spacing = 7.0, x0 = (s.W / 2 - s.vanishX) / f * 60;
+    const double spacing = 7.0, nearest = s.GroundDistance(s.H) * 1.1;
+    const double x0 = (s.W / 2 - s.vanishX) / f * (nearest + 25);
     struct Planted {
       double x, z;
     };
@@ -1171,8 +1177,8 @@ void PaintLandscape(Scene& s, const QString& text) {
     for (int row = -8; row <= 8; ++row) {
       for (int k = 0; k < 24; ++k) {
         const double a = row * spacing + s.R().Range(-0.4, 0.4), b = k * spacing;
-        const Planted t{x0 + a * ct - b * st, 36 + a * st + b * ct};
-        if (t.z > 34) trees.push_back(t);
+        const Planted t{x0 + a * ct - b * st, nearest + 2 + a * st + b * ct};
+        if (t.z > nearest) trees.push_back(t);
       }
     }
     std::sort(trees.begin(), trees.end(),

@@ -61,7 +61,7 @@ void Estate::Fit(double a0, double a1, double c0, double c1, double top, double 
   const double turn = s_.R().Range(0.45, 0.75);
   plan.heading = s_.R().Chance(0.5) ? turn : std::numbers::pi - turn;
   plan.z = 150;
-  const double f = kFocal * s_.W;
+  const double f = s_.Focal();
   for (int i = 0; i < 5; ++i) {
     double left = 1e9, right = -1e9;
     for (const double a : {a0, a1})

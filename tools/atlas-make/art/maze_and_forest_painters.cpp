@@ -115,7 +115,8 @@ void PaintMaze(Scene& s, const QString& text) {
   const MazeWalls walls = CarveMaze(kCells, s.R());
   const double turn = s.R().Range(-0.35, 0.35), ct = std::cos(turn), st = std::sin(turn);
   const double size = kCells * cell;
-  const Ground centre{(s.W / 2 - s.vanishX) / s.Focal() * 40, 33 + size / 2};
+  const double middleZ = s.GroundDistance(s.H * 0.9) + size / 2;
+  const Ground centre{(s.W / 2 - s.vanishX) / s.Focal() * middleZ, middleZ};
   const auto plan = [&](double a, double b) {  // maze metres, from its middle, to the ground
     return Ground{centre.x + a * ct - b * st, centre.z + a * st + b * ct};
   };
@@ -353,7 +354,7 @@ void PaintCloister(Scene& s) {
   const double f = s.Focal();
   // The garth: a square of lawn with the arcaded walks on three sides, the camera standing in
   // the fourth. All in metres on the ground.
-  const double halfWidth = 13, nearZ = 24, farZ = 50, tall = 5.5;
+  const double halfWidth = 13, nearZ = s.GroundDistance(s.H * 0.95), farZ = nearZ + 26, tall = 5.5;
   const double cx = (s.W / 2 - s.vanishX) / f * 36;
   s.Land(s.horizon, s.H, false);
   const QColor stone = s.Stone();

@@ -130,6 +130,9 @@ class Scene {
   // and `z` metres away from the camera is in the picture (scene_fields.cpp).
   double Focal() const;
   QPointF OnGround(double x, double z) const;
+  // How far from the camera, in metres, the ground is that shows at row y of the picture; so
+  // that a painter can set something where it will show, whatever the horizon's height.
+  double GroundDistance(double y) const;
   // Fields and grass from `top` down in perspective, with hedgerows between them; without
   // hedges, a lawn (scene_fields.cpp).
   void Land(double top, double bottom, bool hedges = true);

@@ -55,7 +55,7 @@ bool FaceTransform(const QPolygonF& outline, double faceW, double faceH, QTransf
 // falls on, if that side can be seen from the camera, else the other; false when neither can.
 bool TurnOf(const Scene& scene, const Building& b, Turned& out) {
   if (b.turn <= 0 || b.roofKind == Building::Roof::Battlemented) return false;
-  const double focal = kFocal * scene.W;
+  const double focal = scene.Focal();
   const double c = std::cos(b.turn), s = std::sin(b.turn);
   const int preferred = scene.lightX > 0 ? 1 : -1;
   for (const int side : {preferred, -preferred}) {
@@ -504,7 +504,7 @@ bool Scene::BuildTurned(const Building& b) {
 
 void Scene::Build(const Building& b) {
   if (BuildTurned(b)) return;
-  const double f = kFocal * W;
+  const double f = Focal();
   const QPointF vp(vanishX, horizon);
   // Points at the depth of the back (s) and of the ridge (sm) are the front's pulled towards
   // the vanishing point.

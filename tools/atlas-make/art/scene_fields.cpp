@@ -74,7 +74,11 @@ QColor WithAlpha(QColor c, double alpha) {
 }  // namespace
 
 double Scene::Focal() const {
-  return 0.9 * std::max(W, H);
+  return kFocal * W;
+}
+
+double Scene::GroundDistance(double y) const {
+  return Focal() * kEyeHeight / std::max(0.5, y - horizon);
 }
 
 QPointF Scene::OnGround(double x, double z) const {
@@ -189,7 +193,7 @@ void Scene::Land(double top, double bottom, bool hedges) {
   painter_.restore();
 
   // The grain of the ground itself, at its own scale where it lies: patches of richer and
-  // poorer growth some tens of metres across, and near the camera the tussocks and clods.
+  // poorer growth some tens of metres across.
   painter_.end();
   const uint32_t seed = random_.Next();
   const int y0 = std::max(0, static_cast<int>(std::max(top, horizon + 1)));
@@ -197,12 +201,10 @@ void Scene::Land(double top, double bottom, bool hedges) {
   for (int y = y0; y < y1; ++y) {
     const double metre = (y - horizon) / kEyeHeight;  // pixels a metre here
     const double z = f / metre;
-    const double fine = std::clamp((metre - 1.5) / 6.0, 0.0, 1.0);
     QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
     for (int x = 0; x < image_.width(); ++x) {
       const double gx = (x - vanishX) / metre;
       double k = 1.0 + (Fbm(gx / 40.0, z / 40.0, 3, seed) - 0.5) * 0.24;
-      if (fine > 0) k += (Fbm(gx / 0.5, z / 0.7, 2, seed + 3) - 0.5) * 0.16 * fine;
       const QRgb c = row[x];
       row[x] = qRgb(std::clamp(static_cast<int>(qRed(c) * k), 0, 255),
                     std::clamp(static_cast<int>(qGreen(c) * k), 0, 255),

@@ -560,7 +560,10 @@ void Scene::Lawn(double top, double bottom) {
       // A soft edge between the stripes, where the mower turned.
       const double band = std::clamp(std::sin(across * std::numbers::pi) * 3.0, -1.0, 1.0);
       double k = 1.0 + band * mown * clear + (ValueNoise(gx / 18.0, z / 18.0, seed) - 0.5) * 0.16;
-      if (fine > 0) k += (Fbm(gx / 0.25, z / 0.6, 2, seed + 5) - 0.5) * 0.14 * fine;
+      // The grain is laid at a slant to the noise's own lattice, which would otherwise show.
+      if (fine > 0)
+        k += (Fbm((gx * 0.8 + z * 0.6) / 0.3, (z * 0.8 - gx * 0.6) / 0.5, 2, seed + 5) - 0.5) *
+             0.14 * fine;
       const QRgb c = row[x];
       row[x] = qRgb(std::clamp(static_cast<int>(qRed(c) * k), 0, 255),
                     std::clamp(static_cast<int>(qGreen(c) * k), 0, 255),

@@ -27,12 +27,12 @@ constexpr double kNear = 0.5;
 }  // namespace
 
 QPointF Project(const Scene& s, const Point3& p) {
-  const double z = std::max(kNear, p.z), f = kFocal * s.W;
+  const double z = std::max(kNear, p.z), f = s.Focal();
   return {s.vanishX + f * p.x / z, s.horizon + f * (kEyeHeight - p.y) / z};
 }
 
 double PixelsPerMetre(const Scene& s, double z) {
-  return kFocal * s.W / std::max(kNear, z);
+  return s.Focal() / std::max(kNear, z);
 }
 
 Point3 Plan::At(double along, double across, double up) const {
