@@ -45,4 +45,7 @@ void PaintTheatre(Scene& s, const QString& text);
 void PaintSport(Scene& s, const QString& text);
 void PaintFestival(Scene& s, const QString& text);
 
+// station_painter.cpp: a station seen along its platform, under a train shed or a canopy.
+void PaintStation(Scene& s, const QString& text);
+
 }  // namespace art

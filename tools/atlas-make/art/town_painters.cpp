@@ -234,43 +234,16 @@ void PaintBridge(Scene& s, const QString& text) {
 }
 
 void PaintRailway(Scene& s, const QString& text) {
+  const bool shed = Has(text, {"terminus", "shed", "canopy", "station", "arched"});
+  if (shed) {
+    PaintStation(s, text);
+    return;
+  }
   s.Sky();
   QPainter& p = s.P();
-  const bool shed = Has(text, {"terminus", "shed", "canopy", "station", "arched"});
   const double ground = s.H * 0.78;
   s.Land(s.horizon, s.H, false);
   const double tx = s.W * 0.22, rail = ground - 6 * s.u, k = s.u;
-  if (shed) s.Paving(ground, s.H, QColor(150, 144, 136));
-  if (shed) {
-    // An arched train shed of iron and glass.
-    const double cx = s.W / 2, w = s.W * 0.9, h = s.H * 0.5;
-    QPainterPath arch;
-    arch.moveTo(cx - w / 2, ground);
-    arch.lineTo(cx - w / 2, ground - h * 0.55);
-    arch.cubicTo(cx - w / 2, ground - h * 1.05, cx + w / 2, ground - h * 1.05, cx + w / 2,
-                 ground - h * 0.55);
-    arch.lineTo(cx + w / 2, ground);
-    arch.closeSubpath();
-    // Glazing: the sky's light through it, brighter high up, crossed by purlins.
-    QLinearGradient glass(0, ground - h, 0, ground);
-    glass.setColorAt(0, MixColour(s.Lit(QColor(200, 210, 214)), s.skyLow, 0.4));
-    glass.setColorAt(1, s.Lit(QColor(110, 112, 116)));
-    p.fillPath(arch, glass);
-    p.save();
-    p.setClipPath(arch);
-    p.setPen(QPen(s.Lit(QColor(80, 86, 94)), 1.2 * s.u));
-    for (int i = 1; i < 14; ++i)
-      p.drawLine(QPointF(cx - w / 2, ground - h * 1.05 + i * h * 0.07),
-                 QPointF(cx + w / 2, ground - h * 1.05 + i * h * 0.07));
-    p.restore();
-    p.setPen(QPen(s.Lit(QColor(70, 80, 90)), 3 * s.u));
-    for (int i = 0; i <= 12; ++i) {
-      const double x = cx - w / 2 + w * i / 12.0;
-      p.drawLine(QPointF(x, ground),
-                 QPointF(x, ground - h * (0.55 + 0.3 * std::sin(std::numbers::pi * i / 12.0))));
-    }
-    p.setPen(Qt::NoPen);
-  }
   // The track the train stands on, across the view: ballast, sleepers and two rails, the far
   // one a little higher.
   p.setPen(Qt::NoPen);
@@ -333,7 +306,6 @@ void PaintRailway(Scene& s, const QString& text) {
     p.setBrush(puff);
     p.drawEllipse(at, r, r * 0.8);
   }
-  s.People(ground + 12 * s.u, s.H, shed ? 20 : 0);
 }
 
 void PaintMonument(Scene& s, const QString& text) {
@@ -539,37 +511,69 @@ void PaintTheatre(Scene& s, const QString& text) {
 
 namespace {
 
-// A horse at the gallop, side on, `k` pixels a unit, with its rider in racing silks.
-void Horse(Scene& s, QPointF at, double k, const QColor& coat, const QColor& silks) {
+// The point a part `along` of the way from `from` to `to` over the ground, where both are on
+// the ground: even steps in distance, so they close up as the line runs away.
+QPointF AlongGround(const Scene& s, QPointF from, QPointF to, double along) {
+  const double a = 1.0 / std::max(1.0, from.y() - s.horizon);
+  const double b = 1.0 / std::max(1.0, to.y() - s.horizon);
+  const double depth = a + (b - a) * along;  // distance, in proportion
+  const double t = (1.0 / depth - 1.0 / a) / (1.0 / b - 1.0 / a);
+  return from + (to - from) * t;
+}
+
+// A white post-and-rail fence on the ground from `from` to `to`, posts every few metres.
+void Rail(Scene& s, QPointF from, QPointF to) {
   QPainter& p = s.P();
+  const QColor white = s.Face(QColor(246, 246, 242), 0);
+  QPolygonF top;
+  for (double t = 0; t <= 1.0001; t += 0.01) {
+    const QPointF at = AlongGround(s, from, to, t);
+    top << at - QPointF(0, 1.1 * s.Metre(at.y()));
+  }
+  for (double t = 0; t <= 1.0; t += 0.012) {
+    const QPointF at = AlongGround(s, from, to, t);
+    const double m = s.Metre(at.y());
+    p.setPen(QPen(white, std::max(0.6, 0.1 * m)));
+    p.drawLine(at, at - QPointF(0, 1.1 * m));
+  }
+  const double nearM = s.Metre(from.y());
+  p.setPen(QPen(white, std::max(1.0, 0.12 * nearM), Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(top);
   p.setPen(Qt::NoPen);
-  s.CastShadow(at.x(), at.y() + 24 * k, 40 * k, 20 * k);
-  p.setPen(QPen(s.Face(Scale(coat, 0.8), 0), 3.2 * k, Qt::SolidLine, Qt::RoundCap));
-  // Legs stretched fore and aft.
-  p.drawLine(at + QPointF(14, 4) * k, at + QPointF(30, 20) * k);
-  p.drawLine(at + QPointF(10, 4) * k, at + QPointF(18, 24) * k);
-  p.drawLine(at + QPointF(-14, 4) * k, at + QPointF(-30, 18) * k);
-  p.drawLine(at + QPointF(-10, 4) * k, at + QPointF(-20, 24) * k);
+}
+
+// A grandstand from x0 to x1 standing on `ground`, `height` pixels to its roof: tiers of
+// seats full of people under a roof on slender columns, its underside in shadow.
+void Grandstand(Scene& s, double x0, double x1, double ground, double height) {
+  QPainter& p = s.P();
+  const double top = ground - height, k = height / 110.0;
   p.setPen(Qt::NoPen);
-  QLinearGradient body(0, at.y() - 10 * k, 0, at.y() + 8 * k);
-  body.setColorAt(0, s.Lit(coat, 1.2));
-  body.setColorAt(1, s.Lit(coat, 0.6));
-  p.setBrush(body);
-  p.drawEllipse(at, 20 * k, 9 * k);
-  QPainterPath neck;
-  neck.moveTo(at + QPointF(12, -4) * k);
-  neck.lineTo(at + QPointF(26, -18) * k);
-  neck.lineTo(at + QPointF(36, -14) * k);
-  neck.lineTo(at + QPointF(22, 2) * k);
-  neck.closeSubpath();
-  p.fillPath(neck, body);
-  p.setBrush(s.Lit(Scale(coat, 0.5)));
-  p.drawEllipse(at + QPointF(-21, -2) * k, 6 * k, 3 * k);  // tail
-  // The jockey crouched forward.
-  p.setBrush(s.Face(silks, 0));
-  p.drawEllipse(at + QPointF(4, -13) * k, 7 * k, 5 * k);
-  p.setBrush(s.Lit(silks, 1.1));
-  p.drawEllipse(at + QPointF(12, -19) * k, 3.2 * k, 3.2 * k);
+  s.CastShadow((x0 + x1) / 2, ground, x1 - x0, height * 0.36);
+  p.fillRect(QRectF(x0, top, x1 - x0, ground - top), s.Face(QColor(90, 90, 96), 0));
+  static const QColor kCrowd[] = {QColor(200, 40, 40), QColor(240, 240, 236),
+                                  QColor(40, 60, 130), QColor(230, 200, 60),
+                                  QColor(60, 60, 64),  QColor(200, 160, 130)};
+  for (double y = top + 26 * k; y < ground - 8 * k; y += 6 * k) {
+    p.fillRect(QRectF(x0, y + 3 * k, x1 - x0, 1.2 * k), s.Lit(QColor(150, 150, 150)));
+    for (double x = x0 + s.R().Range(0, 4) * k; x < x1; x += s.R().Range(2.5, 6) * k) {
+      p.setBrush(s.Lit(kCrowd[s.R().Int(0, 5)], 0.8));
+      p.drawEllipse(QPointF(x, y + 1 * k), 1.5 * k, 2 * k);
+    }
+  }
+  QPainterPath roof;
+  roof.moveTo(x0 - 10 * k, top);
+  roof.lineTo(x1 + 10 * k, top);
+  roof.lineTo(x1 + 20 * k, top + 20 * k);
+  roof.lineTo(x0 - 20 * k, top + 20 * k);
+  roof.closeSubpath();
+  p.fillPath(roof, s.Face(QColor(200, 40, 50), 0));
+  p.fillRect(QRectF(x0, top + 20 * k, x1 - x0, 6 * k), QColor(10, 10, 20, 120));
+  for (double x = x0 + 40 * k; x < x1; x += 120 * k)
+    p.fillRect(QRectF(x, top + 20 * k, 3 * k, ground - top - 20 * k),
+               s.Face(QColor(220, 220, 224), 0));
+  p.fillRect(QRectF(x0 - 20 * k, ground - 4 * k, x1 - x0 + 40 * k, 5 * k),
+             s.Lit(QColor(240, 240, 240)));
 }
 
 }  // namespace
@@ -583,33 +587,7 @@ void PaintSport(Scene& s, const QString& text) {
   s.Lawn(s.horizon + 4 * s.u, s.H);
   const double stand = s.horizon + 14 * s.u;
   if (Has(text, {"stadium", "grandstand", "stand"})) {
-    // The stand: tiers of seats full of people under a roof on columns, its underside dark.
-    const double x0 = s.W * 0.04, x1 = s.W * 0.96, top = stand - 110 * s.u;
-    s.CastShadow((x0 + x1) / 2, stand, x1 - x0, 40 * s.u);
-    p.fillRect(QRectF(x0, top, x1 - x0, stand - top), s.Face(QColor(90, 90, 96), 0));
-    static const QColor kCrowd[] = {QColor(200, 40, 40), QColor(240, 240, 236),
-                                    QColor(40, 60, 130), QColor(230, 200, 60),
-                                    QColor(60, 60, 64),  QColor(200, 160, 130)};
-    for (double y = top + 26 * s.u; y < stand - 8 * s.u; y += 6 * s.u) {
-      p.fillRect(QRectF(x0, y + 3 * s.u, x1 - x0, 1.2 * s.u), s.Lit(QColor(150, 150, 150)));
-      for (double x = x0 + s.R().Range(0, 4) * s.u; x < x1; x += s.R().Range(3, 6) * s.u) {
-        p.setBrush(s.Lit(kCrowd[s.R().Int(0, 5)], 0.8));
-        p.drawEllipse(QPointF(x, y + 1 * s.u), 1.6 * s.u, 2 * s.u);
-      }
-    }
-    QPainterPath roof;
-    roof.moveTo(x0 - 10 * s.u, top);
-    roof.lineTo(x1 + 10 * s.u, top);
-    roof.lineTo(x1 + 20 * s.u, top + 20 * s.u);
-    roof.lineTo(x0 - 20 * s.u, top + 20 * s.u);
-    roof.closeSubpath();
-    p.fillPath(roof, s.Face(QColor(200, 40, 50), 0));
-    p.fillRect(QRectF(x0, top + 20 * s.u, x1 - x0, 6 * s.u), QColor(10, 10, 20, 120));
-    for (double x = x0 + 40 * s.u; x < x1; x += 120 * s.u)
-      p.fillRect(QRectF(x, top + 20 * s.u, 3 * s.u, stand - top - 20 * s.u),
-                 s.Face(QColor(220, 220, 224), 0));
-    p.fillRect(QRectF(x0 - 20 * s.u, stand - 4 * s.u, x1 - x0 + 40 * s.u, 5 * s.u),
-               s.Lit(QColor(240, 240, 240)));
+    Grandstand(s, s.W * 0.04, s.W * 0.96, stand, 110 * s.u);
   } else if (Has(text, {"cricket", "pavilion"})) {
     s.House(s.W * 0.6, stand, 160 * s.u, 50 * s.u, QColor(250, 250, 246), QColor(90, 110, 90));
     // The square of rolled turf and the players in white.
@@ -623,21 +601,39 @@ void PaintSport(Scene& s, const QString& text) {
       s.Person(s.R().Range(0.1, 0.9) * s.W, y, 1.7 * s.Metre(y), QColor(246, 246, 240));
     }
   } else if (Has(text, {"race", "steeplechase"})) {
-    // The rails of the course curving away, and the field at the gallop.
-    p.setPen(QPen(s.Lit(QColor(250, 250, 250)), 3 * s.u));
-    p.drawLine(QPointF(0, s.H * 0.74), QPointF(s.W, s.H * 0.64));
-    p.setPen(QPen(s.Lit(QColor(250, 250, 250)), 1.5 * s.u));
-    for (double x = 0; x < s.W; x += 24 * s.u)
-      p.drawLine(QPointF(x, s.H * 0.74 - x / s.W * 0.1 * s.H),
-                 QPointF(x, s.H * 0.74 - x / s.W * 0.1 * s.H + 12 * s.u));
-    static const QColor kSilks[] = {QColor(200, 30, 30), QColor(30, 60, 180), QColor(240, 200, 40),
-                                    QColor(30, 140, 70)};
-    static const QColor kCoats[] = {QColor(110, 70, 40), QColor(60, 40, 30), QColor(140, 100, 60)};
-    for (int i = 0; i < 6; ++i) {
-      const double y = s.H * (0.78 + 0.03 * (i % 3));
-      Horse(s, QPointF(s.W * (0.25 + i * 0.09), y), 1.1 * s.u * (0.8 + 0.1 * (i % 3)),
-            kCoats[i % 3], kSilks[i % 4]);
+    // The rail of the course running away across the turf, the field at the gallop along it.
+    const QPointF nearEnd(-0.1 * s.W, s.H * 1.02);
+    const QPointF farEnd(s.W * 0.8, s.horizon + (s.H - s.horizon) * 0.08);
+    static const QColor kSilks[] = {
+        QColor(200, 30, 30),  QColor(30, 60, 180),   QColor(240, 200, 40), QColor(30, 140, 70),
+        QColor(120, 40, 140), QColor(240, 240, 236), QColor(230, 110, 30), QColor(20, 20, 24)};
+    static const QColor kHorseCoats[] = {QColor(110, 66, 36), QColor(60, 38, 28),
+                                         QColor(140, 96, 56), QColor(40, 32, 30),
+                                         QColor(150, 140, 130)};
+    struct Runner {
+      QPointF at;
+      double phase;
+      int silks, coat;
+    };
+    std::vector<Runner> field;
+    const double leader = s.R().Range(0.03, 0.08);
+    for (int i = 0; i < 9; ++i) {
+      const double along = leader + i * s.R().Range(0.012, 0.03);
+      const QPointF onRail = AlongGround(s, nearEnd, farEnd, along);
+      const double m = s.Metre(onRail.y());
+      // This side of the rail: a horse or two wide of the one on the rail.
+      const QPointF at = onRail + QPointF(m * s.R().Range(-2.0, 0.5), m * s.R().Range(0.4, 2.5));
+      field.push_back({at, s.R().Uniform(), i % 8, s.R().Int(0, 4)});
     }
+    std::sort(field.begin(), field.end(),
+              [](const Runner& a, const Runner& b) { return a.at.y() < b.at.y(); });
+    // The grandstand on the far side of the course.
+    const double standFoot = s.horizon + (s.H - s.horizon) * 0.16;
+    Grandstand(s, s.W * 0.45, s.W * 1.02, standFoot, 11 * s.Metre(standFoot));
+    Rail(s, nearEnd, farEnd);
+    for (const Runner& r : field)
+      s.Horse(r.at.x(), r.at.y(), 1.62 * s.Metre(r.at.y()), -1, Scene::Gait::Gallop, r.phase,
+              kHorseCoats[r.coat], Scene::Rider::Jockey, kSilks[r.silks]);
   } else {
     // Golf: a flag on a green, a bunker beside it, and players.
     p.setBrush(s.Lit(Scale(s.Grass(), 1.15)));
