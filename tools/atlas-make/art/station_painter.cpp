@@ -10,6 +10,7 @@
 #include <numbers>
 #include <vector>
 
+#include "atlas-make/art/lens.h"
 #include "atlas-make/art/scene.h"
 #include "atlas-make/art/subject_painters.h"
 
@@ -25,27 +26,7 @@ constexpr double kTrackA = 4.3;              // the train's track, beside the ca
 constexpr double kEdge = 2.6;                // the camera's platform edge
 constexpr double kSpring = 10.0, kApex = 26.0, kHalfSpan = 27.0;  // the shed's arch
 
-struct Station {
-  Scene& s;
-  double f;  // the lens: pixels a metre at one metre away
-
-  QPointF At(double x, double y, double z) const {
-    return {s.vanishX + f * x / z, s.horizon + f * (kEye - y) / z};
-  }
-  double Px(double z) const { return f / z; }
-  // A strip of the ground (or of any level surface at height y) from x0 to x1, near to far.
-  QPolygonF Level(double x0, double x1, double y, double zNear, double zFar) const {
-    return QPolygonF({At(x0, y, zNear), At(x0, y, zFar), At(x1, y, zFar), At(x1, y, zNear)});
-  }
-  // An upright face across x0..x1 at depth z, from y0 up to y1.
-  QPolygonF Across(double x0, double x1, double y0, double y1, double z) const {
-    return QPolygonF({At(x0, y0, z), At(x0, y1, z), At(x1, y1, z), At(x1, y0, z)});
-  }
-  // An upright face along the track at x, from y0 up to y1, near to far (lower left, upper
-  // left, upper right, lower right as Facade takes them when it faces right; mirrored else).
-  QPolygonF Side(double x, double y0, double y1, double zNear, double zFar) const {
-    return QPolygonF({At(x, y0, zNear), At(x, y1, zNear), At(x, y1, zFar), At(x, y0, zFar)});
-  }
+struct Station : Lens {
   // The shed's arch at depth z, from one springing to the other.
   QPolygonF Arch(double z, double inset = 0) const {
     QPolygonF arch;
@@ -543,7 +524,7 @@ void PaintStation(Scene& s, const QString& text) {
   s.horizon = s.H * (s.W > s.H ? 0.52 : 0.55);
   s.vanishX = s.W * s.R().Range(0.4, 0.48);
   s.Sky();
-  const Station v{s, 0.62 * std::max(s.W, s.H)};
+  const Station v{{s, 0.62 * std::max(s.W, s.H), kEye}};
   QPainter& p = s.P();
   p.setPen(Qt::NoPen);
   const double zFar = shed ? kEnd : 1500;

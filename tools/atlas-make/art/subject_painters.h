@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "atlas-make/art/lens.h"
 #include "atlas-make/art/scene.h"
 
 namespace art {
@@ -47,5 +48,16 @@ void PaintFestival(Scene& s, const QString& text);
 
 // station_painter.cpp: a station seen along its platform, under a train shed or a canopy.
 void PaintStation(Scene& s, const QString& text);
+
+// street_view.cpp: a street seen from its pavement, for the town's views and its festivals.
+struct StreetView {
+  Lens lens;
+  double half;  // from the middle of the road to the house fronts, in metres
+  double end;   // how far the street runs before the buildings across its end
+};
+// Paints the sky, the street and its fronts; returns how it is laid out.
+StreetView PaintStreet(Scene& s, const QString& text);
+// People on the pavements, or anywhere in the street when `onRoad`, far ones first.
+void StreetPeople(Scene& s, const StreetView& street, int count, bool onRoad);
 
 }  // namespace art

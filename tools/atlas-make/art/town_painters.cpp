@@ -14,86 +14,49 @@
 namespace art {
 
 void PaintTown(Scene& s, const QString& text) {
-  s.Sky();
+  const StreetView street = PaintStreet(s, text);
+  const Lens& v = street.lens;
   QPainter& p = s.P();
-  p.fillRect(QRectF(0, s.horizon, s.W, s.H - s.horizon), s.Lit(QColor(176, 168, 156)));
-  const double street = s.H * 0.78;
-  const bool timbered = Has(text, {"timber", "half-timbered", "medieval", "tudor"});
-  // Rows of houses on both sides of a street running away from us, and across its end.
-  const double vanishX = s.W * s.R().Range(0.4, 0.6);
-  for (double x = -20 * s.u; x < s.W; x += 0) {
-    const double w = s.R().Range(46, 76) * s.u;
-    const double h = s.R().Range(60, 100) * s.u;
-    s.House(x, s.horizon + 30 * s.u, w, h * 0.7, timbered ? QColor(238, 230, 210) : s.Wallpaper(),
-            s.RoofColour());
-    x += w;
-  }
-  QPainterPath road;
-  road.moveTo(vanishX - 20 * s.u, s.horizon + 30 * s.u);
-  road.lineTo(vanishX + 20 * s.u, s.horizon + 30 * s.u);
-  road.lineTo(s.W * 0.95, s.H);
-  road.lineTo(s.W * 0.05, s.H);
-  road.closeSubpath();
-  p.fillPath(road, s.Lit(QColor(150, 144, 136)));
-  // Cobbles.
-  p.setPen(QPen(s.Lit(QColor(120, 114, 108)), 1 * s.u));
-  for (int i = 0; i < 14; ++i) {
-    const double t = i / 14.0, y = s.horizon + 30 * s.u + (s.H - s.horizon - 30 * s.u) * t * t;
-    const double half = 20 * s.u + (s.W * 0.45 - 20 * s.u) * t * t;
-    p.drawLine(QPointF(vanishX - half, y), QPointF(vanishX + half, y));
-  }
-  // The near house fronts on each side, drawn in perspective.
-  for (int side = -1; side <= 1; side += 2) {
-    double depth = 0.15;
-    while (depth < 1.0) {
-      const double next = depth + s.R().Range(0.12, 0.22);
-      const double xNear = vanishX + side * (20 * s.u + (s.W * 0.5) * depth * depth * 1.6);
-      const double xFar = vanishX + side * (20 * s.u + (s.W * 0.5) * next * next * 1.6);
-      const double topNear = s.horizon + 30 * s.u - (50 + 170 * depth * depth) * s.u;
-      const double topFar = s.horizon + 30 * s.u - (50 + 170 * next * next) * s.u;
-      const double baseNear = s.horizon + 30 * s.u + (s.H - s.horizon) * depth * depth;
-      const double baseFar = s.horizon + 30 * s.u + (s.H - s.horizon) * next * next;
-      QPainterPath front;
-      front.moveTo(xNear, topNear);
-      front.lineTo(xFar, topFar);
-      front.lineTo(xFar, baseFar);
-      front.lineTo(xNear, baseNear);
-      front.closeSubpath();
-      const QColor wall = timbered ? QColor(240, 232, 214) : s.Wallpaper();
-      // The fronts face across the street: the left side's look right, and so on.
-      QPolygonF outline;
-      const double faceW = std::abs(xNear - xFar) * 3, faceH = baseNear - topNear;
-      if (side < 0)
-        outline << QPointF(xNear, baseNear) << QPointF(xNear, topNear) << QPointF(xFar, topFar)
-                << QPointF(xFar, baseFar);
-      else
-        outline << QPointF(xFar, baseFar) << QPointF(xFar, topFar) << QPointF(xNear, topNear)
-                << QPointF(xNear, baseNear);
-      s.Facade(outline, faceW, faceH, wall, -side, std::max(1, static_cast<int>(faceW / faceH * 2)),
-               3, true);
-      if (timbered) {
-        p.setPen(QPen(s.Lit(QColor(50, 40, 34)), 3 * s.u * depth + 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(front);
-        p.drawLine(QPointF(xNear, (topNear + baseNear) / 2), QPointF(xFar, (topFar + baseFar) / 2));
-      }
-      depth = next;
-    }
-  }
-  if (Has(text, {"market", "stalls", "auction", "cheese"})) {
+  const bool market = Has(text, {"market", "stalls", "auction", "cheese"});
+  if (market) {
+    // Stalls down the middle of the street: trestles under striped awnings sloping to the
+    // front, each seen from its corner, the far ones first.
     static const QColor kAwnings[] = {QColor(200, 40, 40), QColor(40, 110, 170),
                                       QColor(60, 140, 70), QColor(230, 170, 40)};
-    for (int i = 0; i < 6; ++i) {
-      const double x = s.R().Range(0.1, 0.8) * s.W, y = street - s.R().Range(0, 40) * s.u,
-                   w = 60 * s.u;
-      p.fillRect(QRectF(x, y - 30 * s.u, w, 30 * s.u), s.Lit(QColor(150, 110, 80)));
+    std::vector<double> places;
+    for (double z = s.R().Range(8, 12); z < street.end * 0.7; z += s.R().Range(4, 7))
+      places.push_back(z);
+    for (auto it = places.rbegin(); it != places.rend(); ++it) {
+      const double z = *it, x = s.R().Range(-2.5, 0.5), w = 3.0, d = 2.0;
       const QColor awning = kAwnings[s.R().Int(0, 3)];
-      for (int k = 0; k < 6; ++k)
-        p.fillRect(QRectF(x + k * w / 6, y - 44 * s.u, w / 6, 14 * s.u),
-                   s.Lit(k % 2 ? awning : QColor(245, 245, 240)));
+      p.setPen(Qt::NoPen);
+      // The trestle's front and side, goods on the top.
+      p.setBrush(s.Face(QColor(120, 90, 64), 0));
+      p.drawPolygon(v.Across(x, x + w, 0, 0.9, z));
+      p.setBrush(s.Face(QColor(120, 90, 64), x + w < 0 ? 1 : -1));
+      p.drawPolygon(x + w < 0 ? v.RightSide(x + w, 0, 0.9, z, z + d) : v.Side(x, 0, 0.9, z, z + d));
+      static const QColor kGoods[] = {QColor(220, 120, 40), QColor(120, 170, 60),
+                                      QColor(200, 40, 50), QColor(240, 220, 160)};
+      for (double gx = x + 0.1; gx < x + w - 0.3; gx += 0.5) {
+        p.setBrush(s.Lit(kGoods[s.R().Int(0, 3)]));
+        p.drawPolygon(v.Level(gx, gx + 0.42, 0.95, z + 0.05, z + 0.7));
+      }
+      // Corner posts and the striped awning.
+      p.setPen(QPen(s.Lit(QColor(70, 56, 44)), std::max(0.6, 0.06 * v.Px(z))));
+      for (const double px : {x, x + w}) p.drawLine(v.At(px, 0, z), v.At(px, 2.3, z));
+      p.setPen(Qt::NoPen);
+      const int stripes = 8;
+      for (int k = 0; k < stripes; ++k) {
+        const double a = x + w * k / stripes, b = x + w * (k + 1) / stripes;
+        p.setBrush(s.Face(k % 2 ? awning : QColor(245, 245, 240), 2));
+        p.drawPolygon(QPolygonF({v.At(a, 2.2, z - 0.2), v.At(a, 2.6, z + d), v.At(b, 2.6, z + d),
+                                 v.At(b, 2.2, z - 0.2)}));
+        p.setBrush(s.Face(k % 2 ? awning : QColor(245, 245, 240), 0));
+        p.drawPolygon(v.Across(a, b, 2.0, 2.2, z - 0.2));
+      }
     }
   }
-  s.People(street - 20 * s.u, s.H, 30);
+  StreetPeople(s, street, market ? 44 : 26, market);
 }
 
 void PaintBridge(Scene& s, const QString& text) {
