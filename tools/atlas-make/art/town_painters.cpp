@@ -59,6 +59,135 @@ void PaintTown(Scene& s, const QString& text) {
   StreetPeople(s, street, market ? 44 : 26, market);
 }
 
+namespace {
+
+// The point a part `along` of the way from `from` to `to` over the ground, where both are on
+// the ground: even steps in distance, so they close up as the line runs away.
+QPointF AlongGround(const Scene& s, QPointF from, QPointF to, double along) {
+  const double a = 1.0 / std::max(1.0, from.y() - s.horizon);
+  const double b = 1.0 / std::max(1.0, to.y() - s.horizon);
+  const double depth = a + (b - a) * along;  // distance, in proportion
+  const double t = (1.0 / depth - 1.0 / a) / (1.0 / b - 1.0 / a);
+  return from + (to - from) * t;
+}
+
+QColor WithAlpha(QColor c, double alpha) {
+  c.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+  return c;
+}
+
+// An old stone bridge crossing the river from near on the left to the far bank on the right:
+// its arches closing up with distance, cutwaters at the piers, a parapet along the top, its
+// reflection beneath; houses or a chapel on it where the text tells of them, a toll house at
+// its far end.
+void ArchedBridge(Scene& s, const QString& text, double water, const QColor& stone, bool city) {
+  QPainter& p = s.P();
+  const QPointF nearFoot(-0.12 * s.W, water + (s.H - water) * s.R().Range(0.5, 0.65));
+  const QPointF farFoot(1.08 * s.W, water + (s.H - water) * 0.04);
+  const int arches = Has(text, {"nine"}) ? 9 : s.R().Int(5, 7);
+  const double deck = 9.0, spring = 3.0, crown = 7.2;
+  // A point of the bridge `along` of its length (in even steps over the water) and `up`
+  // metres above it; `down` mirrors it in the water.
+  const auto at = [&](double along, double up) {
+    const QPointF foot = AlongGround(s, nearFoot, farFoot, along);
+    return foot - QPointF(0, up * s.Metre(foot.y()));
+  };
+  const auto outline = [&](double sign) {
+    QPainterPath face;
+    face.moveTo(at(0, -0.6 * sign));
+    for (int i = 0; i <= 80; ++i) face.lineTo(at(i / 80.0, -0.6 * sign));
+    for (int i = 80; i >= 0; --i) face.lineTo(at(i / 80.0, (deck + 1.1) * sign));
+    face.closeSubpath();
+    QPainterPath openings;
+    for (int k = 0; k < arches; ++k) {
+      const double a = (k + 0.16) / arches, b = (k + 0.84) / arches;
+      QPainterPath arch(at(a, -1.0 * sign));
+      for (int i = 0; i <= 20; ++i) {
+        const double t = i / 20.0;
+        arch.lineTo(at(a + (b - a) * t,
+                       (spring + (crown - spring) * std::sin(std::numbers::pi * t)) * sign));
+      }
+      arch.lineTo(at(b, -1.0 * sign));
+      arch.closeSubpath();
+      openings.addPath(arch);
+    }
+    return std::pair{face.subtracted(openings), openings};
+  };
+  // The reflection first, darker and softened by the water.
+  const auto [mirror, mirrorOpenings] = outline(-1);
+  p.fillPath(mirror, WithAlpha(s.Face(Scale(stone, 0.55), 0), 0.55));
+  const auto [bridge, openings] = outline(1);
+  p.fillPath(bridge, s.Face(stone, 0));
+  const double nearM = s.Metre(nearFoot.y()), farM = s.Metre(farFoot.y());
+  s.Stonework(bridge, s.Face(stone, 0), std::max(1.5, 0.45 * (nearM + farM) / 2));
+  // The vault of each arch in shade inside its opening.
+  p.save();
+  p.setClipPath(openings);
+  for (int k = 0; k < arches; ++k) {
+    const double mid = (k + 0.5) / arches;
+    const double m = s.Metre(AlongGround(s, nearFoot, farFoot, mid).y());
+    QPainterPath vault;
+    vault.addPath(openings);
+    p.fillPath(vault.subtracted(vault.translated(-0.8 * m, 1.6 * m)),
+               s.Face(Scale(stone, 0.45), 0));
+  }
+  p.restore();
+  // The parapet's coping along the top, catching the light.
+  QPolygonF coping;
+  for (int i = 0; i <= 80; ++i) coping << at(i / 80.0, deck + 1.1);
+  for (int i = 80; i >= 0; --i) coping << at(i / 80.0, deck + 0.8);
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Face(stone, 2));
+  p.drawPolygon(coping);
+  // Cutwaters at the piers: pointed noses facing the stream, lit on one side.
+  for (int k = 1; k < arches; ++k) {
+    const double c = static_cast<double>(k) / arches, w = 0.09 / arches;
+    const double m = s.Metre(at(c, 0).y());
+    const QPointF foot = at(c, -0.5) + QPointF(0, 0.9 * m), head = foot - QPointF(0, spring * m);
+    p.setBrush(s.Face(stone, -1));
+    p.drawPolygon(QPolygonF({at(c - w, -0.5), at(c - w, spring), head, foot}));
+    p.setBrush(s.Face(stone, 1));
+    p.drawPolygon(QPolygonF({foot, head, at(c + w, spring), at(c + w, -0.5)}));
+    p.setBrush(s.Face(stone, 2));
+    p.drawPolygon(QPolygonF({at(c - w, spring), at(c, spring + 1.2), at(c + w, spring), head}));
+  }
+  // On the deck: houses leaning together, or a chapel, for the bridges that carry them.
+  const bool houses = city || Has(text, {"houses", "market", "shops"});
+  if (Has(text, {"chapel"})) {
+    const double c = 0.5 * s.R().Range(0.7, 1.1);
+    const QPointF foot = at(c, deck + 0.8);
+    const double m = s.Metre(at(c, 0).y());
+    Building chapel;
+    chapel.x = foot.x();
+    chapel.ground = foot.y();
+    chapel.w = 9 * m;
+    chapel.h = 7 * m;
+    chapel.wall = stone;
+    chapel.roof = QColor(90, 86, 88);
+    chapel.columns = 3;
+    chapel.rows = 1;
+    chapel.slits = true;
+    chapel.pitch = 0.7;
+    chapel.chimneys = 0;
+    s.Build(chapel);
+  } else if (houses) {
+    for (double c = 0.92; c > 0.05; c -= s.R().Range(0.05, 0.08)) {
+      const QPointF foot = at(c, deck + 0.8);
+      const double m = s.Metre(at(c, 0).y());
+      s.House(foot.x() - 3 * m, foot.y(), s.R().Range(5, 7) * m, s.R().Range(6, 10) * m,
+              s.Wallpaper(), s.RoofColour());
+    }
+  }
+  if (Has(text, {"toll"})) {
+    const double c = s.W > s.H ? 0.8 : 0.6;
+    const QPointF foot = at(c, deck + 0.8);
+    const double m = s.Metre(at(c, 0).y());
+    s.House(foot.x() - 3 * m, foot.y(), 6 * m, 5 * m, QColor(230, 220, 200), QColor(90, 80, 80));
+  }
+}
+
+}  // namespace
+
 void PaintBridge(Scene& s, const QString& text) {
   s.Sky();
   const bool modern = Has(text, {"bascule", "tower bridge", "walkway"});
@@ -72,9 +201,9 @@ void PaintBridge(Scene& s, const QString& text) {
   river.setColorAt(0, s.Far(QColor(96, 130, 146), 0.3));
   river.setColorAt(1, s.Lit(QColor(60, 96, 110)));
   p.fillRect(QRectF(0, water, s.W, s.H - water), river);
-  const double deck = water - (modern ? 30 : 70) * s.u, left = -20 * s.u, right = s.W + 20 * s.u;
+  const double left = -20 * s.u, right = s.W + 20 * s.u;
   const QColor stone = modern ? QColor(120, 140, 150) : s.Stone();
-  if (modern) {
+  if (city) {
     // The far bank: the city's roofs along the water, in the haze.
     p.setPen(Qt::NoPen);
     for (double x = -10 * s.u; x < s.W;) {
@@ -87,6 +216,8 @@ void PaintBridge(Scene& s, const QString& text) {
       x += w;
     }
     p.fillRect(QRectF(0, water - 4 * s.u, s.W, 4 * s.u), s.Far(QColor(130, 126, 118), 0.4));
+  }
+  if (modern) {
     // Two Gothic towers on piers, joined by high lattice walkways; the side spans hang from
     // chains running down to the banks, and the deck passes between.
     const QColor steel(84, 120, 156), towerStone(200, 190, 176);
@@ -154,36 +285,10 @@ void PaintBridge(Scene& s, const QString& text) {
     p.fillRect(QRectF((a + b) / 2 - 0.5 * s.u, roadDeck - 1 * s.u, 1 * s.u, 10 * s.u),
                QColor(20, 24, 34, 120));
   } else {
-    QPainterPath bridge;
-    bridge.addRect(QRectF(left, deck, right - left, water - deck + 3 * s.u));
-    const int arches = Has(text, {"nine"}) ? 9 : s.R().Int(4, 7);
-    const double span = (right - left) / arches;
-    QPainterPath openings;
-    for (int i = 0; i < arches; ++i) {
-      QPainterPath arch;
-      const double x = left + span * (i + 0.14), w = span * 0.72;
-      const double spring = water - (water - deck) * 0.35;
-      arch.moveTo(x, water + 4 * s.u);
-      arch.lineTo(x, spring);
-      arch.cubicTo(x, deck + 8 * s.u, x + w, deck + 8 * s.u, x + w, spring);
-      arch.lineTo(x + w, water + 4 * s.u);
-      arch.closeSubpath();
-      openings.addPath(arch);
-    }
-    bridge = bridge.subtracted(openings);
-    p.fillPath(bridge, s.Face(stone, 0));
-    s.Stonework(bridge, s.Face(stone, 0), 4 * s.u);
-    // The parapet's coping catching the light, the cutwaters' shade.
-    p.fillRect(QRectF(left, deck - 3 * s.u, right - left, 3 * s.u), s.Face(stone, 2));
-    // The arches' undersides in shade, seen through each opening.
-    p.fillPath(openings.subtracted(openings.translated(0, 7 * s.u)), s.Face(Scale(stone, 0.5), 0));
-    QColor shadow = s.Lit(stone, 0.5);
-    shadow.setAlphaF(0.3f);
-    p.fillRect(QRectF(left, water + 20 * s.u, right - left, 30 * s.u), shadow);
+    s.Reflect(water, s.H);
+    ArchedBridge(s, text, water, stone, city);
   }
-  s.Reflect(water, s.H);
-  if (Has(text, {"toll"}))
-    s.House(s.W * 0.08, deck, 50 * s.u, 36 * s.u, QColor(230, 220, 200), QColor(90, 80, 80));
+  if (modern) s.Reflect(water, s.H);
   if (Has(text, {"ferry", "chain"}))
     s.Boat(s.W * 0.5, s.H * 0.8, 60 * s.u, QColor(60, 60, 70), false);
   if (city && s.Dark()) {
@@ -474,16 +579,6 @@ void PaintTheatre(Scene& s, const QString& text) {
 
 namespace {
 
-// The point a part `along` of the way from `from` to `to` over the ground, where both are on
-// the ground: even steps in distance, so they close up as the line runs away.
-QPointF AlongGround(const Scene& s, QPointF from, QPointF to, double along) {
-  const double a = 1.0 / std::max(1.0, from.y() - s.horizon);
-  const double b = 1.0 / std::max(1.0, to.y() - s.horizon);
-  const double depth = a + (b - a) * along;  // distance, in proportion
-  const double t = (1.0 / depth - 1.0 / a) / (1.0 / b - 1.0 / a);
-  return from + (to - from) * t;
-}
-
 // A white post-and-rail fence on the ground from `from` to `to`, posts every few metres.
 void Rail(Scene& s, QPointF from, QPointF to) {
   QPainter& p = s.P();
@@ -613,140 +708,6 @@ void PaintSport(Scene& s, const QString& text) {
     }
   }
   s.Foreground(s.H * 0.93);
-}
-
-void PaintFestival(Scene& s, const QString& text) {
-  s.Sky();
-  QPainter& p = s.P();
-  const bool water = Has(text, {"regatta", "dragon", "harbour", "yachts"});
-  if (water) {
-    s.Sea(s.horizon, s.H);
-    for (int i = 0; i < 10; ++i)
-      s.Boat(s.R().Range(0.05, 0.95) * s.W, s.R().Range(s.horizon + 20 * s.u, s.H * 0.95),
-             s.R().Range(14, 30) * s.u, QColor(240, 240, 240), true);
-  } else {
-    const bool lists = Has(text, {"castle", "tournament", "joust", "knights"});
-    if (lists) {
-      // The castle the tournament is held under, on its rise beyond the trees.
-      const QColor stone = s.Stone();
-      const double cx = s.W * s.R().Range(0.3, 0.7), span = std::min(s.W * 0.6, 300 * s.u);
-      const double foot = s.horizon + 4 * s.u;
-      s.Wall(QRectF(cx - span / 2, foot - 70 * s.u, span, 70 * s.u), stone, 0, 0, 0.9);
-      s.Battlements(cx - span / 2, cx + span / 2, foot - 70 * s.u, 5 * s.u, stone);
-      s.TowerAt(cx, foot - 60 * s.u, 70 * s.u, 90 * s.u, stone, false, 0);
-      for (const double end : {-0.5, 0.5})
-        s.TowerAt(cx + end * span, foot, 34 * s.u, 100 * s.u, stone, true, 0);
-      p.setPen(QPen(s.Lit(QColor(60, 50, 40)), 1.2 * s.u));
-      p.drawLine(QPointF(cx + 20 * s.u, foot - 150 * s.u),
-                 QPointF(cx + 20 * s.u, foot - 180 * s.u));
-      p.setPen(Qt::NoPen);
-      p.fillRect(QRectF(cx + 20 * s.u, foot - 180 * s.u, 20 * s.u, 12 * s.u),
-                 s.Lit(QColor(200, 40, 40)));
-    }
-    s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 34 * s.u, 0.3);
-    s.Land(s.horizon + 4 * s.u, s.H, false);
-    if (lists) {
-      // The tilt: a painted barrier running away across the field, the riders' lane beside it.
-      const QPointF vp(s.vanishX, s.horizon);
-      const QPointF nearEnd(s.W * 0.15, s.H * 0.95), farEnd = vp + (nearEnd - vp) * 0.3;
-      for (double t = 0; t <= 1.0; t += 0.05) {
-        const QPointF at = nearEnd + (farEnd - nearEnd) * t;
-        const double m = s.Metre(at.y());
-        p.setPen(QPen(s.Lit(t * 20 - std::floor(t * 20) < 0.5 && static_cast<int>(t * 20) % 2
-                                ? QColor(200, 40, 40)
-                                : QColor(240, 236, 226)),
-                      std::max(0.8, 0.2 * m)));
-        p.drawLine(at, at - QPointF(0, 1.2 * m));
-      }
-      const double nearM = s.Metre(nearEnd.y()), farM = s.Metre(farEnd.y());
-      p.setPen(QPen(s.Lit(QColor(240, 236, 226)), std::max(0.8, 0.15 * nearM)));
-      p.drawLine(nearEnd - QPointF(0, 1.2 * nearM), farEnd - QPointF(0, 1.2 * farM));
-      p.setPen(Qt::NoPen);
-    }
-    // Marquees: canvas walls and a pitched roof in stripes, lit on one side, with shadows.
-    static const QColor kCanvas[] = {QColor(250, 250, 246), QColor(220, 60, 60),
-                                     QColor(60, 110, 190), QColor(240, 200, 60)};
-    std::vector<std::pair<double, double>> tents;
-    for (int i = 0; i < 5; ++i)
-      tents.emplace_back(s.horizon + (s.H - s.horizon) * s.R().Range(0.18, 0.5),
-                         s.R().Range(-0.05, 0.8) * s.W);
-    std::sort(tents.begin(), tents.end());
-    for (const auto& [base, x] : tents) {
-      const double m = s.Metre(base);
-      const double w = s.R().Range(10, 18) * m, h = 2.8 * m, rise = 2.6 * m;
-      const QColor c = kCanvas[s.R().Int(0, 3)];
-      s.CastShadow(x + w / 2, base, w, h + rise);
-      // The end nearer the vanishing point shows, running back towards it: a wall and the
-      // gable above it.
-      const bool endRight = x + w < s.vanishX;
-      const double cornerX = endRight ? x + w : x;
-      const QPointF vp(s.vanishX, s.horizon);
-      const auto back = [&](QPointF at, double k) { return vp + (at - vp) * k; };
-      const double k = 1.0 / (1.0 + w * 0.5 / (1.1 * s.W));
-      if (x + w < s.vanishX || x > s.vanishX) {
-        const QPointF foot(cornerX, base), eaves(cornerX, base - h);
-        QPolygonF end;
-        end << foot << eaves << back(eaves + QPointF(0, -rise), (1 + k) / 2) << back(eaves, k)
-            << back(foot, k);
-        p.setPen(Qt::NoPen);
-        p.setBrush(s.Face(QColor(250, 250, 246), endRight ? 1 : -1));
-        p.drawPolygon(end);
-      }
-      // The walls, with a lit end and scalloped valance.
-      s.Facade(QPolygonF({QPointF(x, base), QPointF(x, base - h), QPointF(x + w, base - h),
-                          QPointF(x + w, base)}),
-               w, h, QColor(250, 250, 246), 0, 0, 0, false);
-      p.setBrush(s.Lit(QColor(60, 50, 40), 0.6));
-      p.drawRect(QRectF(x + w * 0.4, base - h * 0.8, w * 0.2, h * 0.8));  // the open door
-      QPainterPath roof;
-      roof.moveTo(x - 0.3 * m, base - h);
-      roof.lineTo(x + 0.8 * m, base - h - rise);
-      roof.lineTo(x + w - 0.8 * m, base - h - rise);
-      roof.lineTo(x + w + 0.3 * m, base - h);
-      roof.closeSubpath();
-      p.save();
-      p.setClipPath(roof);
-      for (double sx = x - m; sx < x + w + m; sx += 1.2 * m) {
-        QPolygonF stripe;
-        stripe << QPointF(sx, base - h) << QPointF(sx + 0.6 * m, base - h)
-               << QPointF(sx + 0.6 * m + (sx - x - w / 2) * -0.15, base - h - rise)
-               << QPointF(sx + (sx - x - w / 2) * -0.15, base - h - rise);
-        p.setBrush(
-            s.Face(static_cast<int>((sx - x) / (1.2 * m)) % 2 ? c : QColor(250, 250, 246), 2));
-        p.drawPolygon(stripe.translated(0, 0));
-      }
-      p.restore();
-      p.setBrush(s.Face(c, 0));
-      for (double vx = x; vx < x + w; vx += 0.8 * m)
-        p.drawChord(QRectF(vx, base - h - 0.3 * m, 0.8 * m, 0.6 * m), 180 * 16, 180 * 16);
-      p.setPen(QPen(s.Lit(QColor(60, 50, 40)), std::max(0.6, 0.08 * m)));
-      p.drawLine(QPointF(x + w / 2, base - h - rise),
-                 QPointF(x + w / 2, base - h - rise - 0.8 * m));
-      // Guy ropes from the eaves to pegs in the grass in front.
-      p.setPen(QPen(s.Lit(QColor(200, 190, 170)), std::max(0.5, 0.04 * m)));
-      for (double gx = x + 0.5 * m; gx < x + w; gx += 2.5 * m)
-        p.drawLine(QPointF(gx, base - h), QPointF(gx - 0.3 * m, base + 0.8 * m));
-      p.setPen(Qt::NoPen);
-    }
-    s.People(s.H * 0.72, s.H, 36);
-  }
-  // Bunting across the picture.
-  static const QColor kFlags[] = {QColor(220, 40, 40), QColor(40, 90, 200), QColor(250, 210, 40),
-                                  QColor(40, 160, 80), QColor(250, 250, 250)};
-  for (int line = 0; line < 2; ++line) {
-    const double y = s.H * (0.1 + line * 0.12);
-    p.setPen(QPen(QColor(60, 60, 60), 1 * s.u));
-    p.drawLine(QPointF(0, y), QPointF(s.W, y + 20 * s.u));
-    p.setPen(Qt::NoPen);
-    for (double x = 10 * s.u; x < s.W; x += 28 * s.u) {
-      QPainterPath flag;
-      const double fy = y + 20 * s.u * x / s.W;
-      flag.moveTo(x, fy);
-      flag.lineTo(x + 16 * s.u, fy);
-      flag.lineTo(x + 8 * s.u, fy + 18 * s.u);
-      p.fillPath(flag, kFlags[s.R().Int(0, 4)]);
-    }
-  }
 }
 
 }  // namespace art
