@@ -111,14 +111,17 @@ void Side(const Lens& v, const std::vector<Front>& fronts, double x, bool timber
 
 }  // namespace
 
-StreetView PaintStreet(Scene& s, const QString& text) {
+StreetView PaintStreet(Scene& s, const QString& text, double end,
+                       const std::function<void(const Lens&)>& beyond) {
   const bool timbered = Has(text, {"timber", "half-timbered", "medieval", "tudor"});
   // Standing on the pavement, looking down the street.
   s.horizon = s.H * (s.W > s.H ? s.R().Range(0.5, 0.56) : s.R().Range(0.52, 0.58));
   s.vanishX = s.W * s.R().Range(0.42, 0.58);
   s.Sky();
   const Lens v{s, 0.62 * std::max(s.W, s.H), 4.0};
-  const double half = s.R().Range(6.5, 9.0), end = s.R().Range(70, 140);
+  const double half = s.R().Range(6.5, 9.0);
+  if (end <= 0) end = s.R().Range(70, 140);
+  if (beyond) beyond(v);
   QPainter& p = s.P();
   p.setPen(Qt::NoPen);
   s.Paving(s.horizon, s.H, QColor(124, 120, 116));

@@ -376,89 +376,302 @@ void PaintRailway(Scene& s, const QString& text) {
   }
 }
 
-void PaintMonument(Scene& s, const QString& text) {
-  s.Sky();
+namespace {
+
+// The column of a monument standing on the ground at `foot`, `m` pixels a metre: a pedestal,
+// a fluted shaft lit from one side, a capital with its railed gallery, and a gilded urn of
+// flames on top.
+void Column(Scene& s, QPointF foot, double m, double height) {
   QPainter& p = s.P();
-  const bool city =
-      Has(text, {"london", "city", "street", "road", "square"}) && !Has(text, {"signpost"});
-  if (city) {
-    for (double x = -10 * s.u; x < s.W;) {
-      const double w = s.R().Range(60, 120) * s.u;
-      s.Wall(QRectF(x, s.horizon - s.R().Range(40, 140) * s.u, w, s.H), s.Wallpaper(),
-             static_cast<int>(w / (20 * s.u)), 6);
-      x += w;
-    }
-    s.Paving(s.H * 0.8, s.H, QColor(150, 146, 140));
-  } else {
-    s.Land(s.horizon, s.H);
-  }
-  const double x = s.W * s.R().Range(0.42, 0.58), ground = s.H * 0.86;
-  const QColor stone = QColor(214, 206, 190);
-  if (Has(text, {"column", "monument"})) {
-    // A fluted column on a pedestal, round and lit from one side, a bronze figure on top.
-    const double top = s.H * 0.14, r = 16 * s.u;
-    s.CastShadow(x, ground, 2 * r, ground - top);
-    Building pedestal;
-    pedestal.x = x - 30 * s.u;
-    pedestal.ground = ground;
-    pedestal.w = 60 * s.u;
-    pedestal.h = 40 * s.u;
-    pedestal.depth = 1.0;
-    pedestal.wall = stone;
-    pedestal.columns = 0;
-    pedestal.rows = 0;
-    pedestal.roofKind = Building::Roof::Flat;
-    pedestal.chimneys = 0;
-    pedestal.door = false;
-    s.Build(pedestal);
-    QLinearGradient round(x - r, 0, x + r, 0);
-    round.setColorAt(0, s.Face(stone, -1));
-    round.setColorAt(s.lightX > 0 ? 0.7 : 0.3, s.Lit(stone, s.backlit ? 0.85 : 1.12));
-    round.setColorAt(1, s.Face(stone, 1));
-    const QRectF shaft(x - r, top, 2 * r, ground - 44 * s.u - top);
-    p.fillRect(shaft, round);
-    p.setPen(QPen(QColor(20, 20, 30, 40), 1.0 * s.u));
-    for (double fx = -0.75; fx <= 0.76; fx += 0.25)
-      p.drawLine(QPointF(x + fx * r, shaft.top()), QPointF(x + fx * r, shaft.bottom()));
-    p.setPen(Qt::NoPen);
-    p.fillRect(QRectF(x - r * 1.4, top - 8 * s.u, r * 2.8, 8 * s.u), s.Face(stone, 0));
-    p.fillRect(QRectF(x - r * 1.4, top - 8 * s.u, r * 2.8, 2 * s.u), s.Face(stone, 2));
-    p.fillRect(QRectF(x - r * 1.2, ground - 48 * s.u, r * 2.4, 6 * s.u), s.Face(stone, 0));
-    const QColor bronze = s.Lit(QColor(90, 96, 80));
-    p.setBrush(bronze);
-    p.drawEllipse(QPointF(x, top - 34 * s.u), 4 * s.u, 4.5 * s.u);
-    QPolygonF figure;
-    figure << QPointF(x - 6 * s.u, top - 8 * s.u) << QPointF(x - 5 * s.u, top - 29 * s.u)
-           << QPointF(x + 5 * s.u, top - 29 * s.u) << QPointF(x + 7 * s.u, top - 8 * s.u);
-    p.drawPolygon(figure);
-    p.setPen(QPen(bronze, 2.5 * s.u, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(x + 5 * s.u, top - 27 * s.u), QPointF(x + 13 * s.u, top - 40 * s.u));
-    p.setPen(Qt::NoPen);
-  } else if (Has(text, {"signpost"})) {
-    p.setPen(QPen(s.Lit(QColor(240, 240, 240)), 6 * s.u));
-    p.drawLine(QPointF(x, ground), QPointF(x, ground - 200 * s.u));
-    for (int i = 0; i < 4; ++i) {
-      const double y = ground - 190 * s.u + i * 30 * s.u;
-      p.fillRect(QRectF(i % 2 ? x : x - 120 * s.u, y, 120 * s.u, 18 * s.u),
-                 s.Lit(QColor(250, 250, 250)));
-    }
-  } else {
-    // A cenotaph or cross: a tall stepped block.
-    for (int i = 0; i < 3; ++i)
-      p.fillRect(QRectF(x - (60 - i * 12) * s.u, ground - (i + 1) * 14 * s.u, (120 - i * 24) * s.u,
-                        14 * s.u),
-                 s.Lit(stone, 0.9 + i * 0.03));
-    p.fillRect(QRectF(x - 26 * s.u, s.H * 0.3, 52 * s.u, ground - 42 * s.u - s.H * 0.3),
-               s.Lit(stone));
-    if (Has(text, {"wreath", "remember", "memorial", "cenotaph"})) {
-      p.setBrush(s.Lit(QColor(200, 30, 30)));
-      p.drawEllipse(QPointF(x, ground - 80 * s.u), 14 * s.u, 14 * s.u);
-    }
-  }
-  s.People(ground - 10 * s.u, s.H, city ? 18 : 4);
+  const QColor stone(214, 206, 190);
+  s.CastShadow(foot.x(), foot.y(), 4 * m, height * m);
+  Building pedestal;
+  pedestal.x = foot.x() - 3 * m;
+  pedestal.ground = foot.y();
+  pedestal.w = 6 * m;
+  pedestal.h = 7 * m;
+  pedestal.depth = 1.0;
+  pedestal.wall = stone;
+  pedestal.columns = 0;
+  pedestal.rows = 0;
+  pedestal.roofKind = Building::Roof::Flat;
+  pedestal.chimneys = 0;
+  pedestal.door = false;
+  s.Build(pedestal);
+  const double r = 2.0 * m, bottom = foot.y() - 7.5 * m, top = foot.y() - (height - 6) * m;
+  QLinearGradient round(foot.x() - r, 0, foot.x() + r, 0);
+  round.setColorAt(0, s.Face(stone, -1));
+  round.setColorAt(s.lightX > 0 ? 0.7 : 0.3, s.Lit(stone, s.backlit ? 0.85 : 1.12));
+  round.setColorAt(1, s.Face(stone, 1));
+  QPolygonF shaft({QPointF(foot.x() - r, bottom), QPointF(foot.x() - r * 0.85, top),
+                   QPointF(foot.x() + r * 0.85, top), QPointF(foot.x() + r, bottom)});
+  p.setPen(Qt::NoPen);
+  p.setBrush(round);
+  p.drawPolygon(shaft);
+  p.setPen(QPen(QColor(20, 20, 30, 40), std::max(0.5, 0.12 * m)));
+  for (double fx = -0.75; fx <= 0.76; fx += 0.25)
+    p.drawLine(QPointF(foot.x() + fx * r, bottom), QPointF(foot.x() + fx * r * 0.85, top));
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Face(stone, 0));
+  p.drawRect(QRectF(foot.x() - r * 1.4, top - 1.2 * m, r * 2.8, 1.2 * m));
+  p.setBrush(s.Face(stone, 2));
+  p.drawRect(QRectF(foot.x() - r * 1.4, top - 1.4 * m, r * 2.8, 0.3 * m));
+  p.setPen(QPen(s.Lit(QColor(40, 40, 44)), std::max(0.4, 0.08 * m)));
+  for (double gx = -1.3; gx <= 1.3; gx += 0.26)
+    p.drawLine(QPointF(foot.x() + gx * r, top - 1.4 * m),
+               QPointF(foot.x() + gx * r, top - 2.4 * m));
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Face(stone, 0));
+  p.drawRect(QRectF(foot.x() - r * 0.5, top - 4.4 * m, r, 3 * m));
+  QRadialGradient flame(QPointF(foot.x(), top - 5.4 * m), 1.4 * m);
+  flame.setColorAt(0, s.Lit(QColor(255, 226, 120)));
+  flame.setColorAt(1, s.Lit(QColor(190, 140, 40)));
+  p.setBrush(flame);
+  p.drawEllipse(QPointF(foot.x(), top - 5.4 * m), 0.9 * m, 1.4 * m);
 }
 
+// A stone cenotaph: a tall pylon stepping in towards its top on a stepped base, wreaths of
+// poppies laid at its foot.
+void Cenotaph(Scene& s, QPointF foot, double m) {
+  QPainter& p = s.P();
+  const QColor stone(222, 216, 202);
+  s.CastShadow(foot.x(), foot.y(), 6 * m, 11 * m);
+  for (int i = 0; i < 3; ++i) {
+    Building step;
+    step.x = foot.x() - (4 - i * 0.8) * m;
+    step.ground = foot.y() - i * 0.45 * m;
+    step.w = (8 - i * 1.6) * m;
+    step.h = 0.45 * m;
+    step.depth = 0.6;
+    step.wall = stone;
+    step.columns = step.rows = 0;
+    step.roofKind = Building::Roof::Flat;
+    step.chimneys = 0;
+    step.door = false;
+    s.Build(step);
+  }
+  Building pylon;
+  pylon.x = foot.x() - 1.5 * m;
+  pylon.ground = foot.y() - 1.35 * m;
+  pylon.w = 3 * m;
+  pylon.h = 10 * m;
+  pylon.depth = 0.5;
+  pylon.wall = stone;
+  pylon.columns = pylon.rows = 0;
+  pylon.roofKind = Building::Roof::Flat;
+  pylon.chimneys = 0;
+  pylon.door = false;
+  s.Build(pylon);
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Face(stone, 0));
+  p.drawRect(QRectF(foot.x() - 1.1 * m, foot.y() - 12.6 * m, 2.2 * m, 1.3 * m));
+  p.setBrush(s.Lit(QColor(60, 110, 60)));
+  p.drawEllipse(QPointF(foot.x(), foot.y() - 9.0 * m), 0.8 * m, 0.8 * m);
+  p.setBrush(s.Face(stone, 0));
+  p.drawEllipse(QPointF(foot.x(), foot.y() - 9.0 * m), 0.5 * m, 0.5 * m);
+  for (int i = 0; i < 5; ++i) {
+    const QPointF at = foot + QPointF((i - 2) * 1.1 * m, -1.0 * m);
+    p.setBrush(s.Lit(QColor(40, 80, 40)));
+    p.drawEllipse(at, 0.5 * m, 0.5 * m);
+    p.setBrush(s.Lit(QColor(200, 30, 30)));
+    p.drawEllipse(at, 0.4 * m, 0.4 * m);
+    p.setBrush(s.Lit(QColor(40, 80, 40)));
+    p.drawEllipse(at, 0.18 * m, 0.18 * m);
+  }
+}
+
+// A stretch of old town wall across the view at depth z: ragstone with bands of red tile, its
+// top broken and uneven.
+void OldWall(Scene& s, const Lens& v, double z, double x0, double x1) {
+  QPainter& p = s.P();
+  const QColor rag(176, 168, 150);
+  QPainterPath wall;
+  wall.moveTo(v.At(x0, 0, z));
+  for (double x = x0; x <= x1 + 0.01; x += 0.5)
+    wall.lineTo(v.At(x, s.R().Range(3.0, 3.6) + 1.2 * std::sin(x * 0.35), z));
+  wall.lineTo(v.At(x1, 0, z));
+  wall.closeSubpath();
+  p.fillPath(wall, s.Face(rag, 0));
+  const double m = v.Px(z);
+  s.Stonework(wall, s.Face(rag, 0), 0.3 * m);
+  p.save();
+  p.setClipPath(wall);
+  for (double y = 1.0; y < 5; y += 1.4) {
+    p.setBrush(s.Face(QColor(170, 80, 60), 0));
+    p.drawPolygon(v.Across(x0, x1, y, y + 0.25, z));
+  }
+  p.restore();
+  // Its top seen from above the near edge, and its end in shade.
+  p.setBrush(s.Face(Scale(rag, 0.7), s.lightX > 0 ? -1 : 1));
+  p.drawPolygon(
+      QPolygonF({v.At(x1, 0, z), v.At(x1, 3.2, z), v.At(x1, 3.2, z + 2.5), v.At(x1, 0, z + 2.5)}));
+}
+
+// The excavated foundations of a temple beside the street: a low podium, the stumps of its
+// columns in two rows, steps up at the end facing the camera.
+void Foundations(Scene& s, const Lens& v, double z) {
+  QPainter& p = s.P();
+  const QColor stone(190, 180, 160);
+  const double x0 = -5.5, x1 = 2.5, depth = 14;
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Face(stone, 2));
+  p.drawPolygon(v.Level(x0, x1, 0.8, z, z + depth));
+  p.setBrush(s.Face(stone, 0));
+  p.drawPolygon(v.Across(x0, x1, 0, 0.8, z));
+  p.setBrush(s.Face(stone, s.lightX > 0 ? -1 : 1));
+  p.drawPolygon(v.RightSide(x1, 0, 0.8, z, z + depth));
+  for (int row = 1; row >= 0; --row) {
+    for (double dz = depth - 1.5; dz > 0.5; dz -= 2.4) {
+      const double x = row ? x0 + 1.2 : x1 - 1.2, zz = z + dz;
+      const double m = v.Px(zz), h = s.R().Range(0.2, 1.6);
+      const QPointF foot = v.At(x, 0.8, zz);
+      QLinearGradient drum(foot.x() - 0.45 * m, 0, foot.x() + 0.45 * m, 0);
+      drum.setColorAt(0, s.Face(stone, -1));
+      drum.setColorAt(0.6, s.Lit(stone, 1.05));
+      drum.setColorAt(1, s.Face(stone, 1));
+      p.setBrush(drum);
+      p.drawRect(QRectF(foot.x() - 0.45 * m, foot.y() - h * m, 0.9 * m, h * m));
+      p.setBrush(s.Face(stone, 2));
+      p.drawEllipse(QPointF(foot.x(), foot.y() - h * m), 0.45 * m, 0.15 * m);
+    }
+  }
+}
+
+// A fingerpost: a white post with its arms pointing the ways, the names and miles in black.
+void Fingerpost(Scene& s, QPointF foot, double m) {
+  QPainter& p = s.P();
+  s.CastShadow(foot.x(), foot.y(), 0.5 * m, 3.2 * m);
+  p.setPen(Qt::NoPen);
+  QLinearGradient post(foot.x() - 0.1 * m, 0, foot.x() + 0.1 * m, 0);
+  post.setColorAt(0, s.Face(QColor(240, 240, 236), -1));
+  post.setColorAt(1, s.Face(QColor(240, 240, 236), 1));
+  p.setBrush(post);
+  p.drawRect(QRectF(foot.x() - 0.09 * m, foot.y() - 3.3 * m, 0.18 * m, 3.3 * m));
+  p.setBrush(s.Lit(QColor(50, 50, 54)));
+  p.drawEllipse(QPointF(foot.x(), foot.y() - 3.35 * m), 0.13 * m, 0.13 * m);
+  const double angles[] = {-1, 1, -0.45, 0.6};
+  for (int i = 0; i < 4; ++i) {
+    const double y = foot.y() - (2.9 - i * 0.32) * m, dir = angles[i] < 0 ? -1 : 1;
+    const double len = (0.7 + 0.35 * std::abs(angles[i])) * m;
+    QPolygonF arm({QPointF(foot.x(), y), QPointF(foot.x() + dir * len, y),
+                   QPointF(foot.x() + dir * (len + 0.12 * m), y + 0.11 * m),
+                   QPointF(foot.x() + dir * len, y + 0.22 * m), QPointF(foot.x(), y + 0.22 * m)});
+    p.setBrush(
+        s.Face(QColor(244, 244, 240), std::abs(angles[i]) < 0.8 ? 0 : static_cast<int>(dir)));
+    p.drawPolygon(arm);
+    p.setBrush(s.Lit(QColor(30, 30, 30)));
+    for (double t = 0.12; t < 0.9; t += 0.11)
+      p.drawRect(QRectF(foot.x() + dir * len * t - 0.03 * m, y + 0.07 * m, 0.06 * m, 0.08 * m));
+  }
+}
+
+}  // namespace
+
+void PaintMonument(Scene& s, const QString& text) {
+  const bool city =
+      Has(text, {"london", "city", "street", "road", "square"}) && !Has(text, {"signpost"});
+  if (!city) {
+    s.Sky();
+    s.Land(s.horizon, s.H);
+    const double ground = s.H * 0.86, m = s.Metre(ground);
+    const QPointF foot(s.W * s.R().Range(0.42, 0.58), ground);
+    if (Has(text, {"signpost"}))
+      Fingerpost(s, QPointF(foot.x(), s.H * 0.95), s.Metre(s.H * 0.95) * 2.6);
+    else
+      Cenotaph(s, foot, m * 0.6);
+    s.People(ground - 10 * s.u, s.H, 4);
+    return;
+  }
+  // In the city the monument stands in the street, the office fronts on each side.
+  const StreetView street = PaintStreet(s, text);
+  const Lens& v = street.lens;
+  if (Has(text, {"column", "monument"})) {
+    // Far enough down the street for the whole column to show.
+    const double height = 61;
+    const double z =
+        std::clamp(v.f * (height - v.eye) / (s.horizon - 0.06 * s.H), 30.0, street.end - 6);
+    Column(s, v.At(0, 0, z), v.Px(z), height);
+  } else if (Has(text, {"roman wall", "ragstone"})) {
+    OldWall(s, v, s.R().Range(11, 15), -street.half - 2, street.half * 0.4);
+  } else if (Has(text, {"temple", "foundations"})) {
+    Foundations(s, v, s.R().Range(9, 12));
+  } else {
+    const double z = s.R().Range(22, 30);
+    Cenotaph(s, v.At(0, 0, z), v.Px(z));
+  }
+  StreetPeople(s, street, 22, false);
+}
+
+namespace {
+
+// A tall tower seen over the end of a street: a round broadcasting tower with its bands and
+// mast, a black glass block, or a glass spire tapering to a point.
+void TallTower(Scene& s, const Lens& v, const QString& text, double end) {
+  QPainter& p = s.P();
+  const double z = s.R().Range(260, 340), x = s.R().Range(-14, 14), m = v.Px(z);
+  const QPointF foot = v.At(x, 0, z);
+  // Tall enough to stand well above the street's roofs.
+  const double height = std::max(90.0, (foot.y() - 0.1 * s.H) / m);
+  const auto shade = [&](const QRectF& r, const QColor& c) {
+    QLinearGradient g(r.left(), 0, r.right(), 0);
+    g.setColorAt(0, s.Face(c, -1));
+    g.setColorAt(s.lightX > 0 ? 0.75 : 0.25, s.Lit(c, 1.1));
+    g.setColorAt(1, s.Face(c, 1));
+    p.fillRect(r, g);
+  };
+  p.setPen(Qt::NoPen);
+  if (Has(text, {"round", "television", "broadcast"})) {
+    const double r = 7;
+    shade(QRectF(v.At(x - r, height * 0.8, z), v.At(x + r, 0, z)), QColor(214, 214, 210));
+    p.setBrush(s.Lit(QColor(40, 50, 64)));
+    for (double y = 8; y < height * 0.78; y += 3.5)
+      p.drawRect(QRectF(v.At(x - r, y + 1.6, z), v.At(x + r, y, z)));
+    const QRectF drum(v.At(x - r * 1.9, height * 0.9, z), v.At(x + r * 1.9, height * 0.8, z));
+    p.setBrush(s.Lit(QColor(60, 70, 86)));
+    p.drawRoundedRect(drum, drum.height() * 0.3, drum.height() * 0.3);
+    p.setPen(QPen(s.Lit(QColor(200, 60, 50)), std::max(0.6, 0.6 * m)));
+    p.drawLine(v.At(x, height * 0.9, z), v.At(x, height * 1.08, z));
+    p.setPen(Qt::NoPen);
+  } else if (Has(text, {"black glass", "newspaper"})) {
+    // Close behind the buildings across the street's end, standing over them.
+    const double w = 30, h = 42, near = end + 14;
+    shade(QRectF(v.At(-w / 2, h, near), v.At(w / 2, 0, near)), QColor(40, 42, 48));
+    p.setPen(QPen(s.Lit(QColor(110, 116, 130)), std::max(0.4, 0.1 * v.Px(near))));
+    for (double gx = -w / 2 + 1.5; gx < w / 2; gx += 1.5)
+      p.drawLine(v.At(gx, h, near), v.At(gx, 0, near));
+    for (double gy = 3; gy < h; gy += 3.5)
+      p.drawLine(v.At(-w / 2, gy, near), v.At(w / 2, gy, near));
+    p.setPen(Qt::NoPen);
+  } else {
+    const double w = 22;
+    QPolygonF spire({v.At(x - w / 2, 0, z), v.At(x - w * 0.4, height * 0.8, z),
+                     v.At(x, height * 1.05, z), v.At(x + w * 0.4, height * 0.8, z),
+                     v.At(x + w / 2, 0, z)});
+    QLinearGradient g(spire.boundingRect().left(), 0, spire.boundingRect().right(), 0);
+    g.setColorAt(0, MixColour(s.skyTop, QColor(60, 80, 110), 0.5));
+    g.setColorAt(s.lightX > 0 ? 0.7 : 0.3, MixColour(s.skyLow, QColor(220, 236, 246), 0.4));
+    g.setColorAt(1, MixColour(s.skyTop, QColor(40, 60, 90), 0.6));
+    p.setBrush(g);
+    p.drawPolygon(spire);
+    p.setPen(QPen(QColor(255, 255, 255, 40), std::max(0.4, 0.2 * m)));
+    for (double y = 4; y < height * 0.8; y += 4)
+      p.drawLine(v.At(x - w / 2 + w * 0.1 * y / height, y, z),
+                 v.At(x + w / 2 - w * 0.1 * y / height, y, z));
+    p.setPen(Qt::NoPen);
+  }
+}
+
+}  // namespace
+
 void PaintSkyline(Scene& s, const QString& text, bool modern) {
+  if (modern) {
+    // The tower seen over the roofs at the end of a city street.
+    const double end = s.R().Range(50, 80);
+    const StreetView street =
+        PaintStreet(s, text, end, [&](const Lens& v) { TallTower(s, v, text, end); });
+    StreetPeople(s, street, 26, false);
+    return;
+  }
   s.Sky();
   QPainter& p = s.P();
   const double water = s.H * 0.7;
@@ -550,31 +763,109 @@ void PaintSkyline(Scene& s, const QString& text, bool modern) {
   }
 }
 
+namespace {
+
+// A plain block facing down the street across its end, `w` by `h` metres, its foot at x0 and
+// depth z: for the theatres' and towers' fronts.
+void Block(Scene& s, const Lens& v, double x0, double w, double h, double z, const QColor& wall,
+           int columns, int rows, bool slits) {
+  Building b;
+  const QPointF foot = v.At(x0, 0, z);
+  const double m = v.Px(z);
+  b.x = foot.x();
+  b.ground = foot.y();
+  b.w = w * m;
+  b.h = h * m;
+  b.depth = 0;
+  b.wall = wall;
+  b.columns = columns;
+  b.rows = rows;
+  b.slits = slits;
+  b.roofKind = Building::Roof::Flat;
+  b.chimneys = 0;
+  b.door = false;
+  s.Build(b);
+}
+
+// Light spilling from open doors onto the pavement in front.
+void Glow(Scene& s, QPointF at, double radius) {
+  QRadialGradient glow(at, radius);
+  glow.setColorAt(0, QColor(255, 220, 140, 200));
+  glow.setColorAt(1, QColor(255, 220, 140, 0));
+  s.P().setPen(Qt::NoPen);
+  s.P().setBrush(glow);
+  s.P().drawEllipse(at, radius, radius * 0.7);
+}
+
+}  // namespace
+
 void PaintTheatre(Scene& s, const QString& text) {
-  s.time = Has(text, {"concrete", "citadel"}) ? s.time : Time::Dusk;
-  s.Sky();
+  const bool concrete = Has(text, {"concrete", "citadel"});
+  const bool cinema = Has(text, {"cinema"});
+  const bool modern = Has(text, {"1951", "festival of"});
+  if (!concrete) s.time = cinema ? Time::Night : Time::Dusk;
+  // The house stands across the end of a short street, its front facing down it.
+  const StreetView street = PaintStreet(s, text, s.R().Range(32, 44));
+  const Lens& v = street.lens;
   QPainter& p = s.P();
-  const double ground = s.H * 0.8;
-  for (double x = -10 * s.u; x < s.W;) {
-    const double w = s.R().Range(60, 110) * s.u;
-    s.Wall(QRectF(x, s.horizon - s.R().Range(20, 80) * s.u, w, ground), s.Wallpaper(),
-           static_cast<int>(w / (20 * s.u)), 5, 0.8);
-    x += w;
+  const double z = street.end, half = street.half, m = v.Px(z);
+  const QPointF foot = v.At(0, 0, z);
+  if (concrete) {
+    // Two raw concrete towers over a glazed foyer.
+    const QColor raw(156, 154, 148);
+    Block(s, v, -half, half * 0.9, 34, z + 6, raw, 4, 11, true);
+    Block(s, v, 0.2 * half, half * 0.8, 26, z + 4, raw, 3, 8, true);
+    Block(s, v, -half, 2 * half, 6, z, raw, 0, 0, false);
+    QLinearGradient glass(0, foot.y() - 4.5 * m, 0, foot.y());
+    glass.setColorAt(0, s.Dark() ? QColor(255, 214, 150) : MixColour(s.skyLow, s.skyTop, 0.4));
+    glass.setColorAt(1, s.Dark() ? QColor(220, 170, 100) : s.Lit(QColor(50, 56, 66)));
+    p.fillRect(QRectF(v.At(-half + 1, 4.5, z), v.At(half - 1, 0.2, z)), glass);
+  } else if (cinema) {
+    // A white rendered front with a tall fin carrying the name, a canopy ringed with bulbs.
+    const QColor render(240, 234, 218);
+    Block(s, v, -half, 2 * half, 12, z, render, 0, 0, false);
+    const QRectF fin(v.At(-1, 20, z), v.At(1, 6, z));
+    p.fillRect(fin, s.Face(render, 0));
+    p.fillRect(
+        QRectF(fin.right() - fin.width() * 0.25, fin.top(), fin.width() * 0.25, fin.height()),
+        s.Face(render, s.lightX > 0 ? -1 : 1));
+    for (int k = 0; k < 5; ++k) {
+      const QPointF c(fin.center().x(), fin.top() + fin.height() * (0.12 + k * 0.18));
+      p.setBrush(QColor(255, 90, 70));
+      p.drawRoundedRect(QRectF(c.x() - 0.55 * m, c.y() - 0.6 * m, 1.1 * m, 1.2 * m), 0.2 * m,
+                        0.2 * m);
+    }
+    const QRectF canopy(v.At(-half + 1, 5.0, z), v.At(half - 1, 4.0, z));
+    p.fillRect(canopy, s.Lit(QColor(30, 30, 40)));
+    p.setBrush(QColor(255, 236, 180));
+    for (double x = canopy.left() + 0.3 * m; x < canopy.right(); x += 0.6 * m)
+      p.drawEllipse(QPointF(x, canopy.center().y()), 0.12 * m, 0.12 * m);
+    p.fillRect(QRectF(v.At(-4, 3.6, z), v.At(4, 0.2, z)), QColor(255, 206, 130));
+    Glow(s, v.At(0, 0.5, z - 2), 8 * m);
+  } else if (modern) {
+    // A long low hall of glass and white panels, its auditorium's roof curving above.
+    Block(s, v, -half, 2 * half, 14, z, QColor(236, 236, 230), 0, 0, false);
+    QLinearGradient glass(0, foot.y() - 10 * m, 0, foot.y());
+    glass.setColorAt(0, s.Dark() ? QColor(255, 220, 160) : MixColour(s.skyLow, s.skyTop, 0.5));
+    glass.setColorAt(1, s.Dark() ? QColor(230, 170, 100) : s.Lit(QColor(60, 66, 76)));
+    p.fillRect(QRectF(v.At(-half + 0.6, 10, z), v.At(half - 0.6, 0.4, z)), glass);
+    p.setPen(QPen(s.Lit(QColor(230, 230, 226)), std::max(0.6, 0.12 * m)));
+    for (double x = -half + 0.6; x <= half - 0.5; x += 2.0)
+      p.drawLine(v.At(x, 10, z), v.At(x, 0.4, z));
+    p.drawLine(v.At(-half + 0.6, 5, z), v.At(half - 0.6, 5, z));
+    p.setPen(Qt::NoPen);
+    QPainterPath vault(v.At(-half * 0.6, 14, z + 6));
+    vault.quadTo(v.At(0, 20, z + 6), v.At(half * 0.6, 14, z + 6));
+    p.fillPath(vault, s.Face(QColor(170, 176, 170), 2));
+    Glow(s, v.At(0, 0.5, z - 2), 10 * m);
+  } else {
+    // A stone front with a balustrade, a portico of columns under its pediment.
+    const QColor stone(230, 220, 200);
+    Block(s, v, -half, 2 * half, 16, z + 3, stone, 7, 3, false);
+    s.Portico(foot.x(), foot.y(), 2 * half * 0.62 * m, 13 * m, stone);
+    for (int i = -1; i <= 1; ++i) Glow(s, v.At(i * 3.0, 0.5, z - 1.5), 5 * m);
   }
-  const double cx = s.W / 2;
-  s.Paving(ground, s.H, QColor(140, 136, 130));
-  s.Portico(cx, ground, std::min(s.W * 0.6, 420 * s.u), 190 * s.u, QColor(230, 220, 200));
-  // Lit doors under the portico, posters, people arriving.
-  p.setPen(Qt::NoPen);
-  for (int i = 0; i < 3; ++i) {
-    QRadialGradient glow(QPointF(cx + (i - 1) * 70 * s.u, ground - 40 * s.u), 60 * s.u);
-    glow.setColorAt(0, QColor(255, 220, 140, 220));
-    glow.setColorAt(1, QColor(255, 220, 140, 0));
-    p.setBrush(glow);
-    p.drawRect(
-        QRectF(cx + (i - 1) * 70 * s.u - 60 * s.u, ground - 100 * s.u, 120 * s.u, 100 * s.u));
-  }
-  s.People(ground + 4 * s.u, s.H, 30);
+  StreetPeople(s, street, 36, true);
 }
 
 namespace {
