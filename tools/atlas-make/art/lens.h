@@ -14,11 +14,12 @@ namespace art {
 
 struct Lens {
   Scene& s;
-  double f;    // pixels a metre at one metre away
-  double eye;  // the camera's height
+  double f;           // pixels a metre at one metre away
+  double eye;         // the camera's height
+  double across = 0;  // where the camera stands across the view
 
   QPointF At(double x, double y, double z) const {
-    return {s.vanishX + f * x / z, s.horizon + f * (eye - y) / z};
+    return {s.vanishX + f * (x - across) / z, s.horizon + f * (eye - y) / z};
   }
   // Pixels a metre at depth z.
   double Px(double z) const { return f / z; }

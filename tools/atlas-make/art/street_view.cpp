@@ -118,8 +118,10 @@ StreetView PaintStreet(Scene& s, const QString& text, double end,
   s.horizon = s.H * (s.W > s.H ? s.R().Range(0.5, 0.56) : s.R().Range(0.52, 0.58));
   s.vanishX = s.W * s.R().Range(0.42, 0.58);
   s.Sky();
-  const Lens v{s, 0.62 * std::max(s.W, s.H), 4.0};
-  const double half = s.R().Range(6.5, 9.0);
+  // A market square or a green is broader than a street; the camera stands nearer one side.
+  const bool open = Has(text, {"square", "market", "green"});
+  const double half = open ? s.R().Range(12, 17) : s.R().Range(6.5, 9.0);
+  const Lens v{s, 0.62 * std::max(s.W, s.H), 4.0, s.R().Range(-0.55, 0.55) * half};
   if (end <= 0) end = s.R().Range(70, 140);
   if (beyond) beyond(v);
   QPainter& p = s.P();
@@ -154,6 +156,22 @@ StreetView PaintStreet(Scene& s, const QString& text, double end,
     p.drawPolygon(side < 0 ? v.Side(kerb, 0, 0.15, kNear, end + 8)
                            : v.RightSide(kerb, 0, 0.15, kNear, end + 8));
   }
+  if (Has(text, {"green"})) {
+    // The green itself between the lanes: mown grass, an old tree standing on it.
+    const QPolygonF green = v.Level(-half + 5.5, half - 5.5, 0.05, kNear, end - 6);
+    QLinearGradient grass(0, s.horizon, 0, s.H);
+    grass.setColorAt(0, s.Far(s.Grass(), 0.3));
+    grass.setColorAt(1, s.Lit(Scale(s.Grass(), 0.9)));
+    p.setBrush(grass);
+    p.drawPolygon(green);
+    QPainterPath area;
+    area.addPolygon(green);
+    s.Texture(area, Surface::Turf);
+    p.setPen(Qt::NoPen);
+    const double tz = s.R().Range(25, 40), tx = s.R().Range(-half * 0.4, half * 0.4);
+    const QPointF foot = v.At(tx, 0, tz);
+    s.Tree(foot.x(), foot.y(), 11 * v.Px(tz));
+  }
   // The fronts on each side; the sunny side's shadow falls across the street from the other.
   const bool village = Has(text, {"village", "cottages", "thatch", "green"});
   const bool thatch = Has(text, {"thatch"});
@@ -170,6 +188,25 @@ StreetView PaintStreet(Scene& s, const QString& text, double end,
   }
   Side(v, left, -half, timbered);
   Side(v, right, half, timbered);
+  if (Has(text, {"inn", "hotel", "arms", "swan", "tavern"})) {
+    // The inn's sign hanging from its bracket on the nearest front, facing down the street.
+    const int side = v.across < 0 ? -1 : 1;
+    const double z = std::max(7.0, (side < 0 ? left : right).front().z1 - 2);
+    const double x = side * half, out = x - side * 1.4;
+    p.setPen(QPen(s.Lit(QColor(30, 30, 30)), std::max(0.8, 0.08 * v.Px(z))));
+    p.drawLine(v.At(x, 4.6, z), v.At(out, 4.6, z));
+    p.drawLine(v.At(x, 3.9, z), v.At(out + side * 0.6, 4.6, z));
+    p.setPen(Qt::NoPen);
+    const QPolygonF board = v.Across(std::min(out - side * 0.1, out + side * 0.9),
+                                     std::max(out - side * 0.1, out + side * 0.9), 3.2, 4.45, z);
+    p.setBrush(s.Lit(QColor(200, 170, 90)));
+    p.drawPolygon(board);
+    const QRectF inner = board.boundingRect().adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setBrush(s.Lit(QColor(30, 50, 70)));
+    p.drawRect(inner);
+    p.setBrush(s.Lit(QColor(236, 230, 210)));
+    p.drawEllipse(inner.center(), inner.width() * 0.28, inner.height() * 0.2);
+  }
   return StreetView{v, half, end};
 }
 

@@ -925,28 +925,202 @@ void Grandstand(Scene& s, double x0, double x1, double ground, double height) {
              s.Lit(QColor(240, 240, 240)));
 }
 
+// A stand along one side of the ground, seen from behind the goal: its seats raked up away
+// from the pitch and full of people, a low wall at the front, and a roof over them: a
+// cantilevered steel one, or the pitched timber roof of an old stand on its posts.
+void Stand(Scene& s, const Lens& v, int side, double z0, double z1, bool old) {
+  QPainter& p = s.P();
+  const double front = side * (old ? 24 : 38), back = front + side * (old ? 12 : 24);
+  const double rise = old ? 6 : 20;
+  const auto rake = [&](double t, double z) {
+    return v.At(front + (back - front) * t, 1.2 + rise * t, z);
+  };
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Face(QColor(80, 80, 86), -side));
+  p.drawPolygon(QPolygonF({rake(0, z0), rake(0, z1), rake(1, z1), rake(1, z0)}));
+  static const QColor kCrowd[] = {
+      QColor(200, 40, 40), QColor(240, 240, 236), QColor(40, 60, 130),  QColor(200, 40, 40),
+      QColor(60, 60, 64),  QColor(200, 160, 130), QColor(230, 200, 60), QColor(200, 40, 40)};
+  const int rows = old ? 10 : 28;
+  for (int r = rows - 1; r >= 0; --r) {
+    const double t = (r + 0.5) / rows;
+    for (double z = z1; z > z0; z -= 0.6) {
+      const double m = v.Px(z);
+      if (m * 0.6 < 1.0) {
+        // Too far to make out one by one: a band of mixed colour a few seats long.
+        p.setBrush(s.Lit(MixColour(kCrowd[s.R().Int(0, 7)], QColor(90, 80, 80), 0.5), 0.85));
+        p.drawPolygon(QPolygonF({rake(t - 0.5 / rows, z), rake(t - 0.5 / rows, z - 3),
+                                 rake(t + 0.5 / rows, z - 3), rake(t + 0.5 / rows, z)}));
+        z -= 2.4;
+        continue;
+      }
+      const QPointF seat = rake(t, z);
+      p.setBrush(s.Lit(kCrowd[s.R().Int(0, 7)], 0.85));
+      p.drawEllipse(seat - QPointF(0, 0.35 * m), 0.24 * m, 0.34 * m);
+      p.setBrush(s.Lit(QColor(210, 170, 140), 0.85));
+      p.drawEllipse(seat - QPointF(0, 0.82 * m), 0.14 * m, 0.15 * m);
+    }
+  }
+  // The wall along the front.
+  p.setBrush(s.Face(old ? QColor(236, 232, 220) : QColor(40, 60, 120), -side));
+  p.drawPolygon(side > 0 ? v.RightSide(front, 0, 1.3, z0, z1) : v.Side(front, 0, 1.3, z0, z1));
+  if (old) {
+    // Posts along the front up to the eaves, the roof's boarded underside, a fretted valance.
+    const double eaves = 8.0, ridge = 11.0;
+    p.setBrush(s.Lit(QColor(110, 90, 70), 0.6));
+    p.drawPolygon(QPolygonF({v.At(front, eaves, z0), v.At(front, eaves, z1), v.At(back, ridge, z1),
+                             v.At(back, ridge, z0)}));
+    p.setBrush(s.Face(QColor(240, 236, 224), -side));
+    p.drawPolygon(side > 0 ? v.RightSide(front, eaves - 0.8, eaves, z0, z1)
+                           : v.Side(front, eaves - 0.8, eaves, z0, z1));
+    for (double z = z1; z > z0; z -= 4) {
+      p.setPen(QPen(s.Face(QColor(240, 236, 224), 0), std::max(0.6, 0.25 * v.Px(z))));
+      p.drawLine(v.At(front, 0, z), v.At(front, eaves - 0.8, z));
+    }
+    p.setPen(Qt::NoPen);
+    // The gable end facing the camera, with its roof over.
+    p.setBrush(s.Face(QColor(236, 232, 220), 0));
+    p.drawPolygon(QPolygonF(
+        {v.At(front, 0, z0), v.At(front, eaves, z0), v.At(back, ridge, z0), v.At(back, 0, z0)}));
+    p.setBrush(s.Face(QColor(96, 90, 96), 2));
+    p.drawPolygon(QPolygonF(
+        {v.At(front - side * 0.5, eaves, z0 - 0.3), v.At(back + side * 0.5, ridge + 0.4, z0 - 0.3),
+         v.At(back + side * 0.5, ridge + 0.4, z1), v.At(front - side * 0.5, eaves, z1)}));
+  } else {
+    // The cantilever roof, its dark underside and a bright fascia along its edge.
+    const double low = 22, high = 27, edge = front + side * 2;
+    QPolygonF under(
+        {v.At(edge, low, z0), v.At(edge, low, z1), v.At(back, high, z1), v.At(back, high, z0)});
+    QLinearGradient dark(under[0], under[2]);
+    dark.setColorAt(0, s.Lit(QColor(70, 72, 80)));
+    dark.setColorAt(1, s.Lit(QColor(30, 30, 36)));
+    p.setBrush(dark);
+    p.drawPolygon(under);
+    p.setBrush(s.Face(QColor(236, 236, 240), -side));
+    p.drawPolygon(side > 0 ? v.RightSide(edge, low - 1.2, low, z0, z1)
+                           : v.Side(edge, low - 1.2, low, z0, z1));
+  }
+}
+
+// A pitch's white lines laid on the grass: the touchlines and goal lines, halfway line,
+// centre circle and the penalty areas, all in perspective.
+void PitchLines(Scene& s, const Lens& v, double z0, double z1) {
+  QPainter& p = s.P();
+  p.setPen(Qt::NoPen);
+  const QColor chalk = s.Lit(QColor(240, 240, 236));
+  p.setBrush(chalk);
+  const double half = 34, w = 0.14, mid = (z0 + z1) / 2;
+  for (const double x : {-half, half}) p.drawPolygon(v.Level(x - w, x + w, 0, z0, z1));
+  for (const double z : {z0, mid, z1})
+    p.drawPolygon(QPolygonF({v.At(-half, 0, z - w), v.At(-half, 0, z + w), v.At(half, 0, z + w),
+                             v.At(half, 0, z - w)}));
+  QPolygonF circle;
+  for (int i = 0; i <= 64; ++i) {
+    const double a = 2 * std::numbers::pi * i / 64;
+    circle << v.At(9.15 * std::cos(a), 0, mid + 9.15 * std::sin(a));
+  }
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(chalk, std::max(0.6, 0.25 * v.Px(mid))));
+  p.drawPolygon(circle);
+  for (const double z : {z0, z1}) {
+    const double d = z == z0 ? 16.5 : -16.5;
+    p.setPen(QPen(chalk, std::max(0.6, 0.25 * v.Px(z))));
+    p.drawPolyline(QPolygonF(
+        {v.At(-20.2, 0, z), v.At(-20.2, 0, z + d), v.At(20.2, 0, z + d), v.At(20.2, 0, z)}));
+    // The goal: white posts and a bar, the net behind.
+    const double gz = z - (z == z0 ? 0 : 0);
+    p.setPen(QPen(chalk, std::max(0.8, 0.15 * v.Px(gz))));
+    p.drawPolyline(QPolygonF(
+        {v.At(-3.66, 0, gz), v.At(-3.66, 2.44, gz), v.At(3.66, 2.44, gz), v.At(3.66, 0, gz)}));
+  }
+  p.setPen(Qt::NoPen);
+}
+
 }  // namespace
 
 void PaintSport(Scene& s, const QString& text) {
+  if (Has(text, {"surf"})) {
+    PaintBeach(s, text);
+    return;
+  }
+  const bool stadium = Has(text, {"stadium", "football"});
+  if (stadium || Has(text, {"grandstand"})) {
+    // The ground seen from high behind one end: the pitch running away, the stands along its
+    // sides, the players.
+    const bool old = !stadium;
+    s.horizon = s.H * (s.W > s.H ? 0.42 : 0.46);
+    s.Sky();
+    const Lens v{s, 0.62 * std::max(s.W, s.H), kEyeHeight};
+    const double z0 = 24, z1 = z0 + 105;
+    if (old) {
+      s.FarCountry(s.horizon);
+      s.TreeRow(s.horizon + 2 * s.u, -10, s.W + 10, 28 * s.u, 0.3);
+    }
+    s.Lawn(s.horizon + (old ? 2 * s.u : 0), s.H);
+    if (stadium) {
+      // The far end's stand across the pitch, its crowd in rising bands.
+      QPainter& p = s.P();
+      p.setPen(Qt::NoPen);
+      for (int r = 0; r < 24; ++r) {
+        const double z = z1 + 6 + r * 0.8, y = 1.2 + r * 0.75;
+        p.setBrush(s.Lit(MixColour(QColor(200, 40, 40), QColor(70, 66, 70), (r % 3) * 0.3), 0.8));
+        p.drawPolygon(v.Across(-60, 60, y, y + 0.75, z));
+      }
+      p.setBrush(s.Lit(QColor(40, 40, 46)));
+      p.drawPolygon(v.Across(-60, 60, 19, 24, z1 + 25));
+      PitchLines(s, v, z0, z1);
+      Stand(s, v, -1, z0 - 18, z1 + 6, false);
+    }
+    Stand(s, v, 1, z0 - (old ? 12 : 18), old ? z0 + 60 : z1 + 6, old);
+    // The players, in two colours (or all in white at cricket), spread over the field.
+    const QColor kits[] = {stadium ? QColor(200, 30, 30) : QColor(246, 246, 240),
+                           stadium ? QColor(240, 240, 240) : QColor(246, 246, 240)};
+    std::vector<std::pair<double, double>> players;
+    for (int i = 0; i < (stadium ? 22 : 13); ++i)
+      players.emplace_back(s.R().Range(z0 + 5, z1 - 5), s.R().Range(-28, 28));
+    std::sort(players.begin(), players.end(), std::greater<>());
+    int k = 0;
+    for (const auto& [z, x] : players) {
+      const QPointF feet = v.At(x, 0, z);
+      Scene::Stance stance;
+      stance.facing = s.R().Range(-1, 1);
+      stance.stride = stadium ? s.R().Range(0.3, 1.0) : 0;
+      s.Person(feet.x(), feet.y(), 1.8 * v.Px(z), kits[k++ % 2], stance);
+    }
+    return;
+  }
   s.Sky();
   QPainter& p = s.P();
   s.Hills(s.horizon - 16 * s.u, s.horizon + 4 * s.u, 12 * s.u, QColor(110, 140, 100), 0.55,
           s.R().Next());
   s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 36 * s.u, 0.3);
   s.Lawn(s.horizon + 4 * s.u, s.H);
-  const double stand = s.horizon + 14 * s.u;
-  if (Has(text, {"stadium", "grandstand", "stand"})) {
-    Grandstand(s, s.W * 0.04, s.W * 0.96, stand, 110 * s.u);
-  } else if (Has(text, {"cricket", "pavilion"})) {
-    s.House(s.W * 0.6, stand, 160 * s.u, 50 * s.u, QColor(250, 250, 246), QColor(90, 110, 90));
+  if (Has(text, {"cricket", "pavilion"})) {
+    // The pavilion, white weatherboard under a green roof, seen from its corner.
+    Building pavilion;
+    const double lawnEdge = s.horizon + (s.H - s.horizon) * 0.14;
+    pavilion.x = s.W * 0.58;
+    pavilion.ground = lawnEdge;
+    pavilion.w = 24 * s.Metre(lawnEdge);
+    pavilion.h = 6 * s.Metre(lawnEdge);
+    pavilion.depth = 0.6;
+    pavilion.wall = QColor(250, 250, 246);
+    pavilion.roof = QColor(90, 110, 90);
+    pavilion.columns = 5;
+    pavilion.rows = 1;
+    pavilion.chimneys = 0;
+    pavilion.pitch = 0.5;
+    s.Build(pavilion);
     // The square of rolled turf and the players in white.
     QPolygonF square;
     square << QPointF(s.W * 0.47, s.H * 0.66) << QPointF(s.W * 0.53, s.H * 0.66)
            << QPointF(s.W * 0.55, s.H * 0.8) << QPointF(s.W * 0.45, s.H * 0.8);
     p.setBrush(s.Lit(QColor(196, 190, 140)));
     p.drawPolygon(square);
-    for (int i = 0; i < 13; ++i) {
-      const double y = s.R().Range(0.6, 0.9) * s.H;
+    std::vector<double> places;
+    for (int i = 0; i < 13; ++i) places.push_back(s.R().Range(0.66, 0.97) * s.H);
+    std::sort(places.begin(), places.end());
+    for (const double y : places) {
       s.Person(s.R().Range(0.1, 0.9) * s.W, y, 1.7 * s.Metre(y), QColor(246, 246, 240));
     }
   } else if (Has(text, {"race", "steeplechase"})) {
