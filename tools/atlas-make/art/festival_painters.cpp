@@ -424,7 +424,7 @@ void RiverFestival(Scene& s) {
   const int dir = s.R().Chance(0.5) ? 1 : -1;
   const double lead = s.W * s.R().Range(0.4, 0.6);
   for (int lane = 0; lane < 4; ++lane) {
-    const double y = farBank + (nearBank - farBank) * (0.2 + lane * 0.22);
+    const double y = farBank + (nearBank - farBank) * (0.3 + lane * 0.21);
     const double m = s.Metre(y);
     DragonBoat(s, lead + dir * s.R().Range(-4, 4) * m, y, m, dir, kHulls[lane]);
   }
@@ -452,16 +452,23 @@ void RiverFestival(Scene& s) {
 void Regatta(Scene& s) {
   s.Sky();
   QPainter& p = s.P();
-  const double quay = s.horizon + (s.H - s.horizon) * 0.1;
+  const double quay = s.horizon + (s.H - s.horizon) * 0.16;
   const double mq = s.Metre(quay);
   s.Hills(s.horizon - 40 * s.u, s.horizon + 2 * s.u, 16 * s.u, QColor(110, 140, 100), 0.4,
           s.R().Next());
   // The town: houses of every height and colour along the quay, stepping up the hill behind.
-  for (int row = 1; row >= 0; --row) {
+  for (int row = 2; row >= 0; --row) {
     for (double x = -20 * s.u; x < s.W;) {
-      const double w = s.R().Range(5, 9) * mq, h = s.R().Range(6, 11) * mq;
-      s.House(x, quay - 1.5 * mq - row * 7 * mq, w, h, s.Wallpaper(), s.RoofColour());
-      x += w + (row ? s.R().Range(0, 3) * mq : 0);
+      // Now and then a taller warehouse or a gap with a tree where the hill shows.
+      const bool tall = s.R().Chance(0.15);
+      const double w = s.R().Range(5, tall ? 14 : 9) * mq;
+      const double h = s.R().Range(6, tall ? 16 : 11) * mq;
+      if (row > 0 && s.R().Chance(0.2)) {
+        s.Tree(x + w / 2, quay - 1.5 * mq - row * 6 * mq, 7 * mq);
+      } else {
+        s.House(x, quay - 1.5 * mq - row * 6 * mq, w, h, s.Wallpaper(), s.RoofColour());
+      }
+      x += w + (row ? s.R().Range(0, 4) * mq : 0);
     }
   }
   p.fillRect(QRectF(0, quay - 1.6 * mq, s.W, 1.6 * mq), s.Face(s.Stone(), 0));

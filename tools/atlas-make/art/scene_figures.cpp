@@ -237,10 +237,14 @@ void Scene::Person(double x, double feet, double height, const QColor& coat, con
   const QPointF head = at(turn * h * 0.01, 1.0 - 0.5 / 7.5);
   painter_.setBrush(Face(skin, -sunSide));
   painter_.drawRect(QRectF(x - headW * 0.22, feet - h * 0.87, headW * 0.44, h * 0.04));
-  QRadialGradient face(head + QPointF(lightX * headW * 0.3, -headH * 0.2), headW * 0.9);
-  face.setColorAt(0, Lit(skin, backlit ? 0.85 : 1.05));
-  face.setColorAt(1, Face(skin, -sunSide));
-  painter_.setBrush(face);
+  if (headH > 5 * u) {
+    QRadialGradient face(head + QPointF(lightX * headW * 0.3, -headH * 0.2), headW * 0.9);
+    face.setColorAt(0, Lit(skin, backlit ? 0.85 : 1.05));
+    face.setColorAt(1, Face(skin, -sunSide));
+    painter_.setBrush(face);
+  } else {
+    painter_.setBrush(Lit(skin, backlit ? 0.8 : 0.95));
+  }
   painter_.drawEllipse(head, headW / 2, headH / 2);
   painter_.setBrush(Lit(hair));
   if (stance.back) {
@@ -253,6 +257,20 @@ void Scene::Person(double x, double feet, double height, const QColor& coat, con
     if (side > 0.3)
       painter_.drawEllipse(head + QPointF(-dir * headW * 0.3, -headH * 0.05), headW * 0.25,
                            headH * 0.32);
+    if (headH > 7 * u) {
+      // Near enough to see a face: the eyes under the brow, turned with the head.
+      painter_.setBrush(Lit(QColor(40, 30, 28)));
+      const double eyeR = std::max(0.5, headW * 0.06);
+      for (const double e : {-1.0, 1.0}) {
+        if (side > 0.7 && e * turn < 0) continue;  // the far eye is hidden in profile
+        painter_.drawEllipse(
+            head + QPointF((e * 0.2 * (1 - side * 0.5) + turn * 0.2) * headW, -headH * 0.02), eyeR,
+            eyeR);
+      }
+      painter_.setBrush(Face(Scale(skin, 0.8), -sunSide));
+      painter_.drawEllipse(head + QPointF(turn * 0.3 * headW, headH * 0.12), headW * 0.06,
+                           headH * 0.06);
+    }
   }
   if (hat) {
     const QColor felt = Scale(kTrousers[random_.Int(0, 4)], 0.9);
