@@ -661,6 +661,47 @@ void TallTower(Scene& s, const Lens& v, const QString& text, double end) {
   }
 }
 
+// The city seen from high above its roofs: rows of buildings in three-quarter view from the
+// haze at the horizon down to the roofs below, a spire or a tower rising here and there.
+void Roofscape(Scene& s) {
+  s.Sky();
+  s.FarCountry(s.horizon);
+  // Seen from some sixty metres up, so the buildings stand low against the ground below.
+  constexpr double kDome = 60.0;
+  const double rows = 16;
+  for (int r = 0; r < rows; ++r) {
+    // Rows at even steps of distance, so they crowd together towards the horizon.
+    const double t = (r + 1) / rows;
+    const double ground = s.horizon + (s.H * 1.2 - s.horizon) * t * t;
+    const double m = s.Metre(ground) * kEyeHeight / kDome, haze = s.DistanceAt(ground);
+    for (double x = -s.R().Range(5, 20) * m; x < s.W;) {
+      // No narrower than a few pixels, however far: the far rows are a haze of roofs.
+      const double w = std::max(4 * s.u, s.R().Range(8, 18) * m);
+      if (s.R().Chance(0.025)) {
+        s.TowerAt(x + w / 2, ground, 5 * m, s.R().Range(22, 34) * m,
+                  MixColour(s.Stone(), s.haze, haze), false, 1);
+        x += w;
+        continue;
+      }
+      Building b;
+      b.x = x;
+      b.ground = ground;
+      b.w = w;
+      b.h = std::max(3 * s.u, s.R().Range(9, 22) * m);
+      b.depth = 0.6;
+      b.wall = MixColour(s.Wallpaper(), s.haze, haze);
+      b.roof = MixColour(s.RoofColour(), s.haze, haze);
+      b.columns = std::max(1, static_cast<int>(w / (3.2 * m)));
+      b.rows = std::max(2, static_cast<int>(b.h / (3.4 * m)));
+      b.roofKind = s.R().Chance(0.4) ? Building::Roof::Flat : Building::Roof::Hipped;
+      b.chimneys = s.R().Int(0, 3);
+      b.door = false;
+      s.Build(b);
+      x += w + s.R().Range(0, 3) * m;
+    }
+  }
+}
+
 }  // namespace
 
 void PaintSkyline(Scene& s, const QString& text, bool modern) {
@@ -670,6 +711,10 @@ void PaintSkyline(Scene& s, const QString& text, bool modern) {
     const StreetView street =
         PaintStreet(s, text, end, [&](const Lens& v) { TallTower(s, v, text, end); });
     StreetPeople(s, street, 26, false);
+    return;
+  }
+  if (Has(text, {"city from", "from the dome", "rooftops", "roofs"})) {
+    Roofscape(s);
     return;
   }
   s.Sky();
