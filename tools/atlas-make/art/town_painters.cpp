@@ -1171,7 +1171,7 @@ void PaintSport(Scene& s, const QString& text) {
   } else if (Has(text, {"race", "steeplechase"})) {
     // The rail of the course running away across the turf, the field at the gallop along it.
     const QPointF nearEnd(-0.1 * s.W, s.H * 1.02);
-    const QPointF farEnd(s.W * 0.8, s.horizon + (s.H - s.horizon) * 0.08);
+    const QPointF farEnd(s.W * 1.15, s.horizon + (s.H - s.horizon) * 0.12);
     static const QColor kSilks[] = {
         QColor(200, 30, 30),  QColor(30, 60, 180),   QColor(240, 200, 40), QColor(30, 140, 70),
         QColor(120, 40, 140), QColor(240, 240, 236), QColor(230, 110, 30), QColor(20, 20, 24)};
@@ -1186,7 +1186,7 @@ void PaintSport(Scene& s, const QString& text) {
     std::vector<Runner> field;
     const double leader = s.R().Range(0.03, 0.08);
     for (int i = 0; i < 9; ++i) {
-      const double along = leader + i * s.R().Range(0.012, 0.03);
+      const double along = leader + i * s.R().Range(0.008, 0.02);
       const QPointF onRail = AlongGround(s, nearEnd, farEnd, along);
       const double m = s.Metre(onRail.y());
       // This side of the rail: a horse or two wide of the one on the rail.
@@ -1196,7 +1196,7 @@ void PaintSport(Scene& s, const QString& text) {
     std::sort(field.begin(), field.end(),
               [](const Runner& a, const Runner& b) { return a.at.y() < b.at.y(); });
     // The grandstand on the far side of the course.
-    const double standFoot = s.horizon + (s.H - s.horizon) * 0.16;
+    const double standFoot = s.horizon + (s.H - s.horizon) * 0.07;
     Grandstand(s, s.W * 0.45, s.W * 1.02, standFoot, 11 * s.Metre(standFoot));
     Rail(s, nearEnd, farEnd);
     for (const Runner& r : field)
