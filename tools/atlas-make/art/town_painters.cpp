@@ -13,49 +13,99 @@
 
 namespace art {
 
+namespace {
+
+// Market stalls down the middle of the street from zFrom to zTo.
+void MarketStalls(Scene& s, const Lens& v, double zFrom, double zTo) {
+  QPainter& p = s.P();
+  // Stalls down the middle of the street: trestles under striped awnings sloping to the
+  // front, each seen from its corner, the far ones first.
+  static const QColor kAwnings[] = {QColor(200, 40, 40), QColor(40, 110, 170), QColor(60, 140, 70),
+                                    QColor(230, 170, 40)};
+  std::vector<double> places;
+  for (double z = zFrom + s.R().Range(0, 4); z < zTo; z += s.R().Range(4, 7)) places.push_back(z);
+  for (auto it = places.rbegin(); it != places.rend(); ++it) {
+    const double z = *it, x = s.R().Range(-2.5, 0.5), w = 3.0, d = 2.0;
+    const QColor awning = kAwnings[s.R().Int(0, 3)];
+    p.setPen(Qt::NoPen);
+    // The trestle's front and side, goods on the top.
+    p.setBrush(s.Face(QColor(120, 90, 64), 0));
+    p.drawPolygon(v.Across(x, x + w, 0, 0.9, z));
+    p.setBrush(s.Face(QColor(120, 90, 64), x + w < 0 ? 1 : -1));
+    p.drawPolygon(x + w < 0 ? v.RightSide(x + w, 0, 0.9, z, z + d) : v.Side(x, 0, 0.9, z, z + d));
+    static const QColor kGoods[] = {QColor(220, 120, 40), QColor(120, 170, 60), QColor(200, 40, 50),
+                                    QColor(240, 220, 160)};
+    for (double gx = x + 0.1; gx < x + w - 0.3; gx += 0.5) {
+      p.setBrush(s.Lit(kGoods[s.R().Int(0, 3)]));
+      p.drawPolygon(v.Level(gx, gx + 0.42, 0.95, z + 0.05, z + 0.7));
+    }
+    // Corner posts and the striped awning.
+    p.setPen(QPen(s.Lit(QColor(70, 56, 44)), std::max(0.6, 0.06 * v.Px(z))));
+    for (const double px : {x, x + w}) p.drawLine(v.At(px, 0, z), v.At(px, 2.3, z));
+    p.setPen(Qt::NoPen);
+    const int stripes = 8;
+    for (int k = 0; k < stripes; ++k) {
+      const double a = x + w * k / stripes, b = x + w * (k + 1) / stripes;
+      p.setBrush(s.Face(k % 2 ? awning : QColor(245, 245, 240), 2));
+      p.drawPolygon(QPolygonF({v.At(a, 2.2, z - 0.2), v.At(a, 2.6, z + d), v.At(b, 2.6, z + d),
+                               v.At(b, 2.2, z - 0.2)}));
+      p.setBrush(s.Face(k % 2 ? awning : QColor(245, 245, 240), 0));
+      p.drawPolygon(v.Across(a, b, 2.0, 2.2, z - 0.2));
+    }
+  }
+}
+
+// A railway viaduct striding across the street on brick arches, a train on it, the market
+// under and beyond its arches.
+void Viaduct(Scene& s, const Lens& v, double z) {
+  QPainter& p = s.P();
+  const double deck = 11.0, span = 9.0;
+  QPainterPath face;
+  face.addPolygon(v.Across(-120, 120, -0.2, deck + 1.2, z));
+  QPainterPath arches;
+  for (double x = -120 + 1.2; x < 120; x += span) {
+    QPainterPath arch(v.At(x, -0.5, z));
+    for (int i = 0; i <= 16; ++i) {
+      const double t = i / 16.0;
+      arch.lineTo(v.At(x + (span - 2.4) * t, 5.5 + 3.0 * std::sin(std::numbers::pi * t), z));
+    }
+    arch.lineTo(v.At(x + span - 2.4, -0.5, z));
+    arch.closeSubpath();
+    arches.addPath(arch);
+  }
+  const QPainterPath brick = face.subtracted(arches);
+  const QColor wall(150, 80, 60);
+  p.fillPath(brick, s.Face(wall, 0));
+  s.Stonework(brick, s.Face(wall, 0), std::max(1.0, 0.25 * v.Px(z)));
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Face(Scale(wall, 0.8), 2));
+  p.drawPolygon(v.Across(-120, 120, deck + 1.0, deck + 1.3, z));
+  // The soffits of the arches in shade.
+  p.save();
+  p.setClipPath(arches);
+  p.fillPath(arches.subtracted(arches.translated(0, 1.2 * v.Px(z))), s.Face(Scale(wall, 0.4), 0));
+  p.restore();
+  // A train crossing: carriages with their windows along the parapet.
+  const double x0 = s.R().Range(-60, -20);
+  for (int c = 0; c < 5; ++c) {
+    const double a = x0 + c * 20.5, b = a + 20;
+    p.setBrush(s.Face(QColor(40, 70, 60), 0));
+    p.drawPolygon(v.Across(a, b, deck + 1.3, deck + 4.8, z + 1.5));
+    p.setBrush(s.Lit(QColor(60, 62, 66)));
+    p.drawPolygon(v.Across(a + 0.3, b - 0.3, deck + 4.8, deck + 5.2, z + 1.5));
+    p.setBrush(s.Dark() ? QColor(255, 214, 150) : s.Lit(QColor(60, 70, 84)));
+    for (double w = a + 1; w < b - 1.5; w += 2.2)
+      p.drawPolygon(v.Across(w, w + 1.4, deck + 2.8, deck + 4.0, z + 1.45));
+  }
+}
+
+}  // namespace
+
 void PaintTown(Scene& s, const QString& text) {
   const StreetView street = PaintStreet(s, text);
   const Lens& v = street.lens;
-  QPainter& p = s.P();
   const bool market = Has(text, {"market", "stalls", "auction", "cheese"});
-  if (market) {
-    // Stalls down the middle of the street: trestles under striped awnings sloping to the
-    // front, each seen from its corner, the far ones first.
-    static const QColor kAwnings[] = {QColor(200, 40, 40), QColor(40, 110, 170),
-                                      QColor(60, 140, 70), QColor(230, 170, 40)};
-    std::vector<double> places;
-    for (double z = s.R().Range(8, 12); z < street.end * 0.7; z += s.R().Range(4, 7))
-      places.push_back(z);
-    for (auto it = places.rbegin(); it != places.rend(); ++it) {
-      const double z = *it, x = s.R().Range(-2.5, 0.5), w = 3.0, d = 2.0;
-      const QColor awning = kAwnings[s.R().Int(0, 3)];
-      p.setPen(Qt::NoPen);
-      // The trestle's front and side, goods on the top.
-      p.setBrush(s.Face(QColor(120, 90, 64), 0));
-      p.drawPolygon(v.Across(x, x + w, 0, 0.9, z));
-      p.setBrush(s.Face(QColor(120, 90, 64), x + w < 0 ? 1 : -1));
-      p.drawPolygon(x + w < 0 ? v.RightSide(x + w, 0, 0.9, z, z + d) : v.Side(x, 0, 0.9, z, z + d));
-      static const QColor kGoods[] = {QColor(220, 120, 40), QColor(120, 170, 60),
-                                      QColor(200, 40, 50), QColor(240, 220, 160)};
-      for (double gx = x + 0.1; gx < x + w - 0.3; gx += 0.5) {
-        p.setBrush(s.Lit(kGoods[s.R().Int(0, 3)]));
-        p.drawPolygon(v.Level(gx, gx + 0.42, 0.95, z + 0.05, z + 0.7));
-      }
-      // Corner posts and the striped awning.
-      p.setPen(QPen(s.Lit(QColor(70, 56, 44)), std::max(0.6, 0.06 * v.Px(z))));
-      for (const double px : {x, x + w}) p.drawLine(v.At(px, 0, z), v.At(px, 2.3, z));
-      p.setPen(Qt::NoPen);
-      const int stripes = 8;
-      for (int k = 0; k < stripes; ++k) {
-        const double a = x + w * k / stripes, b = x + w * (k + 1) / stripes;
-        p.setBrush(s.Face(k % 2 ? awning : QColor(245, 245, 240), 2));
-        p.drawPolygon(QPolygonF({v.At(a, 2.2, z - 0.2), v.At(a, 2.6, z + d), v.At(b, 2.6, z + d),
-                                 v.At(b, 2.2, z - 0.2)}));
-        p.setBrush(s.Face(k % 2 ? awning : QColor(245, 245, 240), 0));
-        p.drawPolygon(v.Across(a, b, 2.0, 2.2, z - 0.2));
-      }
-    }
-  }
+  if (market) MarketStalls(s, v, 8, street.end * 0.7);
   StreetPeople(s, street, market ? 44 : 26, market);
 }
 
@@ -189,6 +239,16 @@ void ArchedBridge(Scene& s, const QString& text, double water, const QColor& sto
 }  // namespace
 
 void PaintBridge(Scene& s, const QString& text) {
+  if (Has(text, {"viaduct"})) {
+    // The market under the arches: the viaduct crosses the street over the stalls.
+    const StreetView street = PaintStreet(s, text + QLatin1String(" market"), s.R().Range(90, 130));
+    const double z = s.R().Range(28, 36);
+    MarketStalls(s, street.lens, z + 4, street.end * 0.7);
+    Viaduct(s, street.lens, z);
+    MarketStalls(s, street.lens, 8, z - 3);
+    StreetPeople(s, street, 40, true);
+    return;
+  }
   s.Sky();
   const bool modern = Has(text, {"bascule", "tower bridge", "walkway"});
   const bool city = modern || Has(text, {"london"});
