@@ -72,6 +72,143 @@ void Pole(Scene& s, QPointF foot, double m, double height) {
   p.setPen(Qt::NoPen);
 }
 
+// A film crew in the road: the camera on its tripod with the cameraman behind it, a boom held
+// over actors in period costume.
+void FilmCrew(Scene& s, const Lens& v, double z) {
+  QPainter& p = s.P();
+  const double m = v.Px(z);
+  const QPointF foot = v.At(-1.5, 0, z);
+  p.setPen(QPen(s.Lit(QColor(30, 30, 32)), std::max(0.6, 0.05 * m)));
+  for (const double dx : {-0.4, 0.0, 0.4})
+    p.drawLine(foot + QPointF(dx * m, 0), foot + QPointF(0, -1.4 * m));
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Lit(QColor(30, 30, 34)));
+  p.drawRect(QRectF(foot.x() - 0.35 * m, foot.y() - 1.9 * m, 0.7 * m, 0.5 * m));
+  p.drawEllipse(foot + QPointF(-0.15 * m, -2.05 * m), 0.22 * m, 0.22 * m);
+  p.drawEllipse(foot + QPointF(0.2 * m, -2.05 * m), 0.22 * m, 0.22 * m);
+  p.setBrush(s.Lit(QColor(70, 70, 76)));
+  p.drawRect(QRectF(foot.x() - 0.65 * m, foot.y() - 1.8 * m, 0.3 * m, 0.25 * m));
+  s.Person(foot.x() + 0.7 * m, foot.y() + 0.3 * m, 1.75 * m, QColor(60, 60, 66),
+           Scene::Stance{0.2, 0, true});
+  // The actors down the street, facing each other under the boom.
+  const double za = z + 7, ma = v.Px(za);
+  const QPointF a = v.At(0.5, 0, za), b = v.At(1.6, 0, za);
+  s.Person(a.x(), a.y(), 1.7 * ma, QColor(120, 30, 40), Scene::Stance{0.8, 0, false});
+  s.Person(b.x(), b.y(), 1.75 * ma, QColor(40, 40, 60), Scene::Stance{-0.8, 0, false});
+  p.setPen(QPen(s.Lit(QColor(40, 40, 40)), std::max(0.5, 0.04 * ma)));
+  p.drawLine(v.At(3.2, 2.2, za), v.At(1.1, 2.6, za));
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Lit(QColor(90, 90, 96)));
+  p.drawEllipse(v.At(1.1, 2.6, za), 0.3 * ma, 0.12 * ma);
+}
+
+// Painters at their easels along the pavement, each canvas a small bright picture.
+void Easels(Scene& s, const Lens& v, double half) {
+  QPainter& p = s.P();
+  for (double z = s.R().Range(14, 20); z > 6; z -= s.R().Range(3, 5)) {
+    const double x = (s.R().Chance(0.5) ? -1 : 1) * (half - 1.6), m = v.Px(z);
+    const QPointF foot = v.At(x, 0.15, z);
+    p.setPen(QPen(s.Lit(QColor(120, 90, 60)), std::max(0.5, 0.05 * m)));
+    p.drawLine(foot + QPointF(-0.35 * m, 0), foot + QPointF(0, -1.8 * m));
+    p.drawLine(foot + QPointF(0.35 * m, 0), foot + QPointF(0, -1.8 * m));
+    p.setPen(Qt::NoPen);
+    const QRectF canvas(foot.x() - 0.4 * m, foot.y() - 1.7 * m, 0.8 * m, 0.6 * m);
+    QLinearGradient scene(canvas.topLeft(), canvas.bottomLeft());
+    scene.setColorAt(0, QColor(120, 170, 220));
+    scene.setColorAt(0.55, QColor(230, 220, 190));
+    scene.setColorAt(0.6, QColor(60, 120, 150));
+    scene.setColorAt(1, QColor(220, 200, 150));
+    p.setBrush(scene);
+    p.drawRect(canvas);
+    s.Person(foot.x() - x / std::abs(x) * 0.8 * m, foot.y(), 1.7 * m, QColor(150, 130, 100),
+             Scene::Stance{x < 0 ? -0.7 : 0.7, 0, false});
+  }
+}
+
+// The dressed well: a stone well-head under a board of pictures pressed in petals.
+void DressedWell(Scene& s, const Lens& v, double z) {
+  QPainter& p = s.P();
+  const double m = v.Px(z);
+  const QPointF foot = v.At(-1.0, 0, z);
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Face(QColor(180, 170, 150), 0));
+  p.drawRect(QRectF(foot.x() - 1.2 * m, foot.y() - 0.9 * m, 2.4 * m, 0.9 * m));
+  p.setBrush(s.Face(QColor(180, 170, 150), 2));
+  p.drawEllipse(QPointF(foot.x(), foot.y() - 0.9 * m), 1.2 * m, 0.3 * m);
+  const QRectF board(foot.x() - 1.1 * m, foot.y() - 3.6 * m, 2.2 * m, 2.6 * m);
+  p.setBrush(s.Lit(QColor(110, 80, 50)));
+  p.drawRoundedRect(board.adjusted(-0.1 * m, -0.1 * m, 0.1 * m, 0.1 * m), 0.3 * m, 0.3 * m);
+  // The picture: a sky, hills and a figure in petals, dotted with flower heads.
+  QLinearGradient picture(board.topLeft(), board.bottomLeft());
+  picture.setColorAt(0, s.Lit(QColor(120, 150, 210)));
+  picture.setColorAt(0.5, s.Lit(QColor(230, 210, 120)));
+  picture.setColorAt(1, s.Lit(QColor(90, 140, 70)));
+  p.setBrush(picture);
+  p.drawRect(board);
+  static const QColor kPetals[] = {QColor(220, 40, 60), QColor(250, 220, 60), QColor(250, 250, 250),
+                                   QColor(140, 60, 160)};
+  for (int i = 0; i < 60; ++i) {
+    p.setBrush(s.Lit(kPetals[s.R().Int(0, 3)]));
+    p.drawEllipse(QPointF(board.left() + s.R().Uniform() * board.width(),
+                          board.top() + s.R().Uniform() * board.height()),
+                  0.05 * m, 0.05 * m);
+  }
+}
+
+// A showman's steam engine standing on the grass: the boiler and smokebox, the big rear
+// wheels, a canopy on twisted brass posts, steam from its chimney.
+void SteamEngine(Scene& s, QPointF foot, double m) {
+  QPainter& p = s.P();
+  const QColor paint(120, 30, 36), brass(210, 170, 80);
+  s.CastShadow(foot.x(), foot.y(), 6 * m, 3.5 * m);
+  p.setPen(Qt::NoPen);
+  QLinearGradient round(0, foot.y() - 2.6 * m, 0, foot.y() - 1.2 * m);
+  round.setColorAt(0, s.Lit(paint, 1.25));
+  round.setColorAt(1, s.Lit(paint, 0.5));
+  p.setBrush(round);
+  p.drawRoundedRect(QRectF(foot.x() - 2.6 * m, foot.y() - 2.6 * m, 3.8 * m, 1.3 * m), 0.6 * m,
+                    0.6 * m);
+  p.setBrush(s.Lit(QColor(30, 30, 32)));
+  p.drawEllipse(QPointF(foot.x() - 2.6 * m, foot.y() - 1.95 * m), 0.3 * m, 0.66 * m);
+  p.drawRect(QRectF(foot.x() - 2.45 * m, foot.y() - 4.2 * m, 0.3 * m, 1.7 * m));
+  p.setBrush(s.Lit(brass));
+  p.drawRect(QRectF(foot.x() - 2.5 * m, foot.y() - 4.3 * m, 0.4 * m, 0.15 * m));
+  // The canopy over the whole engine on its brass posts.
+  p.setBrush(s.Face(QColor(240, 230, 200), 2));
+  p.drawRect(QRectF(foot.x() - 2.2 * m, foot.y() - 3.9 * m, 4.8 * m, 0.3 * m));
+  p.setPen(QPen(s.Lit(brass), std::max(0.6, 0.08 * m)));
+  for (const double px : {-2.0, 0.2, 2.4})
+    p.drawLine(QPointF(foot.x() + px * m, foot.y() - 3.6 * m),
+               QPointF(foot.x() + px * m, foot.y() - 1.3 * m));
+  p.setPen(Qt::NoPen);
+  // Wheels: small at the front, tall at the back, red spokes in black tyres.
+  for (const auto& [wx, r] : {std::pair{-1.8, 0.7}, std::pair{1.6, 1.1}}) {
+    const QPointF hub(foot.x() + wx * m, foot.y() - r * m);
+    p.setBrush(s.Lit(QColor(30, 30, 30)));
+    p.drawEllipse(hub, r * m, r * m);
+    p.setBrush(s.Lit(paint, 0.9));
+    p.drawEllipse(hub, r * 0.85 * m, r * 0.85 * m);
+    p.setPen(QPen(s.Lit(QColor(30, 30, 30)), std::max(0.5, 0.06 * m)));
+    for (int k = 0; k < 6; ++k) {
+      const double a = k * std::numbers::pi / 6;
+      p.drawLine(hub - QPointF(std::cos(a), std::sin(a)) * r * 0.85 * m,
+                 hub + QPointF(std::cos(a), std::sin(a)) * r * 0.85 * m);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(s.Lit(brass));
+    p.drawEllipse(hub, 0.12 * m, 0.12 * m);
+  }
+  for (int i = 0; i < 8; ++i) {
+    const double r = (0.4 + i * 0.25) * m;
+    const QPointF at(foot.x() - 2.3 * m - s.lightX * i * 0.5 * m, foot.y() - (4.6 + i * 0.6) * m);
+    QRadialGradient puff(at, r * 1.2);
+    puff.setColorAt(0, QColor(246, 246, 244, 170 - i * 18));
+    puff.setColorAt(1, QColor(200, 200, 206, 0));
+    p.setBrush(puff);
+    p.drawEllipse(at, r, r * 0.8);
+  }
+}
+
 // The meadow fair: marquees on the grass, the castle's tilt when it is a tournament, poles down
 // the avenue between the tents with bunting strung from one to the next.
 void Fair(Scene& s, const QString& text) {
@@ -195,7 +332,12 @@ void Fair(Scene& s, const QString& text) {
       lastM = m;
     }
   }
-  s.People(s.horizon + (s.H - s.horizon) * 0.3, s.H, 44);
+  s.People(s.horizon + (s.H - s.horizon) * 0.3, s.H * 0.8, 34);
+  if (Has(text, {"steam", "engine"})) {
+    const double y = s.H * s.R().Range(0.8, 0.86);
+    SteamEngine(s, QPointF(s.W * s.R().Range(0.2, 0.7), y), s.Metre(y));
+  }
+  s.People(s.H * 0.8, s.H, 12);
 }
 
 // A street given over to the festival: bunting zigzagging across between the fronts, people
@@ -271,6 +413,13 @@ void StreetFestival(Scene& s, const QString& text) {
       s.Person(feet.x(), feet.y(), 1.72 * v.Px(z), QColor(70, 90, 60), stance);
     }
   } else {
+    const double z = s.R().Range(9, 13);
+    if (Has(text, {"camera", "filming", "film"}))
+      FilmCrew(s, v, z);
+    else if (Has(text, {"painter", "artist", "gallery"}))
+      Easels(s, v, street.half);
+    else if (Has(text, {"well"}))
+      DressedWell(s, v, z);
     StreetPeople(s, street, 24, true);
   }
   // Strings of bunting across the street from front to front, high above the crowd.
