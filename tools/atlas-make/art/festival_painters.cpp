@@ -348,14 +348,15 @@ void StreetFestival(Scene& s, const QString& text) {
   StreetPeople(s, street, 46, false);
   if (Has(text, {"coach", "lord mayor", "procession", "parade"})) {
     // The procession: mounted troopers in pairs ahead of a gilded coach and its horses.
-    static const QColor kCoats[] = {QColor(40, 30, 26), QColor(90, 56, 34), QColor(30, 28, 28)};
+    static const QColor kHorseCoats[] = {QColor(40, 30, 26), QColor(90, 56, 34),
+                                         QColor(30, 28, 28)};
     const double cz = 24.0, m = v.Px(cz);
     for (double z = std::min(70.0, street.end * 0.6); z > 9; z -= s.R().Range(5.5, 8)) {
       if (std::abs(z - cz) < 4) continue;
       for (const double x : {-1.2, 1.2}) {
         const QPointF foot = v.At(x, 0, z);
         s.Horse(foot.x(), foot.y(), 1.6 * v.Px(z), -1, Scene::Gait::Stand, 0,
-                kCoats[s.R().Int(0, 2)], Scene::Rider::Trooper, QColor(190, 30, 36));
+                kHorseCoats[s.R().Int(0, 2)], Scene::Rider::Trooper, QColor(190, 30, 36));
       }
     }
     const QPointF foot = v.At(1.0, 0, cz);
@@ -580,8 +581,6 @@ void RiverFestival(Scene& s) {
   // The near bank, the crowd along it seen from behind, and bunting strung over the river
   // from a pole at our side to one on the far bank.
   s.Land(nearBank, s.H, false);
-  static const QColor kCoats[] = {QColor(52, 64, 100), QColor(200, 60, 50),  QColor(226, 222, 210),
-                                  QColor(70, 100, 74), QColor(196, 176, 96), QColor(56, 56, 60)};
   std::vector<double> rows;
   for (int i = 0; i < 34; ++i) rows.push_back(s.R().Range(nearBank + 6 * s.u, s.H + 30 * s.u));
   std::sort(rows.begin(), rows.end());
@@ -589,7 +588,7 @@ void RiverFestival(Scene& s) {
     Scene::Stance stance;
     stance.back = true;
     stance.facing = s.R().Range(-0.3, 0.3);
-    s.Person(s.R().Range(-0.05, 1.05) * s.W, y, 1.7 * s.Metre(y), kCoats[s.R().Int(0, 5)], stance);
+    s.Person(s.R().Range(-0.05, 1.05) * s.W, y, 1.7 * s.Metre(y), s.Coat(), stance);
   }
   const double mn = s.Metre(s.H);
   Pole(s, QPointF(s.W * 0.04, s.H), mn, 6);

@@ -185,6 +185,8 @@ class Scene {
     bool back = false;
   };
   void Person(double x, double feet, double height, const QColor& coat, const Stance& stance);
+  // The colour of someone's clothes: the muted ones most people wear, a bright one now and then.
+  QColor Coat();
   enum class Gait { Stand, Graze, Gallop };
   enum class Rider { None, Jockey, Trooper };
   // A horse side on, its hooves on `ground` at x, `height` pixels to the withers, facing right

@@ -122,6 +122,10 @@ void Limb(QPainter& p, QPointF from, QPointF joint, QPointF to, double top, doub
 
 }  // namespace
 
+QColor Scene::Coat() {
+  return kCoats[random_.Int(0, 11)];
+}
+
 void Scene::Person(double x, double feet, double height, const QColor& coat) {
   Stance stance;
   stance.facing = random_.Range(-1, 1);
@@ -315,8 +319,7 @@ void Scene::People(double y0, double y1, int count) {
       }
       const double spacing = walking ? random_.Range(0.5, 0.7) : random_.Range(0.6, 0.9);
       people.push_back({y + random_.Range(-0.6, 0.6) * m * (walking ? 0.05 : 0.25),
-                        x + (k - (group - 1) / 2.0) * m * spacing, kCoats[random_.Int(0, 11)],
-                        stance});
+                        x + (k - (group - 1) / 2.0) * m * spacing, Coat(), stance});
     }
   }
   std::sort(people.begin(), people.end(),

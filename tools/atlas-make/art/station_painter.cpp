@@ -251,9 +251,6 @@ void PlatformPeople(const Station& v, double x0, double x1, double zFrom, double
                     std::vector<double> posts = {},
                     const std::function<void(double)>& post = nullptr) {
   Scene& s = v.s;
-  static const QColor kCoats[] = {QColor(52, 64, 100),   QColor(56, 56, 60),   QColor(150, 120, 90),
-                                  QColor(120, 124, 130), QColor(150, 60, 56),  QColor(70, 100, 74),
-                                  QColor(96, 84, 70),    QColor(200, 190, 170)};
   struct Someone {
     double x, z;
     Scene::Stance stance;
@@ -278,8 +275,8 @@ void PlatformPeople(const Station& v, double x0, double x1, double zFrom, double
         stance.facing = group > 1 ? (k == 0 ? 0.8 : -0.8) : s.R().Range(-1, 1);
         stance.back = s.R().Chance(0.3);
       }
-      people.push_back({x + k * (walking ? 0.6 : 0.7), z + k * s.R().Range(-0.3, 0.3), stance,
-                        kCoats[s.R().Int(0, 7)]});
+      people.push_back(
+          {x + k * (walking ? 0.6 : 0.7), z + k * s.R().Range(-0.3, 0.3), stance, s.Coat()});
     }
   }
   std::sort(people.begin(), people.end(),

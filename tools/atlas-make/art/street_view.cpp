@@ -211,10 +211,6 @@ StreetView PaintStreet(Scene& s, const QString& text, double end,
 }
 
 void StreetPeople(Scene& s, const StreetView& street, int count, bool onRoad) {
-  static const QColor kCoats[] = {QColor(150, 60, 56), QColor(52, 64, 100),   QColor(196, 176, 96),
-                                  QColor(70, 100, 74), QColor(226, 222, 210), QColor(90, 70, 96),
-                                  QColor(56, 56, 60),  QColor(150, 120, 90),  QColor(120, 124, 130),
-                                  QColor(70, 96, 130)};
   struct Someone {
     double x, z;
     Scene::Stance stance;
@@ -247,7 +243,7 @@ void StreetPeople(Scene& s, const StreetView& street, int count, bool onRoad) {
     const QPointF feet = street.lens.At(one.x, 0.15, one.z);
     const double height = 1.72 * s.R().Range(0.92, 1.06) * street.lens.Px(one.z);
     if (height < 2.5 * s.u) continue;
-    s.Person(feet.x(), feet.y(), height, kCoats[s.R().Int(0, 9)], one.stance);
+    s.Person(feet.x(), feet.y(), height, s.Coat(), one.stance);
   }
 }
 
