@@ -187,9 +187,30 @@ class Scene {
   // --- Boats and people (scene_figures.cpp).
 
   void Boat(double x, double water, double size, const QColor& hull, bool sail);
-  // People standing between y0 and y1, each as tall as a person is at their distance.
+  // People standing between y0 and y1, each as tall as a person is at their distance: in twos
+  // and threes talking, walking together, or alone.
   void People(double y0, double y1, int count);
+  // Someone standing or walking, turned a random way.
   void Person(double x, double feet, double height, const QColor& coat);
+
+  // --- People and horses in a given pose (scene_figures.cpp).
+
+  // How someone stands: `facing` -1 turned to the left, 0 to the camera, 1 to the right;
+  // `stride` 0 standing to 1 in full stride; `back` seen from behind.
+  struct Stance {
+    double facing = 0, stride = 0;
+    bool back = false;
+  };
+  void Person(double x, double feet, double height, const QColor& coat, const Stance& stance);
+  // The colour of someone's clothes: the muted ones most people wear, a bright one now and then.
+  QColor Coat();
+  enum class Gait { Stand, Graze, Gallop };
+  enum class Rider { None, Jockey, Trooper };
+  // A horse side on, its hooves on `ground` at x, `height` pixels to the withers, facing right
+  // (1) or left (-1). `phase` (0 to 1) is the moment in its stride at the gallop; `colours` are
+  // the rider's silks or tunic.
+  void Horse(double x, double ground, double height, int facing, Gait gait, double phase,
+             const QColor& coat, Rider rider = Rider::None, const QColor& colours = QColor());
 
   // Final touches: the lens's vignette and depth of field, and a colour grade for the time of
   // day and the season.

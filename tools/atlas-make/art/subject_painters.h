@@ -3,7 +3,9 @@
 // The painters of each subject, by theme; the scene painter's table picks one for a view.
 
 #include <QString>
+#include <functional>
 
+#include "atlas-make/art/lens.h"
 #include "atlas-make/art/scene.h"
 
 namespace art {
@@ -58,5 +60,22 @@ void PaintSkyline(Scene& s, const QString& text, bool modern);
 void PaintTheatre(Scene& s, const QString& text);
 void PaintSport(Scene& s, const QString& text);
 void PaintFestival(Scene& s, const QString& text);
+
+// station_painter.cpp: a station seen along its platform, under a train shed or a canopy.
+void PaintStation(Scene& s, const QString& text);
+
+// street_view.cpp: a street seen from its pavement, for the town's views and its festivals.
+struct StreetView {
+  Lens lens;
+  double half;  // from the middle of the road to the house fronts, in metres
+  double end;   // how far the street runs before the buildings across its end
+};
+// Paints the sky, the street and its fronts; returns how it is laid out. The street runs `end`
+// metres (when given) to the buildings across it; `beyond` paints what rises behind them, after
+// the sky and before the street.
+StreetView PaintStreet(Scene& s, const QString& text, double end = 0,
+                       const std::function<void(const Lens&)>& beyond = nullptr);
+// People on the pavements, or anywhere in the street when `onRoad`, far ones first.
+void StreetPeople(Scene& s, const StreetView& street, int count, bool onRoad);
 
 }  // namespace art

@@ -13,90 +13,242 @@
 
 namespace art {
 
-void PaintTown(Scene& s, const QString& text) {
-  s.Sky();
+namespace {
+
+// Market stalls down the middle of the street from zFrom to zTo.
+void MarketStalls(Scene& s, const Lens& v, double zFrom, double zTo) {
   QPainter& p = s.P();
-  p.fillRect(QRectF(0, s.horizon, s.W, s.H - s.horizon), s.Lit(QColor(176, 168, 156)));
-  const double street = s.H * 0.78;
-  const bool timbered = Has(text, {"timber", "half-timbered", "medieval", "tudor"});
-  // Rows of houses on both sides of a street running away from us, and across its end.
-  const double vanishX = s.W * s.R().Range(0.4, 0.6);
-  for (double x = -20 * s.u; x < s.W; x += 0) {
-    const double w = s.R().Range(46, 76) * s.u;
-    const double h = s.R().Range(60, 100) * s.u;
-    s.House(x, s.horizon + 30 * s.u, w, h * 0.7, timbered ? QColor(238, 230, 210) : s.Wallpaper(),
-            s.RoofColour());
-    x += w;
-  }
-  QPainterPath road;
-  road.moveTo(vanishX - 20 * s.u, s.horizon + 30 * s.u);
-  road.lineTo(vanishX + 20 * s.u, s.horizon + 30 * s.u);
-  road.lineTo(s.W * 0.95, s.H);
-  road.lineTo(s.W * 0.05, s.H);
-  road.closeSubpath();
-  p.fillPath(road, s.Lit(QColor(150, 144, 136)));
-  // Cobbles.
-  p.setPen(QPen(s.Lit(QColor(120, 114, 108)), 1 * s.u));
-  for (int i = 0; i < 14; ++i) {
-    const double t = i / 14.0, y = s.horizon + 30 * s.u + (s.H - s.horizon - 30 * s.u) * t * t;
-    const double half = 20 * s.u + (s.W * 0.45 - 20 * s.u) * t * t;
-    p.drawLine(QPointF(vanishX - half, y), QPointF(vanishX + half, y));
-  }
-  // The near house fronts on each side, drawn in perspective.
-  for (int side = -1; side <= 1; side += 2) {
-    double depth = 0.15;
-    while (depth < 1.0) {
-      const double next = depth + s.R().Range(0.12, 0.22);
-      const double xNear = vanishX + side * (20 * s.u + (s.W * 0.5) * depth * depth * 1.6);
-      const double xFar = vanishX + side * (20 * s.u + (s.W * 0.5) * next * next * 1.6);
-      const double topNear = s.horizon + 30 * s.u - (50 + 170 * depth * depth) * s.u;
-      const double topFar = s.horizon + 30 * s.u - (50 + 170 * next * next) * s.u;
-      const double baseNear = s.horizon + 30 * s.u + (s.H - s.horizon) * depth * depth;
-      const double baseFar = s.horizon + 30 * s.u + (s.H - s.horizon) * next * next;
-      QPainterPath front;
-      front.moveTo(xNear, topNear);
-      front.lineTo(xFar, topFar);
-      front.lineTo(xFar, baseFar);
-      front.lineTo(xNear, baseNear);
-      front.closeSubpath();
-      const QColor wall = timbered ? QColor(240, 232, 214) : s.Wallpaper();
-      // The fronts face across the street: the left side's look right, and so on.
-      QPolygonF outline;
-      const double faceW = std::abs(xNear - xFar) * 3, faceH = baseNear - topNear;
-      if (side < 0)
-        outline << QPointF(xNear, baseNear) << QPointF(xNear, topNear) << QPointF(xFar, topFar)
-                << QPointF(xFar, baseFar);
-      else
-        outline << QPointF(xFar, baseFar) << QPointF(xFar, topFar) << QPointF(xNear, topNear)
-                << QPointF(xNear, baseNear);
-      s.Facade(outline, faceW, faceH, wall, -side, std::max(1, static_cast<int>(faceW / faceH * 2)),
-               3, true);
-      if (timbered) {
-        p.setPen(QPen(s.Lit(QColor(50, 40, 34)), 3 * s.u * depth + 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(front);
-        p.drawLine(QPointF(xNear, (topNear + baseNear) / 2), QPointF(xFar, (topFar + baseFar) / 2));
-      }
-      depth = next;
+  // Stalls down the middle of the street: trestles under striped awnings sloping to the
+  // front, each seen from its corner, the far ones first.
+  static const QColor kAwnings[] = {QColor(200, 40, 40), QColor(40, 110, 170), QColor(60, 140, 70),
+                                    QColor(230, 170, 40)};
+  std::vector<double> places;
+  for (double z = zFrom + s.R().Range(0, 4); z < zTo; z += s.R().Range(4, 7)) places.push_back(z);
+  for (auto it = places.rbegin(); it != places.rend(); ++it) {
+    const double z = *it, x = s.R().Range(-2.5, 0.5), w = 3.0, d = 2.0;
+    const QColor awning = kAwnings[s.R().Int(0, 3)];
+    p.setPen(Qt::NoPen);
+    // The trestle's front and side, goods on the top.
+    p.setBrush(s.Face(QColor(120, 90, 64), 0));
+    p.drawPolygon(v.Across(x, x + w, 0, 0.9, z));
+    p.setBrush(s.Face(QColor(120, 90, 64), x + w < 0 ? 1 : -1));
+    p.drawPolygon(x + w < 0 ? v.RightSide(x + w, 0, 0.9, z, z + d) : v.Side(x, 0, 0.9, z, z + d));
+    static const QColor kGoods[] = {QColor(220, 120, 40), QColor(120, 170, 60), QColor(200, 40, 50),
+                                    QColor(240, 220, 160)};
+    for (double gx = x + 0.1; gx < x + w - 0.3; gx += 0.5) {
+      p.setBrush(s.Lit(kGoods[s.R().Int(0, 3)]));
+      p.drawPolygon(v.Level(gx, gx + 0.42, 0.95, z + 0.05, z + 0.7));
+    }
+    // Corner posts and the striped awning.
+    p.setPen(QPen(s.Lit(QColor(70, 56, 44)), std::max(0.6, 0.06 * v.Px(z))));
+    for (const double px : {x, x + w}) p.drawLine(v.At(px, 0, z), v.At(px, 2.3, z));
+    p.setPen(Qt::NoPen);
+    const int stripes = 8;
+    for (int k = 0; k < stripes; ++k) {
+      const double a = x + w * k / stripes, b = x + w * (k + 1) / stripes;
+      p.setBrush(s.Face(k % 2 ? awning : QColor(245, 245, 240), 2));
+      p.drawPolygon(QPolygonF({v.At(a, 2.2, z - 0.2), v.At(a, 2.6, z + d), v.At(b, 2.6, z + d),
+                               v.At(b, 2.2, z - 0.2)}));
+      p.setBrush(s.Face(k % 2 ? awning : QColor(245, 245, 240), 0));
+      p.drawPolygon(v.Across(a, b, 2.0, 2.2, z - 0.2));
     }
   }
-  if (Has(text, {"market", "stalls", "auction", "cheese"})) {
-    static const QColor kAwnings[] = {QColor(200, 40, 40), QColor(40, 110, 170),
-                                      QColor(60, 140, 70), QColor(230, 170, 40)};
-    for (int i = 0; i < 6; ++i) {
-      const double x = s.R().Range(0.1, 0.8) * s.W, y = street - s.R().Range(0, 40) * s.u,
-                   w = 60 * s.u;
-      p.fillRect(QRectF(x, y - 30 * s.u, w, 30 * s.u), s.Lit(QColor(150, 110, 80)));
-      const QColor awning = kAwnings[s.R().Int(0, 3)];
-      for (int k = 0; k < 6; ++k)
-        p.fillRect(QRectF(x + k * w / 6, y - 44 * s.u, w / 6, 14 * s.u),
-                   s.Lit(k % 2 ? awning : QColor(245, 245, 240)));
-    }
-  }
-  s.People(street - 20 * s.u, s.H, 30);
 }
 
+// A railway viaduct striding across the street on brick arches, a train on it, the market
+// under and beyond its arches.
+void Viaduct(Scene& s, const Lens& v, double z) {
+  QPainter& p = s.P();
+  const double deck = 11.0, span = 9.0;
+  QPainterPath face;
+  face.addPolygon(v.Across(-120, 120, -0.2, deck + 1.2, z));
+  QPainterPath arches;
+  for (double x = -120 + 1.2; x < 120; x += span) {
+    QPainterPath arch(v.At(x, -0.5, z));
+    for (int i = 0; i <= 16; ++i) {
+      const double t = i / 16.0;
+      arch.lineTo(v.At(x + (span - 2.4) * t, 5.5 + 3.0 * std::sin(std::numbers::pi * t), z));
+    }
+    arch.lineTo(v.At(x + span - 2.4, -0.5, z));
+    arch.closeSubpath();
+    arches.addPath(arch);
+  }
+  const QPainterPath brick = face.subtracted(arches);
+  const QColor wall(150, 80, 60);
+  p.fillPath(brick, s.Face(wall, 0));
+  s.Stonework(brick, s.Face(wall, 0), std::max(1.0, 0.25 * v.Px(z)));
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Face(Scale(wall, 0.8), 2));
+  p.drawPolygon(v.Across(-120, 120, deck + 1.0, deck + 1.3, z));
+  // The soffits of the arches in shade.
+  p.save();
+  p.setClipPath(arches);
+  p.fillPath(arches.subtracted(arches.translated(0, 1.2 * v.Px(z))), s.Face(Scale(wall, 0.4), 0));
+  p.restore();
+  // A train crossing: carriages with their windows along the parapet.
+  const double x0 = s.R().Range(-60, -20);
+  for (int c = 0; c < 5; ++c) {
+    const double a = x0 + c * 20.5, b = a + 20;
+    p.setBrush(s.Face(QColor(40, 70, 60), 0));
+    p.drawPolygon(v.Across(a, b, deck + 1.3, deck + 4.8, z + 1.5));
+    p.setBrush(s.Lit(QColor(60, 62, 66)));
+    p.drawPolygon(v.Across(a + 0.3, b - 0.3, deck + 4.8, deck + 5.2, z + 1.5));
+    p.setBrush(s.Dark() ? QColor(255, 214, 150) : s.Lit(QColor(60, 70, 84)));
+    for (double w = a + 1; w < b - 1.5; w += 2.2)
+      p.drawPolygon(v.Across(w, w + 1.4, deck + 2.8, deck + 4.0, z + 1.45));
+  }
+}
+
+}  // namespace
+
+void PaintTown(Scene& s, const QString& text) {
+  const StreetView street = PaintStreet(s, text);
+  const Lens& v = street.lens;
+  const bool market = Has(text, {"market", "stalls", "auction", "cheese"});
+  if (market) MarketStalls(s, v, 8, street.end * 0.7);
+  StreetPeople(s, street, market ? 44 : 26, market);
+}
+
+namespace {
+
+// The point a part `along` of the way from `from` to `to` over the ground, where both are on
+// the ground: even steps in distance, so they close up as the line runs away.
+QPointF AlongGround(const Scene& s, QPointF from, QPointF to, double along) {
+  const double a = 1.0 / std::max(1.0, from.y() - s.horizon);
+  const double b = 1.0 / std::max(1.0, to.y() - s.horizon);
+  const double depth = a + (b - a) * along;  // distance, in proportion
+  const double t = (1.0 / depth - 1.0 / a) / (1.0 / b - 1.0 / a);
+  return from + (to - from) * t;
+}
+
+QColor WithAlpha(QColor c, double alpha) {
+  c.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+  return c;
+}
+
+// An old stone bridge crossing the river from near on the left to the far bank on the right:
+// its arches closing up with distance, cutwaters at the piers, a parapet along the top, its
+// reflection beneath; houses or a chapel on it where the text tells of them, a toll house at
+// its far end.
+void ArchedBridge(Scene& s, const QString& text, double water, const QColor& stone, bool city) {
+  QPainter& p = s.P();
+  const QPointF nearFoot(-0.12 * s.W, water + (s.H - water) * s.R().Range(0.5, 0.65));
+  const QPointF farFoot(1.08 * s.W, water + (s.H - water) * 0.04);
+  const int arches = Has(text, {"nine"}) ? 9 : s.R().Int(5, 7);
+  const double deck = 9.0, spring = 3.0, crown = 7.2;
+  // A point of the bridge `along` of its length (in even steps over the water) and `up`
+  // metres above it; `down` mirrors it in the water.
+  const auto at = [&](double along, double up) {
+    const QPointF foot = AlongGround(s, nearFoot, farFoot, along);
+    return foot - QPointF(0, up * s.Metre(foot.y()));
+  };
+  const auto outline = [&](double sign) {
+    QPainterPath face;
+    face.moveTo(at(0, -0.6 * sign));
+    for (int i = 0; i <= 80; ++i) face.lineTo(at(i / 80.0, -0.6 * sign));
+    for (int i = 80; i >= 0; --i) face.lineTo(at(i / 80.0, (deck + 1.1) * sign));
+    face.closeSubpath();
+    QPainterPath openings;
+    for (int k = 0; k < arches; ++k) {
+      const double a = (k + 0.16) / arches, b = (k + 0.84) / arches;
+      QPainterPath arch(at(a, -1.0 * sign));
+      for (int i = 0; i <= 20; ++i) {
+        const double t = i / 20.0;
+        arch.lineTo(at(a + (b - a) * t,
+                       (spring + (crown - spring) * std::sin(std::numbers::pi * t)) * sign));
+      }
+      arch.lineTo(at(b, -1.0 * sign));
+      arch.closeSubpath();
+      openings.addPath(arch);
+    }
+    return std::pair{face.subtracted(openings), openings};
+  };
+  // The reflection first, darker and softened by the water.
+  const auto [mirror, mirrorOpenings] = outline(-1);
+  p.fillPath(mirror, WithAlpha(s.Face(Scale(stone, 0.55), 0), 0.55));
+  const auto [bridge, openings] = outline(1);
+  p.fillPath(bridge, s.Face(stone, 0));
+  const double nearM = s.Metre(nearFoot.y()), farM = s.Metre(farFoot.y());
+  s.Stonework(bridge, s.Face(stone, 0), std::max(1.5, 0.45 * (nearM + farM) / 2));
+  // The vault of each arch in shade inside its opening.
+  p.save();
+  p.setClipPath(openings);
+  for (int k = 0; k < arches; ++k) {
+    const double mid = (k + 0.5) / arches;
+    const double m = s.Metre(AlongGround(s, nearFoot, farFoot, mid).y());
+    QPainterPath vault;
+    vault.addPath(openings);
+    p.fillPath(vault.subtracted(vault.translated(-0.8 * m, 1.6 * m)),
+               s.Face(Scale(stone, 0.45), 0));
+  }
+  p.restore();
+  // The parapet's coping along the top, catching the light.
+  QPolygonF coping;
+  for (int i = 0; i <= 80; ++i) coping << at(i / 80.0, deck + 1.1);
+  for (int i = 80; i >= 0; --i) coping << at(i / 80.0, deck + 0.8);
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Face(stone, 2));
+  p.drawPolygon(coping);
+  // Cutwaters at the piers: pointed noses facing the stream, lit on one side.
+  for (int k = 1; k < arches; ++k) {
+    const double c = static_cast<double>(k) / arches, w = 0.09 / arches;
+    const double m = s.Metre(at(c, 0).y());
+    const QPointF foot = at(c, -0.5) + QPointF(0, 0.9 * m), head = foot - QPointF(0, spring * m);
+    p.setBrush(s.Face(stone, -1));
+    p.drawPolygon(QPolygonF({at(c - w, -0.5), at(c - w, spring), head, foot}));
+    p.setBrush(s.Face(stone, 1));
+    p.drawPolygon(QPolygonF({foot, head, at(c + w, spring), at(c + w, -0.5)}));
+    p.setBrush(s.Face(stone, 2));
+    p.drawPolygon(QPolygonF({at(c - w, spring), at(c, spring + 1.2), at(c + w, spring), head}));
+  }
+  // On the deck: houses leaning together, or a chapel, for the bridges that carry them.
+  const bool houses = city || Has(text, {"houses", "market", "shops"});
+  if (Has(text, {"chapel"})) {
+    const double c = 0.5 * s.R().Range(0.7, 1.1);
+    const QPointF foot = at(c, deck + 0.8);
+    const double m = s.Metre(at(c, 0).y());
+    Building chapel;
+    chapel.x = foot.x();
+    chapel.ground = foot.y();
+    chapel.w = 9 * m;
+    chapel.h = 7 * m;
+    chapel.wall = stone;
+    chapel.roof = QColor(90, 86, 88);
+    chapel.columns = 3;
+    chapel.rows = 1;
+    chapel.slits = true;
+    chapel.pitch = 0.7;
+    chapel.chimneys = 0;
+    s.Build(chapel);
+  } else if (houses) {
+    for (double c = 0.92; c > 0.05; c -= s.R().Range(0.05, 0.08)) {
+      const QPointF foot = at(c, deck + 0.8);
+      const double m = s.Metre(at(c, 0).y());
+      s.House(foot.x() - 3 * m, foot.y(), s.R().Range(5, 7) * m, s.R().Range(6, 10) * m,
+              s.Wallpaper(), s.RoofColour());
+    }
+  }
+  if (Has(text, {"toll"})) {
+    const double c = s.W > s.H ? 0.8 : 0.6;
+    const QPointF foot = at(c, deck + 0.8);
+    const double m = s.Metre(at(c, 0).y());
+    s.House(foot.x() - 3 * m, foot.y(), 6 * m, 5 * m, QColor(230, 220, 200), QColor(90, 80, 80));
+  }
+}
+
+}  // namespace
+
 void PaintBridge(Scene& s, const QString& text) {
+  if (Has(text, {"viaduct"})) {
+    // The market under the arches: the viaduct crosses the street over the stalls.
+    const StreetView street = PaintStreet(s, text + QLatin1String(" market"), s.R().Range(90, 130));
+    const double z = s.R().Range(28, 36);
+    MarketStalls(s, street.lens, z + 4, street.end * 0.7);
+    Viaduct(s, street.lens, z);
+    MarketStalls(s, street.lens, 8, z - 3);
+    StreetPeople(s, street, 40, true);
+    return;
+  }
   s.Sky();
   const bool modern = Has(text, {"bascule", "tower bridge", "walkway"});
   const bool city = modern || Has(text, {"london"});
@@ -109,9 +261,9 @@ void PaintBridge(Scene& s, const QString& text) {
   river.setColorAt(0, s.Far(QColor(96, 130, 146), 0.3));
   river.setColorAt(1, s.Lit(QColor(60, 96, 110)));
   p.fillRect(QRectF(0, water, s.W, s.H - water), river);
-  const double deck = water - (modern ? 30 : 70) * s.u, left = -20 * s.u, right = s.W + 20 * s.u;
+  const double left = -20 * s.u, right = s.W + 20 * s.u;
   const QColor stone = modern ? QColor(120, 140, 150) : s.Stone();
-  if (modern) {
+  if (city) {
     // The far bank: the city's roofs along the water, in the haze.
     p.setPen(Qt::NoPen);
     for (double x = -10 * s.u; x < s.W;) {
@@ -124,6 +276,8 @@ void PaintBridge(Scene& s, const QString& text) {
       x += w;
     }
     p.fillRect(QRectF(0, water - 4 * s.u, s.W, 4 * s.u), s.Far(QColor(130, 126, 118), 0.4));
+  }
+  if (modern) {
     // Two Gothic towers on piers, joined by high lattice walkways; the side spans hang from
     // chains running down to the banks, and the deck passes between.
     const QColor steel(84, 120, 156), towerStone(200, 190, 176);
@@ -191,36 +345,10 @@ void PaintBridge(Scene& s, const QString& text) {
     p.fillRect(QRectF((a + b) / 2 - 0.5 * s.u, roadDeck - 1 * s.u, 1 * s.u, 10 * s.u),
                QColor(20, 24, 34, 120));
   } else {
-    QPainterPath bridge;
-    bridge.addRect(QRectF(left, deck, right - left, water - deck + 3 * s.u));
-    const int arches = Has(text, {"nine"}) ? 9 : s.R().Int(4, 7);
-    const double span = (right - left) / arches;
-    QPainterPath openings;
-    for (int i = 0; i < arches; ++i) {
-      QPainterPath arch;
-      const double x = left + span * (i + 0.14), w = span * 0.72;
-      const double spring = water - (water - deck) * 0.35;
-      arch.moveTo(x, water + 4 * s.u);
-      arch.lineTo(x, spring);
-      arch.cubicTo(x, deck + 8 * s.u, x + w, deck + 8 * s.u, x + w, spring);
-      arch.lineTo(x + w, water + 4 * s.u);
-      arch.closeSubpath();
-      openings.addPath(arch);
-    }
-    bridge = bridge.subtracted(openings);
-    p.fillPath(bridge, s.Face(stone, 0));
-    s.Stonework(bridge, s.Face(stone, 0), 4 * s.u);
-    // The parapet's coping catching the light, the cutwaters' shade.
-    p.fillRect(QRectF(left, deck - 3 * s.u, right - left, 3 * s.u), s.Face(stone, 2));
-    // The arches' undersides in shade, seen through each opening.
-    p.fillPath(openings.subtracted(openings.translated(0, 7 * s.u)), s.Face(Scale(stone, 0.5), 0));
-    QColor shadow = s.Lit(stone, 0.5);
-    shadow.setAlphaF(0.3f);
-    p.fillRect(QRectF(left, water + 20 * s.u, right - left, 30 * s.u), shadow);
+    s.Reflect(water, s.H);
+    ArchedBridge(s, text, water, stone, city);
   }
-  s.Reflect(water, s.H);
-  if (Has(text, {"toll"}))
-    s.House(s.W * 0.08, deck, 50 * s.u, 36 * s.u, QColor(230, 220, 200), QColor(90, 80, 80));
+  if (modern) s.Reflect(water, s.H);
   if (Has(text, {"ferry", "chain"}))
     s.Boat(s.W * 0.5, s.H * 0.8, 60 * s.u, QColor(60, 60, 70), false);
   if (city && s.Dark()) {
@@ -234,43 +362,16 @@ void PaintBridge(Scene& s, const QString& text) {
 }
 
 void PaintRailway(Scene& s, const QString& text) {
+  const bool shed = Has(text, {"terminus", "shed", "canopy", "station", "arched"});
+  if (shed) {
+    PaintStation(s, text);
+    return;
+  }
   s.Sky();
   QPainter& p = s.P();
-  const bool shed = Has(text, {"terminus", "shed", "canopy", "station", "arched"});
   const double ground = s.H * 0.78;
   s.Land(s.horizon, s.H, false);
   const double tx = s.W * 0.22, rail = ground - 6 * s.u, k = s.u;
-  if (shed) s.Paving(ground, s.H, QColor(150, 144, 136));
-  if (shed) {
-    // An arched train shed of iron and glass.
-    const double cx = s.W / 2, w = s.W * 0.9, h = s.H * 0.5;
-    QPainterPath arch;
-    arch.moveTo(cx - w / 2, ground);
-    arch.lineTo(cx - w / 2, ground - h * 0.55);
-    arch.cubicTo(cx - w / 2, ground - h * 1.05, cx + w / 2, ground - h * 1.05, cx + w / 2,
-                 ground - h * 0.55);
-    arch.lineTo(cx + w / 2, ground);
-    arch.closeSubpath();
-    // Glazing: the sky's light through it, brighter high up, crossed by purlins.
-    QLinearGradient glass(0, ground - h, 0, ground);
-    glass.setColorAt(0, MixColour(s.Lit(QColor(200, 210, 214)), s.skyLow, 0.4));
-    glass.setColorAt(1, s.Lit(QColor(110, 112, 116)));
-    p.fillPath(arch, glass);
-    p.save();
-    p.setClipPath(arch);
-    p.setPen(QPen(s.Lit(QColor(80, 86, 94)), 1.2 * s.u));
-    for (int i = 1; i < 14; ++i)
-      p.drawLine(QPointF(cx - w / 2, ground - h * 1.05 + i * h * 0.07),
-                 QPointF(cx + w / 2, ground - h * 1.05 + i * h * 0.07));
-    p.restore();
-    p.setPen(QPen(s.Lit(QColor(70, 80, 90)), 3 * s.u));
-    for (int i = 0; i <= 12; ++i) {
-      const double x = cx - w / 2 + w * i / 12.0;
-      p.drawLine(QPointF(x, ground),
-                 QPointF(x, ground - h * (0.55 + 0.3 * std::sin(std::numbers::pi * i / 12.0))));
-    }
-    p.setPen(Qt::NoPen);
-  }
   // The track the train stands on, across the view: ballast, sleepers and two rails, the far
   // one a little higher.
   p.setPen(Qt::NoPen);
@@ -333,92 +434,349 @@ void PaintRailway(Scene& s, const QString& text) {
     p.setBrush(puff);
     p.drawEllipse(at, r, r * 0.8);
   }
-  s.People(ground + 12 * s.u, s.H, shed ? 20 : 0);
 }
+
+namespace {
+
+// The column of a monument standing on the ground at `foot`, `m` pixels a metre: a pedestal,
+// a fluted shaft lit from one side, a capital with its railed gallery, and a gilded urn of
+// flames on top.
+void Column(Scene& s, QPointF foot, double m, double height) {
+  QPainter& p = s.P();
+  const QColor stone(214, 206, 190);
+  s.CastShadow(foot.x(), foot.y(), 4 * m, height * m);
+  Building pedestal;
+  pedestal.x = foot.x() - 3 * m;
+  pedestal.ground = foot.y();
+  pedestal.w = 6 * m;
+  pedestal.h = 7 * m;
+  pedestal.depth = 1.0;
+  pedestal.wall = stone;
+  pedestal.columns = 0;
+  pedestal.rows = 0;
+  pedestal.roofKind = Building::Roof::Flat;
+  pedestal.chimneys = 0;
+  pedestal.door = false;
+  s.Build(pedestal);
+  const double r = 2.0 * m, bottom = foot.y() - 7.5 * m, top = foot.y() - (height - 6) * m;
+  QLinearGradient round(foot.x() - r, 0, foot.x() + r, 0);
+  round.setColorAt(0, s.Face(stone, -1));
+  round.setColorAt(s.lightX > 0 ? 0.7 : 0.3, s.Lit(stone, s.backlit ? 0.85 : 1.12));
+  round.setColorAt(1, s.Face(stone, 1));
+  QPolygonF shaft({QPointF(foot.x() - r, bottom), QPointF(foot.x() - r * 0.85, top),
+                   QPointF(foot.x() + r * 0.85, top), QPointF(foot.x() + r, bottom)});
+  p.setPen(Qt::NoPen);
+  p.setBrush(round);
+  p.drawPolygon(shaft);
+  p.setPen(QPen(QColor(20, 20, 30, 40), std::max(0.5, 0.12 * m)));
+  for (double fx = -0.75; fx <= 0.76; fx += 0.25)
+    p.drawLine(QPointF(foot.x() + fx * r, bottom), QPointF(foot.x() + fx * r * 0.85, top));
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Face(stone, 0));
+  p.drawRect(QRectF(foot.x() - r * 1.4, top - 1.2 * m, r * 2.8, 1.2 * m));
+  p.setBrush(s.Face(stone, 2));
+  p.drawRect(QRectF(foot.x() - r * 1.4, top - 1.4 * m, r * 2.8, 0.3 * m));
+  p.setPen(QPen(s.Lit(QColor(40, 40, 44)), std::max(0.4, 0.08 * m)));
+  for (double gx = -1.3; gx <= 1.3; gx += 0.26)
+    p.drawLine(QPointF(foot.x() + gx * r, top - 1.4 * m),
+               QPointF(foot.x() + gx * r, top - 2.4 * m));
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Face(stone, 0));
+  p.drawRect(QRectF(foot.x() - r * 0.5, top - 4.4 * m, r, 3 * m));
+  QRadialGradient flame(QPointF(foot.x(), top - 5.4 * m), 1.4 * m);
+  flame.setColorAt(0, s.Lit(QColor(255, 226, 120)));
+  flame.setColorAt(1, s.Lit(QColor(190, 140, 40)));
+  p.setBrush(flame);
+  p.drawEllipse(QPointF(foot.x(), top - 5.4 * m), 0.9 * m, 1.4 * m);
+}
+
+// A stone cenotaph: a tall pylon stepping in towards its top on a stepped base, wreaths of
+// poppies laid at its foot.
+void Cenotaph(Scene& s, QPointF foot, double m) {
+  QPainter& p = s.P();
+  const QColor stone(222, 216, 202);
+  s.CastShadow(foot.x(), foot.y(), 6 * m, 11 * m);
+  for (int i = 0; i < 3; ++i) {
+    Building step;
+    step.x = foot.x() - (4 - i * 0.8) * m;
+    step.ground = foot.y() - i * 0.45 * m;
+    step.w = (8 - i * 1.6) * m;
+    step.h = 0.45 * m;
+    step.depth = 0.6;
+    step.wall = stone;
+    step.columns = step.rows = 0;
+    step.roofKind = Building::Roof::Flat;
+    step.chimneys = 0;
+    step.door = false;
+    s.Build(step);
+  }
+  Building pylon;
+  pylon.x = foot.x() - 1.5 * m;
+  pylon.ground = foot.y() - 1.35 * m;
+  pylon.w = 3 * m;
+  pylon.h = 10 * m;
+  pylon.depth = 0.5;
+  pylon.wall = stone;
+  pylon.columns = pylon.rows = 0;
+  pylon.roofKind = Building::Roof::Flat;
+  pylon.chimneys = 0;
+  pylon.door = false;
+  s.Build(pylon);
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Face(stone, 0));
+  p.drawRect(QRectF(foot.x() - 1.1 * m, foot.y() - 12.6 * m, 2.2 * m, 1.3 * m));
+  p.setBrush(s.Lit(QColor(60, 110, 60)));
+  p.drawEllipse(QPointF(foot.x(), foot.y() - 9.0 * m), 0.8 * m, 0.8 * m);
+  p.setBrush(s.Face(stone, 0));
+  p.drawEllipse(QPointF(foot.x(), foot.y() - 9.0 * m), 0.5 * m, 0.5 * m);
+  for (int i = 0; i < 5; ++i) {
+    const QPointF at = foot + QPointF((i - 2) * 1.1 * m, -1.0 * m);
+    p.setBrush(s.Lit(QColor(40, 80, 40)));
+    p.drawEllipse(at, 0.5 * m, 0.5 * m);
+    p.setBrush(s.Lit(QColor(200, 30, 30)));
+    p.drawEllipse(at, 0.4 * m, 0.4 * m);
+    p.setBrush(s.Lit(QColor(40, 80, 40)));
+    p.drawEllipse(at, 0.18 * m, 0.18 * m);
+  }
+}
+
+// A stretch of old town wall across the view at depth z: ragstone with bands of red tile, its
+// top broken and uneven.
+void OldWall(Scene& s, const Lens& v, double z, double x0, double x1) {
+  QPainter& p = s.P();
+  const QColor rag(176, 168, 150);
+  QPainterPath wall;
+  wall.moveTo(v.At(x0, 0, z));
+  for (double x = x0; x <= x1 + 0.01; x += 0.5)
+    wall.lineTo(v.At(x, s.R().Range(3.0, 3.6) + 1.2 * std::sin(x * 0.35), z));
+  wall.lineTo(v.At(x1, 0, z));
+  wall.closeSubpath();
+  p.fillPath(wall, s.Face(rag, 0));
+  const double m = v.Px(z);
+  s.Stonework(wall, s.Face(rag, 0), 0.3 * m);
+  p.save();
+  p.setClipPath(wall);
+  for (double y = 1.0; y < 5; y += 1.4) {
+    p.setBrush(s.Face(QColor(170, 80, 60), 0));
+    p.drawPolygon(v.Across(x0, x1, y, y + 0.25, z));
+  }
+  p.restore();
+  // Its top seen from above the near edge, and its end in shade.
+  p.setBrush(s.Face(Scale(rag, 0.7), s.lightX > 0 ? -1 : 1));
+  p.drawPolygon(
+      QPolygonF({v.At(x1, 0, z), v.At(x1, 3.2, z), v.At(x1, 3.2, z + 2.5), v.At(x1, 0, z + 2.5)}));
+}
+
+// The excavated foundations of a temple beside the street: a low podium, the stumps of its
+// columns in two rows, steps up at the end facing the camera.
+void Foundations(Scene& s, const Lens& v, double z) {
+  QPainter& p = s.P();
+  const QColor stone(190, 180, 160);
+  const double x0 = -5.5, x1 = 2.5, depth = 14;
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Face(stone, 2));
+  p.drawPolygon(v.Level(x0, x1, 0.8, z, z + depth));
+  p.setBrush(s.Face(stone, 0));
+  p.drawPolygon(v.Across(x0, x1, 0, 0.8, z));
+  p.setBrush(s.Face(stone, s.lightX > 0 ? -1 : 1));
+  p.drawPolygon(v.RightSide(x1, 0, 0.8, z, z + depth));
+  for (int row = 1; row >= 0; --row) {
+    for (double dz = depth - 1.5; dz > 0.5; dz -= 2.4) {
+      const double x = row ? x0 + 1.2 : x1 - 1.2, zz = z + dz;
+      const double m = v.Px(zz), h = s.R().Range(0.2, 1.6);
+      const QPointF foot = v.At(x, 0.8, zz);
+      QLinearGradient drum(foot.x() - 0.45 * m, 0, foot.x() + 0.45 * m, 0);
+      drum.setColorAt(0, s.Face(stone, -1));
+      drum.setColorAt(0.6, s.Lit(stone, 1.05));
+      drum.setColorAt(1, s.Face(stone, 1));
+      p.setBrush(drum);
+      p.drawRect(QRectF(foot.x() - 0.45 * m, foot.y() - h * m, 0.9 * m, h * m));
+      p.setBrush(s.Face(stone, 2));
+      p.drawEllipse(QPointF(foot.x(), foot.y() - h * m), 0.45 * m, 0.15 * m);
+    }
+  }
+}
+
+// A fingerpost: a white post with its arms pointing the ways, the names and miles in black.
+void Fingerpost(Scene& s, QPointF foot, double m) {
+  QPainter& p = s.P();
+  s.CastShadow(foot.x(), foot.y(), 0.5 * m, 3.2 * m);
+  p.setPen(Qt::NoPen);
+  QLinearGradient post(foot.x() - 0.1 * m, 0, foot.x() + 0.1 * m, 0);
+  post.setColorAt(0, s.Face(QColor(240, 240, 236), -1));
+  post.setColorAt(1, s.Face(QColor(240, 240, 236), 1));
+  p.setBrush(post);
+  p.drawRect(QRectF(foot.x() - 0.09 * m, foot.y() - 3.3 * m, 0.18 * m, 3.3 * m));
+  p.setBrush(s.Lit(QColor(50, 50, 54)));
+  p.drawEllipse(QPointF(foot.x(), foot.y() - 3.35 * m), 0.13 * m, 0.13 * m);
+  const double angles[] = {-1, 1, -0.45, 0.6};
+  for (int i = 0; i < 4; ++i) {
+    const double y = foot.y() - (2.9 - i * 0.32) * m, dir = angles[i] < 0 ? -1 : 1;
+    const double len = (0.7 + 0.35 * std::abs(angles[i])) * m;
+    QPolygonF arm({QPointF(foot.x(), y), QPointF(foot.x() + dir * len, y),
+                   QPointF(foot.x() + dir * (len + 0.12 * m), y + 0.11 * m),
+                   QPointF(foot.x() + dir * len, y + 0.22 * m), QPointF(foot.x(), y + 0.22 * m)});
+    p.setBrush(
+        s.Face(QColor(244, 244, 240), std::abs(angles[i]) < 0.8 ? 0 : static_cast<int>(dir)));
+    p.drawPolygon(arm);
+    p.setBrush(s.Lit(QColor(30, 30, 30)));
+    for (double t = 0.12; t < 0.9; t += 0.11)
+      p.drawRect(QRectF(foot.x() + dir * len * t - 0.03 * m, y + 0.07 * m, 0.06 * m, 0.08 * m));
+  }
+}
+
+}  // namespace
 
 void PaintMonument(Scene& s, const QString& text) {
-  s.Sky();
-  QPainter& p = s.P();
   const bool city =
       Has(text, {"london", "city", "street", "road", "square"}) && !Has(text, {"signpost"});
-  if (city) {
-    for (double x = -10 * s.u; x < s.W;) {
-      const double w = s.R().Range(60, 120) * s.u;
-      s.Wall(QRectF(x, s.horizon - s.R().Range(40, 140) * s.u, w, s.H), s.Wallpaper(),
-             static_cast<int>(w / (20 * s.u)), 6);
-      x += w;
-    }
-    s.Paving(s.H * 0.8, s.H, QColor(150, 146, 140));
-  } else {
+  if (!city) {
+    s.Sky();
     s.Land(s.horizon, s.H);
+    const double ground = s.H * 0.86, m = s.Metre(ground);
+    const QPointF foot(s.W * s.R().Range(0.42, 0.58), ground);
+    if (Has(text, {"signpost"}))
+      Fingerpost(s, QPointF(foot.x(), s.H * 0.95), s.Metre(s.H * 0.95) * 2.6);
+    else
+      Cenotaph(s, foot, m * 0.6);
+    s.People(ground - 10 * s.u, s.H, 4);
+    return;
   }
-  const double x = s.W * s.R().Range(0.42, 0.58), ground = s.H * 0.86;
-  const QColor stone = QColor(214, 206, 190);
+  // In the city the monument stands in the street, the office fronts on each side.
+  const StreetView street = PaintStreet(s, text);
+  const Lens& v = street.lens;
   if (Has(text, {"column", "monument"})) {
-    // A fluted column on a pedestal, round and lit from one side, a bronze figure on top.
-    const double top = s.H * 0.14, r = 16 * s.u;
-    s.CastShadow(x, ground, 2 * r, ground - top);
-    Building pedestal;
-    pedestal.x = x - 30 * s.u;
-    pedestal.ground = ground;
-    pedestal.w = 60 * s.u;
-    pedestal.h = 40 * s.u;
-    pedestal.depth = 1.0;
-    pedestal.wall = stone;
-    pedestal.columns = 0;
-    pedestal.rows = 0;
-    pedestal.roofKind = Building::Roof::Flat;
-    pedestal.chimneys = 0;
-    pedestal.door = false;
-    s.Build(pedestal);
-    QLinearGradient round(x - r, 0, x + r, 0);
-    round.setColorAt(0, s.Face(stone, -1));
-    round.setColorAt(s.lightX > 0 ? 0.7 : 0.3, s.Lit(stone, s.backlit ? 0.85 : 1.12));
-    round.setColorAt(1, s.Face(stone, 1));
-    const QRectF shaft(x - r, top, 2 * r, ground - 44 * s.u - top);
-    p.fillRect(shaft, round);
-    p.setPen(QPen(QColor(20, 20, 30, 40), 1.0 * s.u));
-    for (double fx = -0.75; fx <= 0.76; fx += 0.25)
-      p.drawLine(QPointF(x + fx * r, shaft.top()), QPointF(x + fx * r, shaft.bottom()));
-    p.setPen(Qt::NoPen);
-    p.fillRect(QRectF(x - r * 1.4, top - 8 * s.u, r * 2.8, 8 * s.u), s.Face(stone, 0));
-    p.fillRect(QRectF(x - r * 1.4, top - 8 * s.u, r * 2.8, 2 * s.u), s.Face(stone, 2));
-    p.fillRect(QRectF(x - r * 1.2, ground - 48 * s.u, r * 2.4, 6 * s.u), s.Face(stone, 0));
-    const QColor bronze = s.Lit(QColor(90, 96, 80));
-    p.setBrush(bronze);
-    p.drawEllipse(QPointF(x, top - 34 * s.u), 4 * s.u, 4.5 * s.u);
-    QPolygonF figure;
-    figure << QPointF(x - 6 * s.u, top - 8 * s.u) << QPointF(x - 5 * s.u, top - 29 * s.u)
-           << QPointF(x + 5 * s.u, top - 29 * s.u) << QPointF(x + 7 * s.u, top - 8 * s.u);
-    p.drawPolygon(figure);
-    p.setPen(QPen(bronze, 2.5 * s.u, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(x + 5 * s.u, top - 27 * s.u), QPointF(x + 13 * s.u, top - 40 * s.u));
-    p.setPen(Qt::NoPen);
-  } else if (Has(text, {"signpost"})) {
-    p.setPen(QPen(s.Lit(QColor(240, 240, 240)), 6 * s.u));
-    p.drawLine(QPointF(x, ground), QPointF(x, ground - 200 * s.u));
-    for (int i = 0; i < 4; ++i) {
-      const double y = ground - 190 * s.u + i * 30 * s.u;
-      p.fillRect(QRectF(i % 2 ? x : x - 120 * s.u, y, 120 * s.u, 18 * s.u),
-                 s.Lit(QColor(250, 250, 250)));
-    }
+    // Far enough down the street for the whole column to show.
+    const double height = 61;
+    const double z =
+        std::clamp(v.f * (height - v.eye) / (s.horizon - 0.06 * s.H), 30.0, street.end - 6);
+    Column(s, v.At(0, 0, z), v.Px(z), height);
+  } else if (Has(text, {"roman wall", "ragstone"})) {
+    OldWall(s, v, s.R().Range(11, 15), -street.half - 2, street.half * 0.4);
+  } else if (Has(text, {"temple", "foundations"})) {
+    Foundations(s, v, s.R().Range(9, 12));
   } else {
-    // A cenotaph or cross: a tall stepped block.
-    for (int i = 0; i < 3; ++i)
-      p.fillRect(QRectF(x - (60 - i * 12) * s.u, ground - (i + 1) * 14 * s.u, (120 - i * 24) * s.u,
-                        14 * s.u),
-                 s.Lit(stone, 0.9 + i * 0.03));
-    p.fillRect(QRectF(x - 26 * s.u, s.H * 0.3, 52 * s.u, ground - 42 * s.u - s.H * 0.3),
-               s.Lit(stone));
-    if (Has(text, {"wreath", "remember", "memorial", "cenotaph"})) {
-      p.setBrush(s.Lit(QColor(200, 30, 30)));
-      p.drawEllipse(QPointF(x, ground - 80 * s.u), 14 * s.u, 14 * s.u);
-    }
+    const double z = s.R().Range(22, 30);
+    Cenotaph(s, v.At(0, 0, z), v.Px(z));
   }
-  s.People(ground - 10 * s.u, s.H, city ? 18 : 4);
+  StreetPeople(s, street, 22, false);
 }
 
+namespace {
+
+// A tall tower seen over the end of a street: a round broadcasting tower with its bands and
+// mast, a black glass block, or a glass spire tapering to a point.
+void TallTower(Scene& s, const Lens& v, const QString& text, double end) {
+  QPainter& p = s.P();
+  const double z = s.R().Range(260, 340), x = s.R().Range(-14, 14), m = v.Px(z);
+  const QPointF foot = v.At(x, 0, z);
+  // Tall enough to stand well above the street's roofs.
+  const double height = std::max(90.0, (foot.y() - 0.1 * s.H) / m);
+  const auto shade = [&](const QRectF& r, const QColor& c) {
+    QLinearGradient g(r.left(), 0, r.right(), 0);
+    g.setColorAt(0, s.Face(c, -1));
+    g.setColorAt(s.lightX > 0 ? 0.75 : 0.25, s.Lit(c, 1.1));
+    g.setColorAt(1, s.Face(c, 1));
+    p.fillRect(r, g);
+  };
+  p.setPen(Qt::NoPen);
+  if (Has(text, {"round", "television", "broadcast"})) {
+    const double r = 7;
+    shade(QRectF(v.At(x - r, height * 0.8, z), v.At(x + r, 0, z)), QColor(214, 214, 210));
+    p.setBrush(s.Lit(QColor(40, 50, 64)));
+    for (double y = 8; y < height * 0.78; y += 3.5)
+      p.drawRect(QRectF(v.At(x - r, y + 1.6, z), v.At(x + r, y, z)));
+    const QRectF drum(v.At(x - r * 1.9, height * 0.9, z), v.At(x + r * 1.9, height * 0.8, z));
+    p.setBrush(s.Lit(QColor(60, 70, 86)));
+    p.drawRoundedRect(drum, drum.height() * 0.3, drum.height() * 0.3);
+    p.setPen(QPen(s.Lit(QColor(200, 60, 50)), std::max(0.6, 0.6 * m)));
+    p.drawLine(v.At(x, height * 0.9, z), v.At(x, height * 1.08, z));
+    p.setPen(Qt::NoPen);
+  } else if (Has(text, {"black glass", "newspaper"})) {
+    // Close behind the buildings across the street's end, standing over them.
+    const double w = 30, h = 42, near = end + 14;
+    shade(QRectF(v.At(-w / 2, h, near), v.At(w / 2, 0, near)), QColor(40, 42, 48));
+    p.setPen(QPen(s.Lit(QColor(110, 116, 130)), std::max(0.4, 0.1 * v.Px(near))));
+    for (double gx = -w / 2 + 1.5; gx < w / 2; gx += 1.5)
+      p.drawLine(v.At(gx, h, near), v.At(gx, 0, near));
+    for (double gy = 3; gy < h; gy += 3.5)
+      p.drawLine(v.At(-w / 2, gy, near), v.At(w / 2, gy, near));
+    p.setPen(Qt::NoPen);
+  } else {
+    const double w = 22;
+    QPolygonF spire({v.At(x - w / 2, 0, z), v.At(x - w * 0.4, height * 0.8, z),
+                     v.At(x, height * 1.05, z), v.At(x + w * 0.4, height * 0.8, z),
+                     v.At(x + w / 2, 0, z)});
+    QLinearGradient g(spire.boundingRect().left(), 0, spire.boundingRect().right(), 0);
+    g.setColorAt(0, MixColour(s.skyTop, QColor(60, 80, 110), 0.5));
+    g.setColorAt(s.lightX > 0 ? 0.7 : 0.3, MixColour(s.skyLow, QColor(220, 236, 246), 0.4));
+    g.setColorAt(1, MixColour(s.skyTop, QColor(40, 60, 90), 0.6));
+    p.setBrush(g);
+    p.drawPolygon(spire);
+    p.setPen(QPen(QColor(255, 255, 255, 40), std::max(0.4, 0.2 * m)));
+    for (double y = 4; y < height * 0.8; y += 4)
+      p.drawLine(v.At(x - w / 2 + w * 0.1 * y / height, y, z),
+                 v.At(x + w / 2 - w * 0.1 * y / height, y, z));
+    p.setPen(Qt::NoPen);
+  }
+}
+
+// The city seen from high above its roofs: rows of buildings in three-quarter view from the
+// haze at the horizon down to the roofs below, a spire or a tower rising here and there.
+void Roofscape(Scene& s) {
+  s.Sky();
+  s.FarCountry(s.horizon);
+  // Seen from some sixty metres up, so the buildings stand low against the ground below.
+  constexpr double kDome = 60.0;
+  const double rows = 16;
+  for (int r = 0; r < rows; ++r) {
+    // Rows at even steps of distance, so they crowd together towards the horizon.
+    const double t = (r + 1) / rows;
+    const double ground = s.horizon + (s.H * 1.2 - s.horizon) * t * t;
+    const double m = s.Metre(ground) * kEyeHeight / kDome, haze = s.DistanceAt(ground);
+    for (double x = -s.R().Range(5, 20) * m; x < s.W;) {
+      // No narrower than a few pixels, however far: the far rows are a haze of roofs.
+      const double w = std::max(4 * s.u, s.R().Range(8, 18) * m);
+      if (s.R().Chance(0.025)) {
+        s.TowerAt(x + w / 2, ground, 5 * m, s.R().Range(22, 34) * m,
+                  MixColour(s.Stone(), s.haze, haze), false, 1);
+        x += w;
+        continue;
+      }
+      Building b;
+      b.x = x;
+      b.ground = ground;
+      b.w = w;
+      b.h = std::max(3 * s.u, s.R().Range(9, 22) * m);
+      b.depth = 0.6;
+      b.wall = MixColour(s.Wallpaper(), s.haze, haze);
+      b.roof = MixColour(s.RoofColour(), s.haze, haze);
+      b.columns = std::max(1, static_cast<int>(w / (3.2 * m)));
+      b.rows = std::max(2, static_cast<int>(b.h / (3.4 * m)));
+      b.roofKind = s.R().Chance(0.4) ? Building::Roof::Flat : Building::Roof::Hipped;
+      b.chimneys = s.R().Int(0, 3);
+      b.door = false;
+      s.Build(b);
+      x += w + s.R().Range(0, 3) * m;
+    }
+  }
+}
+
+}  // namespace
+
 void PaintSkyline(Scene& s, const QString& text, bool modern) {
+  if (modern) {
+    // The tower seen over the roofs at the end of a city street.
+    const double end = s.R().Range(50, 80);
+    const StreetView street =
+        PaintStreet(s, text, end, [&](const Lens& v) { TallTower(s, v, text, end); });
+    StreetPeople(s, street, 26, false);
+    return;
+  }
+  if (Has(text, {"city from", "from the dome", "rooftops", "roofs"})) {
+    Roofscape(s);
+    return;
+  }
   s.Sky();
   QPainter& p = s.P();
   const double water = s.H * 0.7;
@@ -510,134 +868,400 @@ void PaintSkyline(Scene& s, const QString& text, bool modern) {
   }
 }
 
+namespace {
+
+// A plain block facing down the street across its end, `w` by `h` metres, its foot at x0 and
+// depth z: for the theatres' and towers' fronts.
+void Block(Scene& s, const Lens& v, double x0, double w, double h, double z, const QColor& wall,
+           int columns, int rows, bool slits) {
+  Building b;
+  const QPointF foot = v.At(x0, 0, z);
+  const double m = v.Px(z);
+  b.x = foot.x();
+  b.ground = foot.y();
+  b.w = w * m;
+  b.h = h * m;
+  b.depth = 0;
+  b.wall = wall;
+  b.columns = columns;
+  b.rows = rows;
+  b.slits = slits;
+  b.roofKind = Building::Roof::Flat;
+  b.chimneys = 0;
+  b.door = false;
+  s.Build(b);
+}
+
+// Light spilling from open doors onto the pavement in front.
+void Glow(Scene& s, QPointF at, double radius) {
+  QRadialGradient glow(at, radius);
+  glow.setColorAt(0, QColor(255, 220, 140, 200));
+  glow.setColorAt(1, QColor(255, 220, 140, 0));
+  s.P().setPen(Qt::NoPen);
+  s.P().setBrush(glow);
+  s.P().drawEllipse(at, radius, radius * 0.7);
+}
+
+}  // namespace
+
 void PaintTheatre(Scene& s, const QString& text) {
-  s.time = Has(text, {"concrete", "citadel"}) ? s.time : Time::Dusk;
-  s.Sky();
+  const bool concrete = Has(text, {"concrete", "citadel"});
+  const bool cinema = Has(text, {"cinema"});
+  const bool modern = Has(text, {"1951", "festival of"});
+  if (!concrete) s.time = cinema ? Time::Night : Time::Dusk;
+  // The house stands across the end of a short street, its front facing down it.
+  const StreetView street = PaintStreet(s, text, s.R().Range(32, 44));
+  const Lens& v = street.lens;
   QPainter& p = s.P();
-  const double ground = s.H * 0.8;
-  for (double x = -10 * s.u; x < s.W;) {
-    const double w = s.R().Range(60, 110) * s.u;
-    s.Wall(QRectF(x, s.horizon - s.R().Range(20, 80) * s.u, w, ground), s.Wallpaper(),
-           static_cast<int>(w / (20 * s.u)), 5, 0.8);
-    x += w;
+  const double z = street.end, half = street.half, m = v.Px(z);
+  const QPointF foot = v.At(0, 0, z);
+  if (concrete) {
+    // Two raw concrete towers over a glazed foyer.
+    const QColor raw(156, 154, 148);
+    Block(s, v, -half, half * 0.9, 34, z + 6, raw, 4, 11, true);
+    Block(s, v, 0.2 * half, half * 0.8, 26, z + 4, raw, 3, 8, true);
+    Block(s, v, -half, 2 * half, 6, z, raw, 0, 0, false);
+    QLinearGradient glass(0, foot.y() - 4.5 * m, 0, foot.y());
+    glass.setColorAt(0, s.Dark() ? QColor(255, 214, 150) : MixColour(s.skyLow, s.skyTop, 0.4));
+    glass.setColorAt(1, s.Dark() ? QColor(220, 170, 100) : s.Lit(QColor(50, 56, 66)));
+    p.fillRect(QRectF(v.At(-half + 1, 4.5, z), v.At(half - 1, 0.2, z)), glass);
+  } else if (cinema) {
+    // A white rendered front with a tall fin carrying the name, a canopy ringed with bulbs.
+    const QColor render(240, 234, 218);
+    Block(s, v, -half, 2 * half, 12, z, render, 0, 0, false);
+    const QRectF fin(v.At(-1, 20, z), v.At(1, 6, z));
+    p.fillRect(fin, s.Face(render, 0));
+    p.fillRect(
+        QRectF(fin.right() - fin.width() * 0.25, fin.top(), fin.width() * 0.25, fin.height()),
+        s.Face(render, s.lightX > 0 ? -1 : 1));
+    for (int k = 0; k < 5; ++k) {
+      const QPointF c(fin.center().x(), fin.top() + fin.height() * (0.12 + k * 0.18));
+      p.setBrush(QColor(255, 90, 70));
+      p.drawRoundedRect(QRectF(c.x() - 0.55 * m, c.y() - 0.6 * m, 1.1 * m, 1.2 * m), 0.2 * m,
+                        0.2 * m);
+    }
+    const QRectF canopy(v.At(-half + 1, 5.0, z), v.At(half - 1, 4.0, z));
+    p.fillRect(canopy, s.Lit(QColor(30, 30, 40)));
+    p.setBrush(QColor(255, 236, 180));
+    for (double x = canopy.left() + 0.3 * m; x < canopy.right(); x += 0.6 * m)
+      p.drawEllipse(QPointF(x, canopy.center().y()), 0.12 * m, 0.12 * m);
+    p.fillRect(QRectF(v.At(-4, 3.6, z), v.At(4, 0.2, z)), QColor(255, 206, 130));
+    Glow(s, v.At(0, 0.5, z - 2), 8 * m);
+  } else if (modern) {
+    // A long low hall of glass and white panels, its auditorium's roof curving above.
+    Block(s, v, -half, 2 * half, 14, z, QColor(236, 236, 230), 0, 0, false);
+    QLinearGradient glass(0, foot.y() - 10 * m, 0, foot.y());
+    glass.setColorAt(0, s.Dark() ? QColor(255, 220, 160) : MixColour(s.skyLow, s.skyTop, 0.5));
+    glass.setColorAt(1, s.Dark() ? QColor(230, 170, 100) : s.Lit(QColor(60, 66, 76)));
+    p.fillRect(QRectF(v.At(-half + 0.6, 10, z), v.At(half - 0.6, 0.4, z)), glass);
+    p.setPen(QPen(s.Lit(QColor(230, 230, 226)), std::max(0.6, 0.12 * m)));
+    for (double x = -half + 0.6; x <= half - 0.5; x += 2.0)
+      p.drawLine(v.At(x, 10, z), v.At(x, 0.4, z));
+    p.drawLine(v.At(-half + 0.6, 5, z), v.At(half - 0.6, 5, z));
+    p.setPen(Qt::NoPen);
+    QPainterPath vault(v.At(-half * 0.6, 14, z + 6));
+    vault.quadTo(v.At(0, 20, z + 6), v.At(half * 0.6, 14, z + 6));
+    p.fillPath(vault, s.Face(QColor(170, 176, 170), 2));
+    Glow(s, v.At(0, 0.5, z - 2), 10 * m);
+  } else {
+    // A stone front with a balustrade, a portico of columns under its pediment.
+    const QColor stone(230, 220, 200);
+    Block(s, v, -half, 2 * half, 16, z + 3, stone, 7, 3, false);
+    s.Portico(foot.x(), foot.y(), 2 * half * 0.62 * m, 13 * m, stone);
+    for (int i = -1; i <= 1; ++i) Glow(s, v.At(i * 3.0, 0.5, z - 1.5), 5 * m);
   }
-  const double cx = s.W / 2;
-  s.Paving(ground, s.H, QColor(140, 136, 130));
-  s.Portico(cx, ground, std::min(s.W * 0.6, 420 * s.u), 190 * s.u, QColor(230, 220, 200));
-  // Lit doors under the portico, posters, people arriving.
-  p.setPen(Qt::NoPen);
-  for (int i = 0; i < 3; ++i) {
-    QRadialGradient glow(QPointF(cx + (i - 1) * 70 * s.u, ground - 40 * s.u), 60 * s.u);
-    glow.setColorAt(0, QColor(255, 220, 140, 220));
-    glow.setColorAt(1, QColor(255, 220, 140, 0));
-    p.setBrush(glow);
-    p.drawRect(
-        QRectF(cx + (i - 1) * 70 * s.u - 60 * s.u, ground - 100 * s.u, 120 * s.u, 100 * s.u));
-  }
-  s.People(ground + 4 * s.u, s.H, 30);
+  StreetPeople(s, street, 36, true);
 }
 
 namespace {
 
-// A horse at the gallop, side on, `k` pixels a unit, with its rider in racing silks.
-void Horse(Scene& s, QPointF at, double k, const QColor& coat, const QColor& silks) {
+// A white post-and-rail fence on the ground from `from` to `to`, posts every few metres.
+void Rail(Scene& s, QPointF from, QPointF to) {
+  QPainter& p = s.P();
+  const QColor white = s.Face(QColor(246, 246, 242), 0);
+  QPolygonF top;
+  for (double t = 0; t <= 1.0001; t += 0.01) {
+    const QPointF at = AlongGround(s, from, to, t);
+    top << at - QPointF(0, 1.1 * s.Metre(at.y()));
+  }
+  for (double t = 0; t <= 1.0; t += 0.012) {
+    const QPointF at = AlongGround(s, from, to, t);
+    const double m = s.Metre(at.y());
+    p.setPen(QPen(white, std::max(0.6, 0.1 * m)));
+    p.drawLine(at, at - QPointF(0, 1.1 * m));
+  }
+  const double nearM = s.Metre(from.y());
+  p.setPen(QPen(white, std::max(1.0, 0.12 * nearM), Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(top);
+  p.setPen(Qt::NoPen);
+}
+
+// A grandstand from x0 to x1 standing on `ground`, `height` pixels to its roof: tiers of
+// seats full of people under a roof on slender columns, its underside in shadow.
+void Grandstand(Scene& s, double x0, double x1, double ground, double height) {
+  QPainter& p = s.P();
+  const double top = ground - height, k = height / 110.0;
+  p.setPen(Qt::NoPen);
+  s.CastShadow((x0 + x1) / 2, ground, x1 - x0, height * 0.36);
+  p.fillRect(QRectF(x0, top, x1 - x0, ground - top), s.Face(QColor(90, 90, 96), 0));
+  static const QColor kCrowd[] = {QColor(200, 40, 40), QColor(240, 240, 236),
+                                  QColor(40, 60, 130), QColor(230, 200, 60),
+                                  QColor(60, 60, 64),  QColor(200, 160, 130)};
+  for (double y = top + 26 * k; y < ground - 8 * k; y += 6 * k) {
+    p.fillRect(QRectF(x0, y + 3 * k, x1 - x0, 1.2 * k), s.Lit(QColor(150, 150, 150)));
+    for (double x = x0 + s.R().Range(0, 4) * k; x < x1; x += s.R().Range(2.5, 6) * k) {
+      p.setBrush(s.Lit(kCrowd[s.R().Int(0, 5)], 0.8));
+      p.drawEllipse(QPointF(x, y + 1 * k), 1.5 * k, 2 * k);
+    }
+  }
+  QPainterPath roof;
+  roof.moveTo(x0 - 10 * k, top);
+  roof.lineTo(x1 + 10 * k, top);
+  roof.lineTo(x1 + 20 * k, top + 20 * k);
+  roof.lineTo(x0 - 20 * k, top + 20 * k);
+  roof.closeSubpath();
+  p.fillPath(roof, s.Face(QColor(200, 40, 50), 0));
+  p.fillRect(QRectF(x0, top + 20 * k, x1 - x0, 6 * k), QColor(10, 10, 20, 120));
+  for (double x = x0 + 40 * k; x < x1; x += 120 * k)
+    p.fillRect(QRectF(x, top + 20 * k, 3 * k, ground - top - 20 * k),
+               s.Face(QColor(220, 220, 224), 0));
+  p.fillRect(QRectF(x0 - 20 * k, ground - 4 * k, x1 - x0 + 40 * k, 5 * k),
+             s.Lit(QColor(240, 240, 240)));
+}
+
+// A stand along one side of the ground, seen from behind the goal: its seats raked up away
+// from the pitch and full of people, a low wall at the front, and a roof over them: a
+// cantilevered steel one, or the pitched timber roof of an old stand on its posts.
+void Stand(Scene& s, const Lens& v, int side, double z0, double z1, bool old) {
+  QPainter& p = s.P();
+  const double front = side * (old ? 24 : 38), back = front + side * (old ? 12 : 24);
+  const double rise = old ? 6 : 20;
+  const auto rake = [&](double t, double z) {
+    return v.At(front + (back - front) * t, 1.2 + rise * t, z);
+  };
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Face(QColor(80, 80, 86), -side));
+  p.drawPolygon(QPolygonF({rake(0, z0), rake(0, z1), rake(1, z1), rake(1, z0)}));
+  static const QColor kCrowd[] = {
+      QColor(200, 40, 40), QColor(240, 240, 236), QColor(40, 60, 130),  QColor(200, 40, 40),
+      QColor(60, 60, 64),  QColor(200, 160, 130), QColor(230, 200, 60), QColor(200, 40, 40)};
+  const int rows = old ? 10 : 28;
+  for (int r = rows - 1; r >= 0; --r) {
+    const double t = (r + 0.5) / rows;
+    for (double z = z1; z > z0; z -= 0.6) {
+      const double m = v.Px(z);
+      if (m * 0.6 < 1.0) {
+        // Too far to make out one by one: a band of mixed colour a few seats long.
+        p.setBrush(s.Lit(MixColour(kCrowd[s.R().Int(0, 7)], QColor(90, 80, 80), 0.5), 0.85));
+        p.drawPolygon(QPolygonF({rake(t - 0.5 / rows, z), rake(t - 0.5 / rows, z - 3),
+                                 rake(t + 0.5 / rows, z - 3), rake(t + 0.5 / rows, z)}));
+        z -= 2.4;
+        continue;
+      }
+      const QPointF seat = rake(t, z);
+      p.setBrush(s.Lit(kCrowd[s.R().Int(0, 7)], 0.85));
+      p.drawEllipse(seat - QPointF(0, 0.35 * m), 0.24 * m, 0.34 * m);
+      p.setBrush(s.Lit(QColor(210, 170, 140), 0.85));
+      p.drawEllipse(seat - QPointF(0, 0.82 * m), 0.14 * m, 0.15 * m);
+    }
+  }
+  // The wall along the front.
+  p.setBrush(s.Face(old ? QColor(236, 232, 220) : QColor(40, 60, 120), -side));
+  p.drawPolygon(side > 0 ? v.RightSide(front, 0, 1.3, z0, z1) : v.Side(front, 0, 1.3, z0, z1));
+  if (old) {
+    // Posts along the front up to the eaves, the roof's boarded underside, a fretted valance.
+    const double eaves = 8.0, ridge = 11.0;
+    p.setBrush(s.Lit(QColor(110, 90, 70), 0.6));
+    p.drawPolygon(QPolygonF({v.At(front, eaves, z0), v.At(front, eaves, z1), v.At(back, ridge, z1),
+                             v.At(back, ridge, z0)}));
+    p.setBrush(s.Face(QColor(240, 236, 224), -side));
+    p.drawPolygon(side > 0 ? v.RightSide(front, eaves - 0.8, eaves, z0, z1)
+                           : v.Side(front, eaves - 0.8, eaves, z0, z1));
+    for (double z = z1; z > z0; z -= 4) {
+      p.setPen(QPen(s.Face(QColor(240, 236, 224), 0), std::max(0.6, 0.25 * v.Px(z))));
+      p.drawLine(v.At(front, 0, z), v.At(front, eaves - 0.8, z));
+    }
+    p.setPen(Qt::NoPen);
+    // The gable end facing the camera, with its roof over.
+    p.setBrush(s.Face(QColor(236, 232, 220), 0));
+    p.drawPolygon(QPolygonF(
+        {v.At(front, 0, z0), v.At(front, eaves, z0), v.At(back, ridge, z0), v.At(back, 0, z0)}));
+    p.setBrush(s.Face(QColor(96, 90, 96), 2));
+    p.drawPolygon(QPolygonF(
+        {v.At(front - side * 0.5, eaves, z0 - 0.3), v.At(back + side * 0.5, ridge + 0.4, z0 - 0.3),
+         v.At(back + side * 0.5, ridge + 0.4, z1), v.At(front - side * 0.5, eaves, z1)}));
+  } else {
+    // The cantilever roof, its dark underside and a bright fascia along its edge.
+    const double low = 22, high = 27, edge = front + side * 2;
+    QPolygonF under(
+        {v.At(edge, low, z0), v.At(edge, low, z1), v.At(back, high, z1), v.At(back, high, z0)});
+    QLinearGradient dark(under[0], under[2]);
+    dark.setColorAt(0, s.Lit(QColor(70, 72, 80)));
+    dark.setColorAt(1, s.Lit(QColor(30, 30, 36)));
+    p.setBrush(dark);
+    p.drawPolygon(under);
+    p.setBrush(s.Face(QColor(236, 236, 240), -side));
+    p.drawPolygon(side > 0 ? v.RightSide(edge, low - 1.2, low, z0, z1)
+                           : v.Side(edge, low - 1.2, low, z0, z1));
+  }
+}
+
+// A pitch's white lines laid on the grass: the touchlines and goal lines, halfway line,
+// centre circle and the penalty areas, all in perspective.
+void PitchLines(Scene& s, const Lens& v, double z0, double z1) {
   QPainter& p = s.P();
   p.setPen(Qt::NoPen);
-  s.CastShadow(at.x(), at.y() + 24 * k, 40 * k, 20 * k);
-  p.setPen(QPen(s.Face(Scale(coat, 0.8), 0), 3.2 * k, Qt::SolidLine, Qt::RoundCap));
-  // Legs stretched fore and aft.
-  p.drawLine(at + QPointF(14, 4) * k, at + QPointF(30, 20) * k);
-  p.drawLine(at + QPointF(10, 4) * k, at + QPointF(18, 24) * k);
-  p.drawLine(at + QPointF(-14, 4) * k, at + QPointF(-30, 18) * k);
-  p.drawLine(at + QPointF(-10, 4) * k, at + QPointF(-20, 24) * k);
+  const QColor chalk = s.Lit(QColor(240, 240, 236));
+  p.setBrush(chalk);
+  const double half = 34, w = 0.14, mid = (z0 + z1) / 2;
+  for (const double x : {-half, half}) p.drawPolygon(v.Level(x - w, x + w, 0, z0, z1));
+  for (const double z : {z0, mid, z1})
+    p.drawPolygon(QPolygonF({v.At(-half, 0, z - w), v.At(-half, 0, z + w), v.At(half, 0, z + w),
+                             v.At(half, 0, z - w)}));
+  QPolygonF circle;
+  for (int i = 0; i <= 64; ++i) {
+    const double a = 2 * std::numbers::pi * i / 64;
+    circle << v.At(9.15 * std::cos(a), 0, mid + 9.15 * std::sin(a));
+  }
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(chalk, std::max(0.6, 0.25 * v.Px(mid))));
+  p.drawPolygon(circle);
+  for (const double z : {z0, z1}) {
+    const double d = z == z0 ? 16.5 : -16.5;
+    p.setPen(QPen(chalk, std::max(0.6, 0.25 * v.Px(z))));
+    p.drawPolyline(QPolygonF(
+        {v.At(-20.2, 0, z), v.At(-20.2, 0, z + d), v.At(20.2, 0, z + d), v.At(20.2, 0, z)}));
+    // The goal: white posts and a bar, the net behind.
+    const double gz = z - (z == z0 ? 0 : 0);
+    p.setPen(QPen(chalk, std::max(0.8, 0.15 * v.Px(gz))));
+    p.drawPolyline(QPolygonF(
+        {v.At(-3.66, 0, gz), v.At(-3.66, 2.44, gz), v.At(3.66, 2.44, gz), v.At(3.66, 0, gz)}));
+  }
   p.setPen(Qt::NoPen);
-  QLinearGradient body(0, at.y() - 10 * k, 0, at.y() + 8 * k);
-  body.setColorAt(0, s.Lit(coat, 1.2));
-  body.setColorAt(1, s.Lit(coat, 0.6));
-  p.setBrush(body);
-  p.drawEllipse(at, 20 * k, 9 * k);
-  QPainterPath neck;
-  neck.moveTo(at + QPointF(12, -4) * k);
-  neck.lineTo(at + QPointF(26, -18) * k);
-  neck.lineTo(at + QPointF(36, -14) * k);
-  neck.lineTo(at + QPointF(22, 2) * k);
-  neck.closeSubpath();
-  p.fillPath(neck, body);
-  p.setBrush(s.Lit(Scale(coat, 0.5)));
-  p.drawEllipse(at + QPointF(-21, -2) * k, 6 * k, 3 * k);  // tail
-  // The jockey crouched forward.
-  p.setBrush(s.Face(silks, 0));
-  p.drawEllipse(at + QPointF(4, -13) * k, 7 * k, 5 * k);
-  p.setBrush(s.Lit(silks, 1.1));
-  p.drawEllipse(at + QPointF(12, -19) * k, 3.2 * k, 3.2 * k);
 }
 
 }  // namespace
 
 void PaintSport(Scene& s, const QString& text) {
+  if (Has(text, {"surf"})) {
+    PaintBeach(s, text);
+    return;
+  }
+  const bool stadium = Has(text, {"stadium", "football"});
+  if (stadium || Has(text, {"grandstand"})) {
+    // The ground seen from high behind one end: the pitch running away, the stands along its
+    // sides, the players.
+    const bool old = !stadium;
+    s.horizon = s.H * (s.W > s.H ? 0.42 : 0.46);
+    s.Sky();
+    const Lens v{s, 0.62 * std::max(s.W, s.H), kEyeHeight};
+    const double z0 = 24, z1 = z0 + 105;
+    if (old) {
+      s.FarCountry(s.horizon);
+      s.TreeRow(s.horizon + 2 * s.u, -10, s.W + 10, 28 * s.u, 0.3);
+    }
+    s.Lawn(s.horizon + (old ? 2 * s.u : 0), s.H);
+    if (stadium) {
+      // The far end's stand across the pitch, its crowd in rising bands.
+      QPainter& p = s.P();
+      p.setPen(Qt::NoPen);
+      for (int r = 0; r < 24; ++r) {
+        const double z = z1 + 6 + r * 0.8, y = 1.2 + r * 0.75;
+        p.setBrush(s.Lit(MixColour(QColor(200, 40, 40), QColor(70, 66, 70), (r % 3) * 0.3), 0.8));
+        p.drawPolygon(v.Across(-60, 60, y, y + 0.75, z));
+      }
+      p.setBrush(s.Lit(QColor(40, 40, 46)));
+      p.drawPolygon(v.Across(-60, 60, 19, 24, z1 + 25));
+      PitchLines(s, v, z0, z1);
+      Stand(s, v, -1, z0 - 18, z1 + 6, false);
+    }
+    Stand(s, v, 1, z0 - (old ? 12 : 18), old ? z0 + 60 : z1 + 6, old);
+    // The players, in two colours (or all in white at cricket), spread over the field.
+    const QColor kits[] = {stadium ? QColor(200, 30, 30) : QColor(246, 246, 240),
+                           stadium ? QColor(240, 240, 240) : QColor(246, 246, 240)};
+    std::vector<std::pair<double, double>> players;
+    for (int i = 0; i < (stadium ? 22 : 13); ++i)
+      players.emplace_back(s.R().Range(z0 + 5, z1 - 5), s.R().Range(-28, 28));
+    std::sort(players.begin(), players.end(), std::greater<>());
+    int k = 0;
+    for (const auto& [z, x] : players) {
+      const QPointF feet = v.At(x, 0, z);
+      Scene::Stance stance;
+      stance.facing = s.R().Range(-1, 1);
+      stance.stride = stadium ? s.R().Range(0.3, 1.0) : 0;
+      s.Person(feet.x(), feet.y(), 1.8 * v.Px(z), kits[k++ % 2], stance);
+    }
+    return;
+  }
   s.Sky();
   QPainter& p = s.P();
   s.Hills(s.horizon - 16 * s.u, s.horizon + 4 * s.u, 12 * s.u, QColor(110, 140, 100), 0.55,
           s.R().Next());
   s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 36 * s.u, 0.3);
   s.Lawn(s.horizon + 4 * s.u, s.H);
-  const double stand = s.horizon + 14 * s.u;
-  if (Has(text, {"stadium", "grandstand", "stand"})) {
-    // The stand: tiers of seats full of people under a roof on columns, its underside dark.
-    const double x0 = s.W * 0.04, x1 = s.W * 0.96, top = stand - 110 * s.u;
-    s.CastShadow((x0 + x1) / 2, stand, x1 - x0, 40 * s.u);
-    p.fillRect(QRectF(x0, top, x1 - x0, stand - top), s.Face(QColor(90, 90, 96), 0));
-    static const QColor kCrowd[] = {QColor(200, 40, 40), QColor(240, 240, 236),
-                                    QColor(40, 60, 130), QColor(230, 200, 60),
-                                    QColor(60, 60, 64),  QColor(200, 160, 130)};
-    for (double y = top + 26 * s.u; y < stand - 8 * s.u; y += 6 * s.u) {
-      p.fillRect(QRectF(x0, y + 3 * s.u, x1 - x0, 1.2 * s.u), s.Lit(QColor(150, 150, 150)));
-      for (double x = x0 + s.R().Range(0, 4) * s.u; x < x1; x += s.R().Range(3, 6) * s.u) {
-        p.setBrush(s.Lit(kCrowd[s.R().Int(0, 5)], 0.8));
-        p.drawEllipse(QPointF(x, y + 1 * s.u), 1.6 * s.u, 2 * s.u);
-      }
-    }
-    QPainterPath roof;
-    roof.moveTo(x0 - 10 * s.u, top);
-    roof.lineTo(x1 + 10 * s.u, top);
-    roof.lineTo(x1 + 20 * s.u, top + 20 * s.u);
-    roof.lineTo(x0 - 20 * s.u, top + 20 * s.u);
-    roof.closeSubpath();
-    p.fillPath(roof, s.Face(QColor(200, 40, 50), 0));
-    p.fillRect(QRectF(x0, top + 20 * s.u, x1 - x0, 6 * s.u), QColor(10, 10, 20, 120));
-    for (double x = x0 + 40 * s.u; x < x1; x += 120 * s.u)
-      p.fillRect(QRectF(x, top + 20 * s.u, 3 * s.u, stand - top - 20 * s.u),
-                 s.Face(QColor(220, 220, 224), 0));
-    p.fillRect(QRectF(x0 - 20 * s.u, stand - 4 * s.u, x1 - x0 + 40 * s.u, 5 * s.u),
-               s.Lit(QColor(240, 240, 240)));
-  } else if (Has(text, {"cricket", "pavilion"})) {
-    s.House(s.W * 0.6, stand, 160 * s.u, 50 * s.u, QColor(250, 250, 246), QColor(90, 110, 90));
+  if (Has(text, {"cricket", "pavilion"})) {
+    // The pavilion, white weatherboard under a green roof, seen from its corner.
+    Building pavilion;
+    const double lawnEdge = s.horizon + (s.H - s.horizon) * 0.14;
+    pavilion.x = s.W * 0.58;
+    pavilion.ground = lawnEdge;
+    pavilion.w = 24 * s.Metre(lawnEdge);
+    pavilion.h = 6 * s.Metre(lawnEdge);
+    pavilion.depth = 0.6;
+    pavilion.wall = QColor(250, 250, 246);
+    pavilion.roof = QColor(90, 110, 90);
+    pavilion.columns = 5;
+    pavilion.rows = 1;
+    pavilion.chimneys = 0;
+    pavilion.pitch = 0.5;
+    s.Build(pavilion);
     // The square of rolled turf and the players in white.
     QPolygonF square;
     square << QPointF(s.W * 0.47, s.H * 0.66) << QPointF(s.W * 0.53, s.H * 0.66)
            << QPointF(s.W * 0.55, s.H * 0.8) << QPointF(s.W * 0.45, s.H * 0.8);
     p.setBrush(s.Lit(QColor(196, 190, 140)));
     p.drawPolygon(square);
-    for (int i = 0; i < 13; ++i) {
-      const double y = s.R().Range(0.6, 0.9) * s.H;
+    std::vector<double> places;
+    for (int i = 0; i < 13; ++i) places.push_back(s.R().Range(0.66, 0.97) * s.H);
+    std::sort(places.begin(), places.end());
+    for (const double y : places) {
       s.Person(s.R().Range(0.1, 0.9) * s.W, y, 1.7 * s.Metre(y), QColor(246, 246, 240));
     }
   } else if (Has(text, {"race", "steeplechase"})) {
-    // The rails of the course curving away, and the field at the gallop.
-    p.setPen(QPen(s.Lit(QColor(250, 250, 250)), 3 * s.u));
-    p.drawLine(QPointF(0, s.H * 0.74), QPointF(s.W, s.H * 0.64));
-    p.setPen(QPen(s.Lit(QColor(250, 250, 250)), 1.5 * s.u));
-    for (double x = 0; x < s.W; x += 24 * s.u)
-      p.drawLine(QPointF(x, s.H * 0.74 - x / s.W * 0.1 * s.H),
-                 QPointF(x, s.H * 0.74 - x / s.W * 0.1 * s.H + 12 * s.u));
-    static const QColor kSilks[] = {QColor(200, 30, 30), QColor(30, 60, 180), QColor(240, 200, 40),
-                                    QColor(30, 140, 70)};
-    static const QColor kCoats[] = {QColor(110, 70, 40), QColor(60, 40, 30), QColor(140, 100, 60)};
-    for (int i = 0; i < 6; ++i) {
-      const double y = s.H * (0.78 + 0.03 * (i % 3));
-      Horse(s, QPointF(s.W * (0.25 + i * 0.09), y), 1.1 * s.u * (0.8 + 0.1 * (i % 3)),
-            kCoats[i % 3], kSilks[i % 4]);
+    // The rail of the course running away across the turf, the field at the gallop along it.
+    const QPointF nearEnd(-0.1 * s.W, s.H * 1.02);
+    const QPointF farEnd(s.W * 1.15, s.horizon + (s.H - s.horizon) * 0.12);
+    static const QColor kSilks[] = {
+        QColor(200, 30, 30),  QColor(30, 60, 180),   QColor(240, 200, 40), QColor(30, 140, 70),
+        QColor(120, 40, 140), QColor(240, 240, 236), QColor(230, 110, 30), QColor(20, 20, 24)};
+    static const QColor kHorseCoats[] = {QColor(110, 66, 36), QColor(60, 38, 28),
+                                         QColor(140, 96, 56), QColor(40, 32, 30),
+                                         QColor(150, 140, 130)};
+    struct Runner {
+      QPointF at;
+      double phase;
+      int silks, coat;
+    };
+    std::vector<Runner> field;
+    const double leader = s.R().Range(0.03, 0.08);
+    for (int i = 0; i < 9; ++i) {
+      const double along = leader + i * s.R().Range(0.008, 0.02);
+      const QPointF onRail = AlongGround(s, nearEnd, farEnd, along);
+      const double m = s.Metre(onRail.y());
+      // This side of the rail: a horse or two wide of the one on the rail.
+      const QPointF at = onRail + QPointF(m * s.R().Range(-2.0, 0.5), m * s.R().Range(0.4, 2.5));
+      field.push_back({at, s.R().Uniform(), i % 8, s.R().Int(0, 4)});
     }
+    std::sort(field.begin(), field.end(),
+              [](const Runner& a, const Runner& b) { return a.at.y() < b.at.y(); });
+    // The grandstand on the far side of the course.
+    const double standFoot = s.horizon + (s.H - s.horizon) * 0.07;
+    Grandstand(s, s.W * 0.45, s.W * 1.02, standFoot, 11 * s.Metre(standFoot));
+    Rail(s, nearEnd, farEnd);
+    for (const Runner& r : field)
+      s.Horse(r.at.x(), r.at.y(), 1.62 * s.Metre(r.at.y()), -1, Scene::Gait::Gallop, r.phase,
+              kHorseCoats[r.coat], Scene::Rider::Jockey, kSilks[r.silks]);
   } else {
     // Golf: a flag on a green, a bunker beside it, and players.
     p.setBrush(s.Lit(Scale(s.Grass(), 1.15)));
@@ -654,140 +1278,6 @@ void PaintSport(Scene& s, const QString& text) {
     }
   }
   s.Foreground(s.H * 0.93);
-}
-
-void PaintFestival(Scene& s, const QString& text) {
-  s.Sky();
-  QPainter& p = s.P();
-  const bool water = Has(text, {"regatta", "dragon", "harbour", "yachts"});
-  if (water) {
-    s.Sea(s.horizon, s.H);
-    for (int i = 0; i < 10; ++i)
-      s.Boat(s.R().Range(0.05, 0.95) * s.W, s.R().Range(s.horizon + 20 * s.u, s.H * 0.95),
-             s.R().Range(14, 30) * s.u, QColor(240, 240, 240), true);
-  } else {
-    const bool lists = Has(text, {"castle", "tournament", "joust", "knights"});
-    if (lists) {
-      // The castle the tournament is held under, on its rise beyond the trees.
-      const QColor stone = s.Stone();
-      const double cx = s.W * s.R().Range(0.3, 0.7), span = std::min(s.W * 0.6, 300 * s.u);
-      const double foot = s.horizon + 4 * s.u;
-      s.Wall(QRectF(cx - span / 2, foot - 70 * s.u, span, 70 * s.u), stone, 0, 0, 0.9);
-      s.Battlements(cx - span / 2, cx + span / 2, foot - 70 * s.u, 5 * s.u, stone);
-      s.TowerAt(cx, foot - 60 * s.u, 70 * s.u, 90 * s.u, stone, false, 0);
-      for (const double end : {-0.5, 0.5})
-        s.TowerAt(cx + end * span, foot, 34 * s.u, 100 * s.u, stone, true, 0);
-      p.setPen(QPen(s.Lit(QColor(60, 50, 40)), 1.2 * s.u));
-      p.drawLine(QPointF(cx + 20 * s.u, foot - 150 * s.u),
-                 QPointF(cx + 20 * s.u, foot - 180 * s.u));
-      p.setPen(Qt::NoPen);
-      p.fillRect(QRectF(cx + 20 * s.u, foot - 180 * s.u, 20 * s.u, 12 * s.u),
-                 s.Lit(QColor(200, 40, 40)));
-    }
-    s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 34 * s.u, 0.3);
-    s.Land(s.horizon + 4 * s.u, s.H, false);
-    if (lists) {
-      // The tilt: a painted barrier running away across the field, the riders' lane beside it.
-      const QPointF vp(s.vanishX, s.horizon);
-      const QPointF nearEnd(s.W * 0.15, s.H * 0.95), farEnd = vp + (nearEnd - vp) * 0.3;
-      for (double t = 0; t <= 1.0; t += 0.05) {
-        const QPointF at = nearEnd + (farEnd - nearEnd) * t;
-        const double m = s.Metre(at.y());
-        p.setPen(QPen(s.Lit(t * 20 - std::floor(t * 20) < 0.5 && static_cast<int>(t * 20) % 2
-                                ? QColor(200, 40, 40)
-                                : QColor(240, 236, 226)),
-                      std::max(0.8, 0.2 * m)));
-        p.drawLine(at, at - QPointF(0, 1.2 * m));
-      }
-      const double nearM = s.Metre(nearEnd.y()), farM = s.Metre(farEnd.y());
-      p.setPen(QPen(s.Lit(QColor(240, 236, 226)), std::max(0.8, 0.15 * nearM)));
-      p.drawLine(nearEnd - QPointF(0, 1.2 * nearM), farEnd - QPointF(0, 1.2 * farM));
-      p.setPen(Qt::NoPen);
-    }
-    // Marquees: canvas walls and a pitched roof in stripes, lit on one side, with shadows.
-    static const QColor kCanvas[] = {QColor(250, 250, 246), QColor(220, 60, 60),
-                                     QColor(60, 110, 190), QColor(240, 200, 60)};
-    std::vector<std::pair<double, double>> tents;
-    for (int i = 0; i < 5; ++i)
-      tents.emplace_back(s.horizon + (s.H - s.horizon) * s.R().Range(0.18, 0.5),
-                         s.R().Range(-0.05, 0.8) * s.W);
-    std::sort(tents.begin(), tents.end());
-    for (const auto& [base, x] : tents) {
-      const double m = s.Metre(base);
-      const double w = s.R().Range(10, 18) * m, h = 2.8 * m, rise = 2.6 * m;
-      const QColor c = kCanvas[s.R().Int(0, 3)];
-      s.CastShadow(x + w / 2, base, w, h + rise);
-      // The end nearer the vanishing point shows, running back towards it: a wall and the
-      // gable above it.
-      const bool endRight = x + w < s.vanishX;
-      const double cornerX = endRight ? x + w : x;
-      const QPointF vp(s.vanishX, s.horizon);
-      const auto back = [&](QPointF at, double k) { return vp + (at - vp) * k; };
-      const double k = 1.0 / (1.0 + w * 0.5 / (1.1 * s.W));
-      if (x + w < s.vanishX || x > s.vanishX) {
-        const QPointF foot(cornerX, base), eaves(cornerX, base - h);
-        QPolygonF end;
-        end << foot << eaves << back(eaves + QPointF(0, -rise), (1 + k) / 2) << back(eaves, k)
-            << back(foot, k);
-        p.setPen(Qt::NoPen);
-        p.setBrush(s.Face(QColor(250, 250, 246), endRight ? 1 : -1));
-        p.drawPolygon(end);
-      }
-      // The walls, with a lit end and scalloped valance.
-      s.Facade(QPolygonF({QPointF(x, base), QPointF(x, base - h), QPointF(x + w, base - h),
-                          QPointF(x + w, base)}),
-               w, h, QColor(250, 250, 246), 0, 0, 0, false);
-      p.setBrush(s.Lit(QColor(60, 50, 40), 0.6));
-      p.drawRect(QRectF(x + w * 0.4, base - h * 0.8, w * 0.2, h * 0.8));  // the open door
-      QPainterPath roof;
-      roof.moveTo(x - 0.3 * m, base - h);
-      roof.lineTo(x + 0.8 * m, base - h - rise);
-      roof.lineTo(x + w - 0.8 * m, base - h - rise);
-      roof.lineTo(x + w + 0.3 * m, base - h);
-      roof.closeSubpath();
-      p.save();
-      p.setClipPath(roof);
-      for (double sx = x - m; sx < x + w + m; sx += 1.2 * m) {
-        QPolygonF stripe;
-        stripe << QPointF(sx, base - h) << QPointF(sx + 0.6 * m, base - h)
-               << QPointF(sx + 0.6 * m + (sx - x - w / 2) * -0.15, base - h - rise)
-               << QPointF(sx + (sx - x - w / 2) * -0.15, base - h - rise);
-        p.setBrush(
-            s.Face(static_cast<int>((sx - x) / (1.2 * m)) % 2 ? c : QColor(250, 250, 246), 2));
-        p.drawPolygon(stripe.translated(0, 0));
-      }
-      p.restore();
-      p.setBrush(s.Face(c, 0));
-      for (double vx = x; vx < x + w; vx += 0.8 * m)
-        p.drawChord(QRectF(vx, base - h - 0.3 * m, 0.8 * m, 0.6 * m), 180 * 16, 180 * 16);
-      p.setPen(QPen(s.Lit(QColor(60, 50, 40)), std::max(0.6, 0.08 * m)));
-      p.drawLine(QPointF(x + w / 2, base - h - rise),
-                 QPointF(x + w / 2, base - h - rise - 0.8 * m));
-      // Guy ropes from the eaves to pegs in the grass in front.
-      p.setPen(QPen(s.Lit(QColor(200, 190, 170)), std::max(0.5, 0.04 * m)));
-      for (double gx = x + 0.5 * m; gx < x + w; gx += 2.5 * m)
-        p.drawLine(QPointF(gx, base - h), QPointF(gx - 0.3 * m, base + 0.8 * m));
-      p.setPen(Qt::NoPen);
-    }
-    s.People(s.H * 0.72, s.H, 36);
-  }
-  // Bunting across the picture.
-  static const QColor kFlags[] = {QColor(220, 40, 40), QColor(40, 90, 200), QColor(250, 210, 40),
-                                  QColor(40, 160, 80), QColor(250, 250, 250)};
-  for (int line = 0; line < 2; ++line) {
-    const double y = s.H * (0.1 + line * 0.12);
-    p.setPen(QPen(QColor(60, 60, 60), 1 * s.u));
-    p.drawLine(QPointF(0, y), QPointF(s.W, y + 20 * s.u));
-    p.setPen(Qt::NoPen);
-    for (double x = 10 * s.u; x < s.W; x += 28 * s.u) {
-      QPainterPath flag;
-      const double fy = y + 20 * s.u * x / s.W;
-      flag.moveTo(x, fy);
-      flag.lineTo(x + 16 * s.u, fy);
-      flag.lineTo(x + 8 * s.u, fy + 18 * s.u);
-      p.fillPath(flag, kFlags[s.R().Int(0, 4)]);
-    }
-  }
 }
 
 }  // namespace art
