@@ -19,7 +19,7 @@ namespace {
 
 // The lens all the festival views are laid out with: pixels a metre at a metre away.
 double Focal(const Scene& s) {
-  return 0.62 * std::max(s.W, s.H);
+  return WideFocal(s);
 }
 
 // A string of bunting hung from `a` to `b`, with `ma` and `mb` pixels a metre at each end, sagging

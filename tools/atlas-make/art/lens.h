@@ -7,10 +7,18 @@
 
 #include <QPointF>
 #include <QPolygonF>
+#include <algorithm>
 
 #include "atlas-make/art/scene.h"
 
 namespace art {
+
+// The wide lens that street, platform and festival views are taken with, in pixels a metre at
+// a metre away: wider than the scene's own, as a photographer standing among buildings would
+// choose.
+inline double WideFocal(const Scene& s) {
+  return 0.62 * std::max(s.W, s.H);
+}
 
 struct Lens {
   Scene& s;

@@ -521,7 +521,7 @@ void PaintStation(Scene& s, const QString& text) {
   s.horizon = s.H * (s.W > s.H ? 0.52 : 0.55);
   s.vanishX = s.W * s.R().Range(0.4, 0.48);
   s.Sky();
-  const Station v{{s, 0.62 * std::max(s.W, s.H), kEye}};
+  const Station v{{s, WideFocal(s), kEye}};
   QPainter& p = s.P();
   p.setPen(Qt::NoPen);
   const double zFar = shed ? kEnd : 1500;

@@ -121,7 +121,7 @@ StreetView PaintStreet(Scene& s, const QString& text, double end,
   // A market square or a green is broader than a street; the camera stands nearer one side.
   const bool open = Has(text, {"square", "market", "green"});
   const double half = open ? s.R().Range(12, 17) : s.R().Range(6.5, 9.0);
-  const Lens v{s, 0.62 * std::max(s.W, s.H), 4.0, s.R().Range(-0.55, 0.55) * half};
+  const Lens v{s, WideFocal(s), 4.0, s.R().Range(-0.55, 0.55) * half};
   if (end <= 0) end = s.R().Range(70, 140);
   if (beyond) beyond(v);
   QPainter& p = s.P();

@@ -1155,7 +1155,7 @@ void PaintSport(Scene& s, const QString& text) {
     const bool old = !stadium;
     s.horizon = s.H * (s.W > s.H ? 0.42 : 0.46);
     s.Sky();
-    const Lens v{s, 0.62 * std::max(s.W, s.H), kEyeHeight};
+    const Lens v{s, WideFocal(s), kEyeHeight};
     const double z0 = 24, z1 = z0 + 105;
     if (old) {
       s.FarCountry(s.horizon);
