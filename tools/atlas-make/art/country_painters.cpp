@@ -148,6 +148,7 @@ void PaintGarden(Scene& s, const QString& text) {
   if (knot) s.horizon = s.H * 0.36;
   s.Sky();
   s.TreeRow(s.horizon + 6 * s.u, -20, s.W + 20, 40 * s.u, 0.35);
+  s.mownLawns = true;
   s.Land(s.horizon + 6 * s.u, s.H, false);
   QPainter& p = s.P();
   if (knot) {
@@ -871,13 +872,13 @@ void PaintRiver(Scene& s, const QString& text) {
 
 namespace {
 
-// A deer or a horse side on, standing with its feet at `feet`, `metre` pixels a metre; facing
-// right when `dir` is 1. Grazing animals hold their heads low.
-void Animal(Scene& s, QPointF feet, double metre, double dir, bool horse, bool grazing) {
+// A deer side on, standing with its feet at `feet`, `metre` pixels a metre; facing right when
+// `dir` is 1. A grazing deer holds its head low; a stag's antlers show when it looks up.
+void Deer(Scene& s, QPointF feet, double metre, double dir, bool grazing) {
   QPainter& p = s.P();
-  const double m = metre * (horse ? 1.25 : 0.9);  // a deer is smaller than a horse
+  const double m = metre * 0.9;
   const auto at = [&](double x, double y) { return feet + QPointF(x * dir * m, -y * m); };
-  const QColor coat = horse ? QColor(110, 76, 48) : QColor(160, 106, 66);
+  const QColor coat(160, 106, 66);
   s.CastShadow(feet.x(), feet.y(), 1.4 * m, 1.0 * m);
   // Legs: far pair darker, near pair lit, each bent at the knee.
   const auto leg = [&](double x, double stride, double shade) {
@@ -919,7 +920,7 @@ void Animal(Scene& s, QPointF feet, double metre, double dir, bool horse, bool g
   p.drawEllipse(head + QPointF(0.12 * dir * m, 0.04 * m), 0.2 * m, 0.1 * m);
   p.setBrush(s.Lit(Scale(coat, 0.8)));
   p.drawEllipse(head + QPointF(-0.08 * dir * m, -0.12 * m), 0.05 * m, 0.1 * m);  // ear
-  if (!horse && !grazing) {
+  if (!grazing) {
     // Antlers.
     p.setPen(QPen(s.Lit(QColor(120, 100, 80)), std::max(0.6, 0.04 * m)));
     const QPointF base = head + QPointF(-0.05 * dir * m, -0.1 * m);
@@ -927,14 +928,9 @@ void Animal(Scene& s, QPointF feet, double metre, double dir, bool horse, bool g
     p.drawLine(base + QPointF(-0.08 * dir * m, -0.25 * m), base + QPointF(0.1 * dir * m, -0.4 * m));
     p.setPen(Qt::NoPen);
   }
-  if (!horse) {  // the pale rump and a short tail
-    p.setBrush(s.Lit(QColor(236, 226, 206)));
-    p.drawEllipse(at(-0.72, 1.2), 0.1 * m, 0.14 * m);
-  } else {
-    p.setPen(QPen(s.Lit(QColor(40, 30, 24)), std::max(0.7, 0.12 * m), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(at(-0.78, 1.3), at(-0.9, 0.6));
-    p.setPen(Qt::NoPen);
-  }
+  // The pale rump.
+  p.setBrush(s.Lit(QColor(236, 226, 206)));
+  p.drawEllipse(at(-0.72, 1.2), 0.1 * m, 0.14 * m);
   leg(-0.45, -0.1, 1.0);
   leg(0.55, 0.1, 1.0);
 }
@@ -1064,7 +1060,6 @@ void PaintAnimals(Scene& s, const QString& text) {
   s.Hills(s.horizon - 20 * s.u, s.horizon + 4 * s.u, 14 * s.u, QColor(110, 140, 100), 0.5,
           s.R().Next());
   s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 40 * s.u, 0.3);
-  s.mownLawns = false;  // grazed, not mown
   s.Land(s.horizon + 4 * s.u, s.H, false);
   for (int i = 0; i < 4; ++i)
     s.Tree(s.R().Range(0, s.W), s.H * s.R().Range(0.62, 0.7), 60 * s.u, false, 0.05);
@@ -1076,9 +1071,18 @@ void PaintAnimals(Scene& s, const QString& text) {
                       s.horizon + (s.H - s.horizon) * s.R().Range(0.3, 0.97));
   std::sort(herd.begin(), herd.end(),
             [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
-  for (const QPointF& at : herd)
-    Animal(s, at, kCloser * s.Metre(at.y()), s.R().Chance(0.5) ? 1.0 : -1.0, horses,
-           s.R().Chance(0.6));
+  // Wild horses are duns and bays, with the odd dark one.
+  static const QColor kCoats[] = {QColor(176, 140, 96), QColor(120, 76, 44), QColor(150, 110, 70),
+                                  QColor(70, 52, 40)};
+  for (const QPointF& at : herd) {
+    const int facing = s.R().Chance(0.5) ? 1 : -1;
+    const bool grazing = s.R().Chance(0.6);
+    if (horses)
+      s.Horse(at.x(), at.y(), 1.45 * kCloser * s.Metre(at.y()), facing,
+              grazing ? Scene::Gait::Graze : Scene::Gait::Stand, 0, kCoats[s.R().Int(0, 3)]);
+    else
+      Deer(s, at, kCloser * s.Metre(at.y()), facing, grazing);
+  }
 }
 
 namespace {
@@ -1107,19 +1111,6 @@ void BrackenRidge(Scene& s) {
   slope.setColorAt(1, s.Lit(Scale(fern, 0.85)));
   p.fillPath(ridge, slope);
   s.Texture(ridge, Surface::Turf);
-  // Gorse and thorn scattered over the slope, larger nearer, each with its shadow.
-  for (int i = 0; i < 40; ++i) {
-    const double y = s.horizon + s.R().Range(0.0, 1.0) * (s.H * 0.75 - s.horizon);
-    const QPointF at(s.R().Range(0, s.W), y);
-    if (!ridge.contains(at)) continue;
-    const double r = std::max(1.5 * s.u, s.Metre(y) * s.R().Range(0.8, 1.6));
-    p.setBrush(QColor(30, 30, 20, 70));
-    p.drawEllipse(at + QPointF(-s.lightX * r * 0.8, r * 0.1), r * 1.2, r * 0.3);
-    p.setBrush(s.Lit(QColor(50, 70, 36)));
-    p.drawEllipse(at - QPointF(0, r * 0.5), r, r * 0.6);
-    p.setBrush(s.Lit(QColor(80, 104, 50)));
-    p.drawEllipse(at - QPointF(-s.lightX * r * 0.3, r * 0.75), r * 0.5, r * 0.3);
-  }
   // The path: a pale thread climbing the slope and widening towards the camera.
   QPainterPath track(QPointF(s.W * 0.55, s.H));
   track.cubicTo(s.W * 0.35, s.H * 0.8, s.W * (rise > 0 ? 0.75 : 0.25), s.H * 0.68,

@@ -189,6 +189,7 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
       a += w;
     }
   } else {
+    s.mownLawns = true;  // a great house's lawns are kept
     e.Park(depth + 40);
   }
   {

@@ -106,6 +106,7 @@ void Crown(Scene& s, QPointF at, double r, double haze) {
 void PaintMaze(Scene& s, const QString& text) {
   s.Sky();
   s.TreeRow(s.horizon + 6 * s.u, -20, s.W + 20, 40 * s.u, 0.35);
+  s.mownLawns = true;
   s.Land(s.horizon + 6 * s.u, s.H, false);
   QPainter& p = s.P();
   // The maze's plan in metres, turned a little from the camera; its near side some way in

@@ -139,10 +139,10 @@ class Scene {
   // The far edge of the land at y: woods, hedgerows and now and then a roof or a spire breaking
   // the line, softened into the sky by the haze between.
   void FarCountry(double y);
-  // Grass from `top` down, in the stripes of the mower when `mownLawns` is set (a park's
-  // rough grass has none).
+  // Grass from `top` down, in the stripes of the mower when `mownLawns` is set (for gardens,
+  // sports grounds and the lawns of great houses; rough grass has none).
   void Lawn(double top, double bottom);
-  bool mownLawns = true;
+  bool mownLawns = false;
   // Paving or a street surface from `top` down, in perspective.
   void Paving(double top, double bottom, const QColor& colour);
   // Gives what is already painted inside `area` the texture of its material, at the material's

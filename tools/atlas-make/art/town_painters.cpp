@@ -1161,6 +1161,7 @@ void PaintSport(Scene& s, const QString& text) {
       s.FarCountry(s.horizon);
       s.TreeRow(s.horizon + 2 * s.u, -10, s.W + 10, 28 * s.u, 0.3);
     }
+    s.mownLawns = true;
     s.Lawn(s.horizon + (old ? 2 * s.u : 0), s.H);
     if (stadium) {
       // The far end's stand across the pitch, its crowd in rising bands.
@@ -1199,6 +1200,7 @@ void PaintSport(Scene& s, const QString& text) {
   s.Hills(s.horizon - 16 * s.u, s.horizon + 4 * s.u, 12 * s.u, QColor(110, 140, 100), 0.55,
           s.R().Next());
   s.TreeRow(s.horizon + 4 * s.u, -10, s.W + 10, 36 * s.u, 0.3);
+  s.mownLawns = true;
   s.Lawn(s.horizon + 4 * s.u, s.H);
   if (Has(text, {"cricket", "pavilion"})) {
     // The pavilion, white weatherboard under a green roof, seen from its corner.
