@@ -188,6 +188,23 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
              false});
       a += w;
     }
+    // The square's other two sides: terraces running forward from the blocks behind, so that
+    // the building stands in an enclosed square rather than on an open plain.
+    for (const double side : {-46.0, length + 32}) {
+      for (double c = -40; c < behind;) {
+        const double w = s.R().Range(12, 20);
+        const auto [c0, c1] = across(c, std::min(behind, c + w));
+        e.Add({{side, side + 14, c0, c1, s.R().Range(14, 24), 2, true},
+               s.Wallpaper(),
+               QColor(96, 96, 104),
+               3.5,
+               5,
+               false,
+               false,
+               false});
+        c += w;
+      }
+    }
   } else {
     s.mownLawns = true;  // a great house's lawns are kept
     e.Park(depth + 40);
