@@ -38,13 +38,63 @@ QPointF Headland(Scene& s, bool left, double top, const QColor& rock) {
   g.setColorAt(0, s.Lit(rock, 0.95));
   g.setColorAt(1, s.Lit(rock, 0.62));
   p.fillPath(face, g);
+  // The face is no flat wall: buttresses stand out and catch the light between bays and gullies
+  // in shade, each running down from the edge and widening towards the foot.
+  p.save();
+  p.setClipPath(face);
+  p.setPen(Qt::NoPen);
+  const double span = std::abs(edge - x0);
+  for (double at = 0; at < span;) {
+    const double w = s.R().Range(14, 46) * s.u;
+    const double xa = edge - dir * at, xb = edge - dir * (at + w);
+    const bool lit = s.R().Chance(0.5);
+    QPainterPath facet;
+    facet.moveTo(xa, top - 20 * s.u);
+    facet.lineTo(xb, top - 20 * s.u);
+    facet.lineTo(xb - dir * s.R().Range(-8, 8) * s.u, s.H + 2);
+    facet.lineTo(xa + dir * s.R().Range(0, 12) * s.u, s.H + 2);
+    facet.closeSubpath();
+    QColor tone = lit ? s.Face(Scale(rock, 1.08), s.lightX * dir > 0 ? 1 : -1)
+                      : s.Face(Scale(rock, 0.72), s.lightX * dir > 0 ? -1 : 1);
+    tone.setAlphaF(0.55f);
+    p.fillPath(facet, tone);
+    if (s.R().Chance(0.2)) {
+      // A gully: a shadowed cleft from the edge, narrowing as it goes down.
+      const double half = s.R().Range(5, 10) * s.u;
+      QPainterPath cleft;
+      cleft.moveTo(xb - dir * half, top);
+      cleft.lineTo(xb + dir * half, top);
+      cleft.quadTo(xb + dir * half * 0.3, top + (s.H - top) * 0.3, xb,
+                   top + s.R().Range(0.4, 0.8) * (s.H - top));
+      cleft.closeSubpath();
+      QColor shade = s.Lit(Scale(rock, 0.45));
+      shade.setAlphaF(0.6f);
+      p.fillPath(cleft, shade);
+    }
+    at += w;
+  }
+  p.restore();
   s.Texture(face, Surface::Rock);
-  // Strata and cracks.
-  p.setPen(QPen(s.Lit(rock, 0.55), 1.2 * s.u));
-  for (int i = 0; i < 9; ++i) {
-    const double sy = top + 24 * s.u + i * (s.H - top) / 9;
-    p.drawLine(QPointF(edge - dir * s.R().Range(40, 140) * s.u, sy),
-               QPointF(edge + dir * 30 * s.u, sy + s.R().Range(-4, 6) * s.u));
+  // Bedding planes: faint, bending a little across the face.
+  p.setBrush(Qt::NoBrush);
+  for (int i = 0; i < 7; ++i) {
+    const double sy = top + 30 * s.u + i * (s.H - top) / 8 + s.R().Range(-6, 6) * s.u;
+    QPainterPath bed(QPointF(edge - dir * s.R().Range(60, 200) * s.u, sy));
+    bed.quadTo(QPointF(edge - dir * 30 * s.u, sy + s.R().Range(-8, 8) * s.u),
+               QPointF(edge + dir * 30 * s.u, sy + s.R().Range(-4, 10) * s.u));
+    QColor line = s.Lit(rock, 0.6);
+    line.setAlphaF(0.35f);
+    p.strokePath(bed, QPen(line, 1.0 * s.u));
+  }
+  // Fallen blocks at the foot, lit on top, the surf round them.
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 14; ++i) {
+    const QPointF b(x + dir * s.R().Range(-30, 60) * s.u, s.H - s.R().Range(0, 50) * s.u);
+    const double r = s.R().Range(6, 20) * s.u;
+    p.setBrush(s.Face(Scale(rock, 0.7), 0));
+    p.drawEllipse(b, r, r * 0.6);
+    p.setBrush(s.Face(rock, 2));
+    p.drawEllipse(b - QPointF(0, r * 0.3), r * 0.7, r * 0.3);
   }
   // Foam where the sea meets the foot.
   p.setPen(Qt::NoPen);
@@ -99,6 +149,7 @@ void FarHeadlands(Scene& s, bool left, const QColor& rock, int count, double nea
     g.setColorAt(0, s.Far(rock, haze));
     g.setColorAt(1, s.Far(Scale(rock, 0.7), haze));
     p.fillPath(land, g);
+    s.Texture(land, Surface::Rock);
     // Turf over the top, rounded down to the edge.
     QPainterPath turf;
     turf.moveTo(side, foot - tall * 1.15);
