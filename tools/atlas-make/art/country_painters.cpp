@@ -15,6 +15,17 @@ namespace art {
 
 namespace {
 
+// Gravel laid over `area`: its colour in the light, and the grain of its stones.
+void Gravel(Scene& s, const QPolygonF& area, const QColor& colour) {
+  QPainter& p = s.P();
+  p.setPen(Qt::NoPen);
+  p.setBrush(s.Lit(colour));
+  p.drawPolygon(area);
+  QPainterPath outline;
+  outline.addPolygon(area);
+  s.Texture(outline, Surface::Sand);
+}
+
 // A Victorian glasshouse on the lawn some way off: a tall curved centre and lower curved wings,
 // white iron ribs over glass that shows the sky above and the palms within.
 void Glasshouse(Scene& s) {
@@ -83,12 +94,7 @@ void KnotGarden(Scene& s) {
   QPolygonF gravel;
   const double depth = deep * side + (deep + 1) * path;
   gravel << at(0, 0) << at(width, 0) << at(width, depth) << at(0, depth);
-  p.setPen(Qt::NoPen);
-  p.setBrush(s.Lit(QColor(206, 196, 172)));
-  p.drawPolygon(gravel);
-  QPainterPath gravelPath;
-  gravelPath.addPolygon(gravel);
-  s.Texture(gravelPath, Surface::Sand);
+  Gravel(s, gravel, QColor(206, 196, 172));
   static const QColor kHerbs[] = {QColor(120, 136, 110), QColor(150, 120, 170),
                                   QColor(110, 130, 70), QColor(170, 160, 120)};
   const QColor box(46, 86, 44);
@@ -210,15 +216,7 @@ void PaintGarden(Scene& s, const QString& text) {
   const double swing = s.R().Range(3, 8), phase = s.R().Range(0, 6.3);
   const double offset = (s.W * s.R().Range(0.35, 0.65) - s.vanishX) / f * 30;
   const auto walkX = [&](double z) { return offset + std::sin(z / 25 + phase) * swing; };
-  QPolygonF walk;
-  for (double z = 20; z < 400; z *= 1.05) walk << s.OnGround(walkX(z) - 1.5, z);
-  for (double z = 400; z >= 20; z /= 1.05) walk << s.OnGround(walkX(z) + 1.5, z);
-  p.setPen(Qt::NoPen);
-  p.setBrush(s.Lit(QColor(200, 190, 164)));
-  p.drawPolygon(walk);
-  QPainterPath gravel;
-  gravel.addPolygon(walk);
-  s.Texture(gravel, Surface::Sand);
+  Gravel(s, s.WindingPath(20, 400, 3, walkX), QColor(200, 190, 164));
   struct Feature {
     double x, z, size;
     bool tree;

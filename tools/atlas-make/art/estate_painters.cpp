@@ -175,10 +175,10 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
     // The square and the city's blocks behind.
     s.Paving(s.horizon, s.H, QColor(176, 170, 160));
     const double behind = depth + 50;
-    for (double a = -60; a < length + 60;) {
-      const double w = s.R().Range(12, 22);
-      const auto [c0, c1] = across(behind, behind + 14);
-      e.Add({{a, a + w, c0, c1, s.R().Range(16, 30), 2, true},
+    // One of the city's blocks, a0..a1 along the plan and c0..c1 back from the front wall.
+    const auto block = [&](double a0, double a1, double c0, double c1, double high) {
+      const auto [b0, b1] = across(c0, c1);
+      e.Add({{a0, a1, b0, b1, high, 2, true},
              s.Wallpaper(),
              QColor(96, 96, 104),
              3.5,
@@ -186,6 +186,10 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
              false,
              false,
              false});
+    };
+    for (double a = -60; a < length + 60;) {
+      const double w = s.R().Range(12, 22);
+      block(a, a + w, behind, behind + 14, s.R().Range(16, 30));
       a += w;
     }
     // The square's other two sides: terraces running forward from the blocks behind, so that
@@ -193,15 +197,7 @@ void PaintStatelyHome(Scene& s, const QString& text, bool palace) {
     for (const double side : {-46.0, length + 32}) {
       for (double c = -40; c < behind;) {
         const double w = s.R().Range(12, 20);
-        const auto [c0, c1] = across(c, std::min(behind, c + w));
-        e.Add({{side, side + 14, c0, c1, s.R().Range(14, 24), 2, true},
-               s.Wallpaper(),
-               QColor(96, 96, 104),
-               3.5,
-               5,
-               false,
-               false,
-               false});
+        block(side, side + 14, c, std::min(behind, c + w), s.R().Range(14, 24));
         c += w;
       }
     }

@@ -259,12 +259,9 @@ void PaintForest(Scene& s) {
   const double swing = s.R().Range(2, 5), phase = s.R().Range(0, 6.3);
   const double offset = (s.W * s.R().Range(0.4, 0.6) - s.vanishX) / f * 12;
   const auto pathX = [&](double z) { return offset + std::sin(z / 18 + phase) * swing; };
-  QPolygonF track;
-  for (double z = 5; z < 200; z *= 1.06) track << s.OnGround(pathX(z) - 1.2, z);
-  for (double z = 200; z >= 5; z /= 1.06) track << s.OnGround(pathX(z) + 1.2, z);
   p.setPen(Qt::NoPen);
   p.setBrush(s.Lit(bare ? QColor(140, 120, 96) : QColor(150, 128, 92), 0.95));
-  p.drawPolygon(track);
+  p.drawPolygon(s.WindingPath(5, 200, 2.4, pathX));
   // The trees, in metres on the ground, none on the path; drawn from the farthest.
   struct Stem {
     double x, z, girth;

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QTransform>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -133,6 +134,10 @@ class Scene {
   // How far from the camera, in metres, the ground is that shows at row y of the picture; so
   // that a painter can set something where it will show, whatever the horizon's height.
   double GroundDistance(double y) const;
+  // The outline of a path `width` metres wide on the ground, winding away from `near` to `far`
+  // metres with its middle at `middle(z)` metres across.
+  QPolygonF WindingPath(double near, double far, double width,
+                        const std::function<double(double)>& middle) const;
   // Fields and grass from `top` down in perspective, with hedgerows between them; without
   // hedges, a lawn (scene_fields.cpp).
   void Land(double top, double bottom, bool hedges = true);
@@ -204,6 +209,9 @@ class Scene {
   void Person(double x, double feet, double height, const QColor& coat, const Stance& stance);
   // The colour of someone's clothes: the muted ones most people wear, a bright one now and then.
   QColor Coat();
+  // How the `k`th of a group of `group` stands on a street or a platform, where people walk
+  // along it (`way` 1 away from the camera, -1 towards it) or stand talking.
+  Stance Passerby(bool walking, double way, int k, int group);
   enum class Gait { Stand, Graze, Gallop };
   enum class Rider { None, Jockey, Trooper };
   // A horse side on, its hooves on `ground` at x, `height` pixels to the withers, facing right

@@ -86,6 +86,14 @@ QPointF Scene::OnGround(double x, double z) const {
   return {vanishX + x * f / z, horizon + f * kEyeHeight / z};
 }
 
+QPolygonF Scene::WindingPath(double near, double far, double width,
+                             const std::function<double(double)>& middle) const {
+  QPolygonF outline;
+  for (double z = near; z < far; z *= 1.05) outline << OnGround(middle(z) - width / 2, z);
+  for (double z = far; z >= near; z /= 1.05) outline << OnGround(middle(z) + width / 2, z);
+  return outline;
+}
+
 void Scene::Land(double top, double bottom, bool hedges) {
   if (!hedges) {
     Lawn(top, bottom);

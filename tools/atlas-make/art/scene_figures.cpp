@@ -287,6 +287,20 @@ void Scene::Person(double x, double feet, double height, const QColor& coat, con
   }
 }
 
+Scene::Stance Scene::Passerby(bool walking, double way, int k, int group) {
+  Stance stance;
+  if (walking) {
+    // Walking along the street or the platform, seen near end-on.
+    stance.facing = way * random_.Range(0.0, 0.3);
+    stance.back = way > 0;
+    stance.stride = random_.Range(0.5, 1.0);
+  } else {
+    stance.facing = group > 1 ? (k == 0 ? 0.8 : -0.8) : random_.Range(-1, 1);
+    stance.back = random_.Chance(0.3);
+  }
+  return stance;
+}
+
 void Scene::People(double y0, double y1, int count) {
   // People stand about in twos and threes, seldom alone: talking turned to each other, walking
   // side by side the same way, or alone looking about. The far ones first, so the near ones

@@ -265,16 +265,7 @@ void PlatformPeople(const Station& v, double x0, double x1, double zFrom, double
     const bool walking = s.R().Chance(0.5);
     const double way = s.R().Chance(0.5) ? 1 : -1;
     for (int k = 0; k < group; ++k) {
-      Scene::Stance stance;
-      if (walking) {
-        // Walking along the platform: towards or away from the camera, seen near end-on.
-        stance.facing = way * s.R().Range(0.0, 0.3);
-        stance.back = way > 0;
-        stance.stride = s.R().Range(0.5, 1.0);
-      } else {
-        stance.facing = group > 1 ? (k == 0 ? 0.8 : -0.8) : s.R().Range(-1, 1);
-        stance.back = s.R().Chance(0.3);
-      }
+      const Scene::Stance stance = s.Passerby(walking, way, k, group);
       people.push_back(
           {x + k * (walking ? 0.6 : 0.7), z + k * s.R().Range(-0.3, 0.3), stance, s.Coat()});
     }

@@ -225,15 +225,7 @@ void StreetPeople(Scene& s, const StreetView& street, int count, bool onRoad) {
     const bool walking = s.R().Chance(0.5);
     const double way = s.R().Chance(0.5) ? 1 : -1;
     for (int k = 0; k < group; ++k) {
-      Scene::Stance stance;
-      if (walking) {
-        stance.facing = way * s.R().Range(0.0, 0.35);
-        stance.back = way > 0;
-        stance.stride = s.R().Range(0.5, 1.0);
-      } else {
-        stance.facing = group > 1 ? (k == 0 ? 0.8 : -0.8) : s.R().Range(-1, 1);
-        stance.back = s.R().Chance(0.3);
-      }
+      const Scene::Stance stance = s.Passerby(walking, way, k, group);
       people.push_back({x + k * 0.6, z + k * s.R().Range(-0.4, 0.4), stance});
     }
   }
