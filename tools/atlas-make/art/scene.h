@@ -168,7 +168,8 @@ class Scene {
   // A wall facing the camera with windows from `top` to `ground`; lit windows after dark.
   void Wall(const QRectF& r, const QColor& colour, int columns, int rows, double shade = 1.0);
   // A face's texture and windows painted into any four-sided outline (a face in perspective):
-  // the outline's corners are the face's lower left, upper left, upper right and lower right.
+  // the outline's corners are the face's lower left, upper left, upper right and lower right;
+  // a gable end's five (with the apex between the upper corners) paints its gable plain.
   void Facade(const QPolygonF& outline, double faceW, double faceH, const QColor& colour,
               int facing, int columns, int rows, bool door, bool slits = false);
   // Dressed stone (or brick) in courses over whatever outline `area` has, such as a ruin's.

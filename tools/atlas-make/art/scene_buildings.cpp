@@ -241,7 +241,11 @@ void Scene::Facade(const QPolygonF& outline, double faceW, double faceH, const Q
   painter_.setPen(Qt::NoPen);
   painter_.setBrush(Face(colour, facing));
   painter_.drawPolygon(outline);
-  if (faceW < 1 || faceH < 1 || !FaceTransform(outline, faceW, faceH, toFace)) return;
+  // A gable end's outline runs lower left, upper left, the gable's apex, upper right, lower
+  // right: its wall is the four corners without the apex, and the gable above stays plain.
+  const QPolygonF wall =
+      outline.size() == 5 ? QPolygonF{outline[0], outline[1], outline[3], outline[4]} : outline;
+  if (faceW < 1 || faceH < 1 || !FaceTransform(wall, faceW, faceH, toFace)) return;
   painter_.save();
   painter_.setTransform(toFace, true);
   const QRectF face(0, 0, faceW, faceH);
