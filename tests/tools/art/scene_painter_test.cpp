@@ -130,6 +130,11 @@ TEST(ScenePainter, TheSubjectFollowsKeywordsThenTitleThenBodyThenTopics) {
       {"The castle harbour", "", "", 0, 0, Subject::Castle},
       // A lifeboat station is on the harbour, not the railway.
       {"Lifeboat station", "", "", 0, 0, Subject::Harbour},
+      // "keeps" is not a castle's keep; an abbey church in use is no ruin.
+      {"Bank of the realm", "It keeps the nation's gold.", "", 0, 0, Subject::Palace},
+      {"Radworth", "Its keep still stands.", "", 0, 0, Subject::Castle},
+      {"The abbey church", "The townsfolk bought it.", "", 0, 0, Subject::Church},
+      {"The abbey ruins", "", "", 0, 0, Subject::Ruin},
       // A mill pond is the water, not the mill.
       {"Mill pond", "Swans glide past the old mill.", "", 0, 0, Subject::Lake},
       // The source's keywords before the title, the title before the body.

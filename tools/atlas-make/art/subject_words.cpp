@@ -34,7 +34,11 @@ const SubjectWords kSubjectWords[] = {
     {Subject::Festival,
      {"festival", "fair", "regatta", "show", "tournament", "dressing", "filming"}},
     {Subject::Animals, {"zoo", "penguin", "deer", "horses"}},
-    {Subject::Castle, {"castle", "keep", "gatehouse", "siege", "the tower", "traitors"}},
+    {Subject::Castle,
+     {"castle", "its keep", "the keep", "gatehouse", "siege", "the tower", "traitors"}},
+    // An abbey church still in use is a church, or a cathedral when it is a minster.
+    {Subject::Cathedral, {"minster abbey"}},
+    {Subject::Church, {"abbey church"}},
     {Subject::Ruin, {"ruin", "abbey", "chapter house", "hermit", "roofless"}},
     {Subject::Cathedral, {"cathedral", "minster", "dome", "coronation", "poets"}},
     {Subject::Church, {"church", "chapel", "spire", "holy well", "almshouse"}},
