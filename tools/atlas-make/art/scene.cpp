@@ -98,6 +98,11 @@ QColor MixColour(const QColor& a, const QColor& b, double t) {
                           static_cast<float>(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
+QColor WithAlpha(QColor c, double alpha) {
+  c.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+  return c;
+}
+
 QColor Scale(const QColor& c, double f) {
   return QColor::fromRgbF(static_cast<float>(std::clamp(c.redF() * f, 0.0, 1.0)),
                           static_cast<float>(std::clamp(c.greenF() * f, 0.0, 1.0)),

@@ -37,6 +37,8 @@ inline bool Has(const QString& text, std::initializer_list<const char*> words) {
 }
 
 QColor MixColour(const QColor& a, const QColor& b, double t);
+// The colour with its opacity set (0 clear to 1 solid).
+QColor WithAlpha(QColor c, double alpha);
 QColor Scale(const QColor& c, double f);
 
 // The camera's height above the ground, in metres.

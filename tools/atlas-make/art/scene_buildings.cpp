@@ -13,11 +13,6 @@
 namespace art {
 namespace {
 
-QColor WithAlpha(QColor c, double alpha) {
-  c.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
-  return c;
-}
-
 // A building turned about its near corner, in the camera's space: a point `along` the front
 // from the near corner, `back` along the side and `up` from the ground, in pixels at the near
 // corner's distance, and where it falls in the picture.

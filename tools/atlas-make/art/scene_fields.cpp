@@ -66,11 +66,6 @@ struct Hedge {
   double height;  // metres
 };
 
-QColor WithAlpha(QColor c, double alpha) {
-  c.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
-  return c;
-}
-
 }  // namespace
 
 double Scene::Focal() const {

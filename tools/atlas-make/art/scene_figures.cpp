@@ -11,14 +11,6 @@
 #include "atlas-make/art/scene.h"
 
 namespace art {
-namespace {
-
-QColor WithAlpha(QColor c, double alpha) {
-  c.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
-  return c;
-}
-
-}  // namespace
 
 void Scene::Boat(double x, double water, double size, const QColor& hull, bool sail) {
   painter_.setPen(Qt::NoPen);

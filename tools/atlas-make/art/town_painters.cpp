@@ -121,11 +121,6 @@ QPointF AlongGround(const Scene& s, QPointF from, QPointF to, double along) {
   return from + (to - from) * t;
 }
 
-QColor WithAlpha(QColor c, double alpha) {
-  c.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
-  return c;
-}
-
 // An old stone bridge crossing the river from near on the left to the far bank on the right:
 // its arches closing up with distance, cutwaters at the piers, a parapet along the top, its
 // reflection beneath; houses or a chapel on it where the text tells of them, a toll house at
