@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -208,10 +210,22 @@ void OnAllCores(size_t count, const std::function<void(size_t)>& work, unsigned 
   const auto run = [&] {
     for (size_t i = next++; i < count; i = next++) work(i);
   };
-  std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(run);
-  run();
-  for (std::thread& helper : helpers) helper.join();
+  // The workers run on Qt's own thread pool, even when there is only one. Qt hands large fills
+  // and image conversions to that pool unless it is already running on one of its threads;
+  // from any other thread it would, the two sets of threads would fight over the same cores,
+  // and a fill split between threads can come out a shade different from one done whole, so
+  // the same photo would not always give the same bytes.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  if (pool->maxThreadCount() < static_cast<int>(threads))
+    pool->setMaxThreadCount(static_cast<int>(threads));
+  QSemaphore finished;
+  for (unsigned t = 0; t < threads; ++t) {
+    pool->start([&] {
+      run();
+      finished.release();
+    });
+  }
+  finished.acquire(static_cast<int>(threads));
 }
 
 QImage FitToSlot(const QImage& image, bool portrait) {

@@ -186,7 +186,7 @@ void Scene::HeapedClouds() {
     return rise * std::sqrt(c);  // steep sides, rounded tops
   };
   painter_.end();
-  constexpr int kStep = 2;
+  constexpr int kStep = 3;
   const int top = static_cast<int>(std::min(horizon, H));
   const int gw = image_.width() / kStep + 2, gh = top / kStep + 2;
   std::vector<float> alpha(static_cast<size_t>(gw * gh)), light(alpha.size());
@@ -194,7 +194,7 @@ void Scene::HeapedClouds() {
     const double dy = horizon - gy * kStep;  // pixels above the horizon
     if (dy < 1.5 * u) continue;
     const double zFrom = f * base / dy, zTo = f * (base + rise) / dy;
-    const double stepZ = std::max(40.0, (zTo - zFrom) / 14);
+    const double stepZ = std::max(40.0, (zTo - zFrom) / 11);
     // Far clouds thin into the haze above the horizon.
     const double fade = std::clamp((dy - 2 * u) / (30 * u), 0.0, 1.0);
     for (int gx = 0; gx < gw; ++gx) {
@@ -854,7 +854,7 @@ void Scene::Tree(double x, double ground, double size, bool conifer, double dist
   painter_.setPen(Qt::NoPen);
   // Sprays of leaves all over each mass, their outline ragged where they stand clear of it:
   // dark underneath and inside, lit where they face the light and the sky.
-  const int sprays = std::min(420, static_cast<int>(size / u * 5.0));
+  const int sprays = std::min(300, static_cast<int>(size / u * 3.5));
   for (int k = 0; k < sprays; ++k) {
     const auto& [at, r] =
         masses[static_cast<size_t>(random_.Int(0, static_cast<int>(masses.size()) - 1))];
