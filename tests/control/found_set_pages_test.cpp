@@ -30,6 +30,7 @@
 #include "explore/explore_window.h"
 #include "frame/explore_state.h"
 #include "support/fixtures.h"
+#include "support/paint_counter.h"
 #include "support/program.h"
 
 namespace {
@@ -290,18 +291,7 @@ TEST_F(FoundSetPagesTest, DraggingTheThumbQueriesOnlyOnRelease) {
   EXPECT_EQ(timeline()->TimeScrollBox->horizontalScrollBar()->value(), 600);
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter final : public QObject {
- public:
-  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
+using fixtures::PaintCounter;
 
 TEST_F(FoundSetPagesTest, DraggingRepaintsTheStripAndNothingElseOfTheScreen) {
   ShowPage(HomeTab::kTimeline);

@@ -29,6 +29,7 @@
 #include "show/text_strip.h"
 #include "support/browser_stand_in.h"
 #include "support/fixtures.h"
+#include "support/paint_counter.h"
 #include "support/program.h"
 
 namespace {
@@ -267,18 +268,7 @@ TEST_F(SlideshowTest, CaptionStylesAndTheTitleScrollsMeasure) {
   EXPECT_EQ(show().PlacenamePanel->text(), g().ViewTitle(first));
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter final : public QObject {
- public:
-  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
+using fixtures::PaintCounter;
 
 // The product texts roll through the strip a pixel a tick; each tick repaints the strip and
 // nothing else of the window.
