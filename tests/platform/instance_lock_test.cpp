@@ -98,7 +98,15 @@ TEST(InstanceLock, AnotherProcessHoldingItKeepsThisOneOutUntilItEnds) {
   EXPECT_EQ(result, Result::kHeldElsewhere);
   holder.kill();
   holder.waitForFinished();
-  EXPECT_EQ(lock.Acquire(), Result::kAcquired);
+  // The lock goes with the last copy of the holder's descriptor: killed just after it forked,
+  // flock's child may still have it open for a moment before it closes it to start sleep.
+  QDeadlineTimer released(5000);
+  result = lock.Acquire();
+  while (result != Result::kAcquired && !released.hasExpired()) {
+    QThread::msleep(10);
+    result = lock.Acquire();
+  }
+  EXPECT_EQ(result, Result::kAcquired);
 }
 
 TEST(InstanceLock, HeldInThisProcessRefusesASecondUntilReleased) {
